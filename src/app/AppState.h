@@ -1,0 +1,91 @@
+#pragma once
+#include "EventTable.h"
+#include "MainWindowState.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace vorlen {
+
+class Clock;
+class SettingsStore;
+
+inline constexpr int kOperationCount = 8;
+inline constexpr int kMonitorFlagCount = 9;
+inline constexpr int kKeyboardFlag = 8;
+
+// The check marks of the "设置" menu: the live values of the settings.
+struct MenuChecks {
+    std::atomic<bool> mouseKeyboardSync{false}; // "鼠键同步"
+    std::atomic<bool> colourMarking{false};     // "颜色标记"
+    std::atomic<bool> tickTimeSource{false};    // "windows启动至今时间(毫秒)" (else system time)
+    std::atomic<bool> aero{false};              // "加载Aero"
+    std::atomic<int> skin{0};                   // 0, 1, or none
+};
+
+// A string several threads read and the GUI thread writes.
+class SharedText {
+public:
+    std::string get() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_text;
+    }
+    void set(std::string text)
+    {
+        std::lock_guard lock(m_mutex);
+        m_text = std::move(text);
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::string m_text;
+};
+
+// The process-wide state the program's parts share. One instance per process (tests build
+// their own); passed to whoever needs it, never reached through a global.
+class AppState {
+public:
+    AppState(Clock& clock, SettingsStore& settings);
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    EventTable& list(ListKind kind);
+
+    Clock& clock;
+    SettingsStore& settings;
+
+    EventTable mouseList{ListKind::Mouse};
+    EventTable keyboardList{ListKind::Keyboard};
+    EventTable subList{ListKind::Sub};
+    EventTable policyMouseList{ListKind::PolicyMouse};
+    EventTable policyKeyboardList{ListKind::PolicyKeyboard};
+
+    std::array<std::string, kOperationCount> operationNames; // filled by start-up
+    std::array<std::atomic<bool>, kMonitorFlagCount> monitorFlags{};
+
+    std::atomic<bool> mouseCaptureOff{true};
+    std::atomic<bool> keyboardCaptureOff{true};
+    std::atomic<bool> mouseCaptureStarting{false};
+    std::atomic<bool> keyboardCaptureStarting{false};
+    std::atomic<int> lastMouseRow{-1};
+    std::atomic<int> lastKeyboardRow{-1};
+    std::atomic<int> screenWidth{0};
+    std::atomic<int> screenHeight{0};
+    std::atomic<int> delayMode{0};
+    // True from the start of a demonstration until it has ended; menus refuse to open.
+    std::atomic<bool> playbackActive{false};
+
+    MenuChecks menu;
+    MainWindowState window;
+    SharedText currentScriptPath;
+    std::array<uint8_t, 16> scriptKey{};
+};
+
+// Fills OperationNames with the eight mouse operation texts.
+void fillOperationNames(AppState& state);
+
+} // namespace vorlen

@@ -1,0 +1,222 @@
+#include "EventTable.h"
+
+#include <algorithm>
+
+namespace vorlen {
+
+EventTable::EventTable(ListKind kind)
+    : m_kind(kind), m_columns(columnsFor(kind)),
+      m_visible(kind == ListKind::Mouse || kind == ListKind::Keyboard)
+{
+}
+
+int EventTable::rowCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return static_cast<int>(m_rows.size());
+}
+
+void EventTable::markChangedLocked(int row, bool structural, bool state, bool& notify)
+{
+    if (structural)
+        m_pending.structural = true;
+    if (row >= 0 && (m_pending.firstDirtyRow < 0 || row < m_pending.firstDirtyRow))
+        m_pending.firstDirtyRow = row;
+    if (state)
+        m_pending.stateChanged = true;
+    notify = !m_notifyPending;
+    m_notifyPending = true;
+}
+
+void EventTable::notify(bool needed)
+{
+    if (!needed)
+        return;
+    std::function<void()> listener;
+    {
+        std::lock_guard lock(m_mutex);
+        listener = m_listener;
+    }
+    if (listener)
+        listener();
+}
+
+int EventTable::insertRow(int index, std::string duration)
+{
+    return appendRow([&](int requested, Row& cells) {
+        (void)requested;
+        (void)index;
+        cells[ColDuration] = std::move(duration);
+    });
+}
+
+int EventTable::appendRow(const std::function<void(int, Row&)>& fill)
+{
+    bool needNotify = false;
+    int index = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        index = static_cast<int>(m_rows.size());
+        Row cells(m_columns.size());
+        fill(index, cells);
+        cells.resize(m_columns.size());
+        m_rows.push_back(std::move(cells));
+        markChangedLocked(index, false, false, needNotify);
+    }
+    notify(needNotify);
+    return index;
+}
+
+void EventTable::setText(int row, int column, std::string text)
+{
+    bool needNotify = false;
+    {
+        std::lock_guard lock(m_mutex);
+        if (row < 0 || row >= static_cast<int>(m_rows.size()) || column < 0 ||
+            column >= columnCount())
+            return;
+        m_rows[row][column] = std::move(text);
+        markChangedLocked(row, false, false, needNotify);
+    }
+    notify(needNotify);
+}
+
+std::string EventTable::text(int row, int column) const
+{
+    std::lock_guard lock(m_mutex);
+    if (row < 0 || row >= static_cast<int>(m_rows.size()) || column < 0 || column >= columnCount())
+        return {};
+    return m_rows[row][column];
+}
+
+EventTable::Row EventTable::row(int index) const
+{
+    std::lock_guard lock(m_mutex);
+    if (index < 0 || index >= static_cast<int>(m_rows.size()))
+        return Row(m_columns.size());
+    return m_rows[index];
+}
+
+void EventTable::removeRow(int row)
+{
+    bool needNotify = false;
+    {
+        std::lock_guard lock(m_mutex);
+        if (row < 0 || row >= static_cast<int>(m_rows.size()))
+            return;
+        m_rows.erase(m_rows.begin() + row);
+        if (m_selection == row)
+            m_selection = -1;
+        else if (m_selection > row)
+            --m_selection;
+        markChangedLocked(row, true, true, needNotify);
+    }
+    notify(needNotify);
+}
+
+void EventTable::clear()
+{
+    assignRows({});
+}
+
+void EventTable::assignRows(std::vector<Row> rows)
+{
+    bool needNotify = false;
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto& cells : rows)
+            cells.resize(m_columns.size());
+        m_rows = std::move(rows);
+        m_selection = -1;
+        m_pending.scrollTo = -1;
+        markChangedLocked(0, true, true, needNotify);
+    }
+    notify(needNotify);
+}
+
+void EventTable::ensureVisible(int row)
+{
+    bool needNotify = false;
+    {
+        std::lock_guard lock(m_mutex);
+        m_pending.scrollTo = row;
+        markChangedLocked(-1, false, true, needNotify);
+    }
+    notify(needNotify);
+}
+
+int EventTable::selection() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_selection;
+}
+
+void EventTable::setSelection(int row)
+{
+    bool needNotify = false;
+    {
+        std::lock_guard lock(m_mutex);
+        const int normalized = (row >= 0 && row < static_cast<int>(m_rows.size())) ? row : -1;
+        if (normalized == m_selection)
+            return;
+        m_selection = normalized;
+        markChangedLocked(-1, false, true, needNotify);
+    }
+    notify(needNotify);
+}
+
+bool EventTable::isEnabled() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_enabled;
+}
+
+void EventTable::setEnabled(bool enabled)
+{
+    bool needNotify = false;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_enabled == enabled)
+            return;
+        m_enabled = enabled;
+        markChangedLocked(-1, false, true, needNotify);
+    }
+    notify(needNotify);
+}
+
+bool EventTable::isVisible() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_visible;
+}
+
+void EventTable::setVisible(bool visible)
+{
+    bool needNotify = false;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_visible == visible)
+            return;
+        m_visible = visible;
+        markChangedLocked(-1, false, true, needNotify);
+    }
+    notify(needNotify);
+}
+
+void EventTable::setChangeListener(std::function<void()> listener)
+{
+    std::lock_guard lock(m_mutex);
+    m_listener = std::move(listener);
+}
+
+TableChanges EventTable::takeChanges()
+{
+    std::lock_guard lock(m_mutex);
+    TableChanges changes = m_pending;
+    changes.rowCount = static_cast<int>(m_rows.size());
+    m_pending = {};
+    m_notifyPending = false;
+    return changes;
+}
+
+} // namespace vorlen

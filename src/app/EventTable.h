@@ -1,0 +1,80 @@
+#pragma once
+#include "ListColumns.h"
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace vorlen {
+
+// What changed in a table since the last takeChanges(), for the GUI mirror.
+struct TableChanges {
+    bool structural = false;   // rows were removed or the table was cleared: rebuild the view
+    int firstDirtyRow = -1;    // lowest row whose cells changed or that was inserted (-1: none)
+    int rowCount = 0;          // row count when the changes were taken
+    int scrollTo = -1;         // latest row asked to be made visible (-1: none)
+    bool stateChanged = false; // selection, enabled or visible changed
+};
+
+// The authoritative row store of one report list: text cells, selection, enabled and
+// visible flags. Every operation holds the table's mutex for exactly that operation, so any
+// thread may call it; appendRow makes a whole row appear at once.
+class EventTable {
+public:
+    using Row = std::vector<std::string>;
+
+    explicit EventTable(ListKind kind);
+    EventTable(const EventTable&) = delete;
+    EventTable& operator=(const EventTable&) = delete;
+
+    ListKind kind() const { return m_kind; }
+    const std::vector<ColumnSpec>& columns() const { return m_columns; }
+    int columnCount() const { return static_cast<int>(m_columns.size()); }
+
+    int rowCount() const;
+    // Inserts a row with the text of column 0; rows are appended whatever the index says
+    // beyond the end. Returns the new row's index.
+    int insertRow(int index, std::string duration);
+    // Appends a whole row; `fill` runs under the lock with the new row's index and its cells
+    // (all empty) so that a cell can depend on the index. It must not touch other tables.
+    int appendRow(const std::function<void(int index, Row& cells)>& fill);
+    void setText(int row, int column, std::string text);
+    // Empty for a missing row or cell.
+    std::string text(int row, int column) const;
+    Row row(int index) const;
+    void removeRow(int row);
+    void clear();
+    // Replaces every row at once (loaders and filters that rebuild a list).
+    void assignRows(std::vector<Row> rows);
+
+    void ensureVisible(int row);
+    int selection() const;
+    void setSelection(int row);
+    bool isEnabled() const;
+    void setEnabled(bool enabled);
+    bool isVisible() const;
+    void setVisible(bool visible);
+
+    // Called from the changing thread, outside the lock, after the first change that follows
+    // a takeChanges(); later changes are folded into the same pending notification.
+    void setChangeListener(std::function<void()> listener);
+    TableChanges takeChanges();
+
+private:
+    void markChangedLocked(int row, bool structural, bool state, bool& notify);
+    void notify(bool needed);
+
+    const ListKind m_kind;
+    const std::vector<ColumnSpec> m_columns;
+    mutable std::mutex m_mutex;
+    std::vector<Row> m_rows;
+    int m_selection = -1;
+    bool m_enabled = true;
+    bool m_visible = true;
+    TableChanges m_pending;
+    bool m_notifyPending = false;
+    std::function<void()> m_listener;
+};
+
+} // namespace vorlen

@@ -1,0 +1,10 @@
+#pragma once
+#include <string_view>
+
+namespace vorlen {
+
+// The decimal integer a text begins with (leading blanks and one sign allowed), 0 when
+// there is none; saturates instead of overflowing.
+long long leadingInteger(std::string_view text);
+
+} // namespace vorlen

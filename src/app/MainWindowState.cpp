@@ -1,0 +1,107 @@
+#include "MainWindowState.h"
+
+#include <ctime>
+
+namespace vorlen {
+
+MainWindowState::MainWindowState()
+{
+    m_buttons[0] = {"监视(F1)", true, false};
+    m_buttons[1] = {"演示(F2)", true, false};
+    m_buttons[2] = {"循环演示(F3)", true, false};
+}
+
+void MainWindowState::attachView(MainView* view)
+{
+    m_view.store(view);
+}
+
+ButtonState MainWindowState::button(Button which) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_buttons[static_cast<int>(which)];
+}
+
+void MainWindowState::setButton(Button which, const ButtonState& state)
+{
+    update([&](auto& buttons, bool&, std::string&, bool&) { buttons[static_cast<int>(which)] = state; });
+}
+
+bool MainWindowState::busy() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_busy;
+}
+
+void MainWindowState::setBusy(bool busy)
+{
+    update([&](auto&, bool& b, std::string&, bool&) { b = busy; });
+}
+
+std::string MainWindowState::indicatorText() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_indicatorText;
+}
+
+bool MainWindowState::indicatorVisible() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_indicatorVisible;
+}
+
+void MainWindowState::showIndicatorText(const std::string& text)
+{
+    const bool hidden = !m_mainVisible.load();
+    update([&](auto&, bool&, std::string& indicator, bool& visible) {
+        indicator = text;
+        visible = hidden;
+    });
+}
+
+void MainWindowState::appendLog(const std::string& text)
+{
+    if (auto* v = m_view.load())
+        v->logAppended(text);
+}
+
+void MainWindowState::reportStatus(const std::string& text)
+{
+    setStatusField(0, text);
+    appendLog(text);
+}
+
+void MainWindowState::setStatusField(int field, const std::string& text)
+{
+    if (field < 0 || field > 2)
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_status[field] = text;
+    }
+    if (auto* v = m_view.load())
+        v->statusChanged(field, text);
+}
+
+std::string MainWindowState::statusField(int field) const
+{
+    std::lock_guard lock(m_mutex);
+    return (field >= 0 && field <= 2) ? m_status[field] : std::string();
+}
+
+void MainWindowState::setProgress(long long done, long long total)
+{
+    if (auto* v = m_view.load())
+        v->progressChanged(done, total);
+}
+
+std::string clockText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min) + ":" +
+           std::to_string(local.tm_sec);
+}
+
+} // namespace vorlen

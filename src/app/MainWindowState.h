@@ -1,0 +1,74 @@
+#pragma once
+#include "MainView.h"
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <string>
+
+namespace vorlen {
+
+enum class Button { Monitor = 0, Demo = 1, Loop = 2 }; // "超级按钮1", "超级按钮2", "超级按钮3"
+
+struct ButtonState {
+    std::string caption;
+    bool enabled = true;
+    bool down = false;
+};
+
+// The state of the main window's controls that the core owns (the three run buttons, Busy,
+// the idle indicator, the status bar) and its output channels. Thread-safe; every change is
+// passed on to the attached view.
+class MainWindowState {
+public:
+    MainWindowState();
+
+    void attachView(MainView* view);
+    MainView* view() const { return m_view.load(); }
+
+    ButtonState button(Button which) const;
+    void setButton(Button which, const ButtonState& state);
+    // Changes several controls under one lock and notifies once.
+    template <typename F>
+    void update(F change)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            change(m_buttons, m_busy, m_indicatorText, m_indicatorVisible);
+        }
+        if (auto* v = m_view.load())
+            v->controlsChanged();
+    }
+
+    bool busy() const;
+    void setBusy(bool busy);
+    std::string indicatorText() const;
+    bool indicatorVisible() const;
+    bool mainWindowVisible() const { return m_mainVisible.load(); }
+    void setMainWindowVisible(bool visible) { m_mainVisible.store(visible); }
+
+    // Shows the indicator exactly when the main window is hidden, with the text.
+    void showIndicatorText(const std::string& text);
+    // Appends the line to the log box (the view adds the line break).
+    void appendLog(const std::string& text);
+    // Sets the status bar's first part and logs the same text.
+    void reportStatus(const std::string& text);
+    void setStatusField(int field, const std::string& text);
+    std::string statusField(int field) const;
+    void setProgress(long long done, long long total);
+
+private:
+    mutable std::mutex m_mutex;
+    std::array<ButtonState, 3> m_buttons;
+    bool m_busy = false;
+    std::string m_indicatorText = "空闲中...";
+    bool m_indicatorVisible = false;
+    std::array<std::string, 3> m_status;
+    std::atomic<bool> m_mainVisible{true};
+    std::atomic<MainView*> m_view{nullptr};
+};
+
+// Local time as "H:M:S" without leading zeros, as every log line and OccurredAt use it.
+std::string clockText();
+
+} // namespace vorlen

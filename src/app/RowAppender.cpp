@@ -1,0 +1,51 @@
+#include "RowAppender.h"
+#include "AppState.h"
+#include "platform/Clock.h"
+
+namespace vorlen {
+
+namespace {
+
+int appendRow(AppState& state, EventTable& list, const EventTable& other,
+              std::atomic<int>& lastRow, const std::string& operation, const std::string& duration)
+{
+    const std::string peer = std::to_string(other.rowCount() - 1);
+    const std::string occurredAt = occurredAtText(state);
+    const int index = list.appendRow([&](int newIndex, EventTable::Row& cells) {
+        cells[ColDuration] = duration;
+        cells[ColSequence] = std::to_string(newIndex + 1);
+        cells[ColOperation] = operation;
+        cells[ColPeer] = peer;
+        cells[ColOccurredAt] = occurredAt;
+    });
+    lastRow.store(index);
+    list.ensureVisible(index);
+    list.setSelection(index);
+    state.window.setStatusField(
+        0, "已捕获放行：" +
+               std::to_string(state.keyboardList.rowCount() + state.mouseList.rowCount()));
+    return index;
+}
+
+} // namespace
+
+std::string occurredAtText(const AppState& state)
+{
+    if (state.menu.tickTimeSource.load())
+        return std::to_string(state.clock.nowMs());
+    return clockText();
+}
+
+int appendMouseRow(AppState& state, const std::string& operation, const std::string& duration)
+{
+    return appendRow(state, state.mouseList, state.keyboardList, state.lastMouseRow, operation,
+                     duration);
+}
+
+int appendKeyboardRow(AppState& state, const std::string& operation, const std::string& duration)
+{
+    return appendRow(state, state.keyboardList, state.mouseList, state.lastKeyboardRow, operation,
+                     duration);
+}
+
+} // namespace vorlen

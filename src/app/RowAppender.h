@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace vorlen {
+
+class AppState;
+
+// The recorder's two append routines: a whole row with Sequence, Operation, Peer and
+// OccurredAt, made current and visible, and the status sum "已捕获放行：".
+int appendMouseRow(AppState& state, const std::string& operation, const std::string& duration);
+int appendKeyboardRow(AppState& state, const std::string& operation, const std::string& duration);
+
+// OccurredAt as the time-source menu says at this moment.
+std::string occurredAtText(const AppState& state);
+
+} // namespace vorlen

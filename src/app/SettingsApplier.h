@@ -1,0 +1,23 @@
+#pragma once
+
+namespace vorlen {
+
+class AppState;
+
+// Monitor flag settings keys, by MonitorFlags index.
+extern const char* const kMonitorFlagKeys[9];
+
+// Reads every setting once, in the start-up order, into the menu checks, DelayMode and
+// MonitorFlags. A stored `way` survives a restart; only when it is absent does DelayMode
+// become 1 (the system delay).
+void loadSettings(AppState& state);
+
+// The "设置" menu entries that only touch settings and state.
+void toggleMouseKeyboardSync(AppState& state); // shows its message box when switched on
+// Returns the new state; when switched off the caller has cleared the row colours first.
+bool toggleColourMarking(AppState& state);
+void chooseTimeSource(AppState& state, bool tickCount);
+void setMonitorFlag(AppState& state, int index, bool on);
+void setDelayMode(AppState& state, int mode);
+
+} // namespace vorlen

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "InputEvent.h"
+
+namespace vorlen {
+
+struct CursorPos {
+    int x = 0;
+    int y = 0;
+};
+
+// Synthetic input on the real desktop. Safe to call from any thread; each call has reached
+// the server when it returns.
+class InputInjector {
+public:
+    virtual ~InputInjector() = default;
+    virtual void moveCursor(int x, int y) = 0;
+    virtual CursorPos cursorPos() = 0;
+    virtual void mouseButton(MouseButton button, bool down) = 0;
+    // Returns false (and injects nothing) when no key of this keyboard has the code.
+    virtual bool key(int vk, bool down) = 0;
+};
+
+} // namespace vorlen

@@ -1,0 +1,34 @@
+#pragma once
+#include "Clock.h"
+#include "HotkeyRegistry.h"
+#include "InputCapture.h"
+#include "InputInjector.h"
+#include "ScreenGrabber.h"
+#include "SingleInstance.h"
+
+#include <memory>
+#include <string>
+
+namespace vorlen {
+
+// The platform objects of one process, made by loadPlatform and passed to whoever needs them.
+struct Platform {
+    std::string name;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<InputCapture> capture;
+    std::unique_ptr<InputInjector> injector;
+    std::unique_ptr<HotkeyRegistry> hotkeys;
+    std::unique_ptr<ScreenGrabber> screen;
+    std::unique_ptr<SingleInstance> instance;
+};
+
+struct PlatformResult {
+    std::unique_ptr<Platform> platform;
+    std::string error; // one line saying what is missing, when platform is null
+};
+
+// Chooses the backend: VORLEN_PLATFORM=fake forces the scriptable fake, otherwise the
+// desktop's own (X11). Fails with a clear message when there is no X display.
+PlatformResult loadPlatform();
+
+} // namespace vorlen

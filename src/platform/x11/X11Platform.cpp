@@ -1,0 +1,53 @@
+#include "X11Platform.h"
+#include "UnixSingleInstance.h"
+#include "platform/MonotonicClock.h"
+#include "platform/fake/FakeHotkeyRegistry.h"
+#include "platform/fake/FakeInputCapture.h"
+#include "platform/fake/FakeInputInjector.h"
+#include "platform/fake/FakeScreenGrabber.h"
+
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+
+namespace vorlen {
+
+namespace {
+
+std::string missingDisplayReason()
+{
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && wayland && *wayland)
+        return "vorlen: this is a Wayland session without X11 (DISPLAY is not set); global "
+               "capture and input injection need an X11 session or XWayland";
+    if (!display || !*display)
+        return "vorlen: no X display: DISPLAY is not set (start an X11 session or Xvfb)";
+    return std::string("vorlen: cannot open X display \"") + display + "\"";
+}
+
+} // namespace
+
+std::unique_ptr<Platform> makeX11Platform(std::string& error)
+{
+    Display* probe = XOpenDisplay(nullptr);
+    if (!probe) {
+        error = missingDisplayReason();
+        return nullptr;
+    }
+    const int width = DisplayWidth(probe, DefaultScreen(probe));
+    const int height = DisplayHeight(probe, DefaultScreen(probe));
+    XCloseDisplay(probe);
+
+    auto platform = std::make_unique<Platform>();
+    platform->name = "x11";
+    platform->clock = std::make_unique<MonotonicClock>();
+    platform->capture = std::make_unique<FakeInputCapture>();
+    platform->injector = std::make_unique<FakeInputInjector>();
+    platform->hotkeys = std::make_unique<FakeHotkeyRegistry>();
+    platform->screen = std::make_unique<FakeScreenGrabber>(width, height);
+    platform->instance = std::make_unique<UnixSingleInstance>();
+    return platform;
+}
+
+} // namespace vorlen
