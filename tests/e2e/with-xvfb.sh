@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs a command against a throwaway Xvfb on a free display, then stops the server.
+# Usage: with-xvfb.sh [--size WxH] COMMAND [ARGS...]
+set -euo pipefail
+size=1920x1080
+if [ "${1:-}" = "--size" ]; then size=$2; shift 2; fi
+
+fd_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fd_file" 2>/dev/null &
+server=$!
+cleanup() { kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -f "$fd_file"; }
+trap cleanup EXIT
+for _ in $(seq 1 100); do
+    [ -s "$fd_file" ] && break
+    sleep 0.05
+done
+display=$(head -n1 "$fd_file")
+if [ -z "$display" ]; then echo "with-xvfb: Xvfb did not start" >&2; exit 1; fi
+export DISPLAY=":$display"
+unset WAYLAND_DISPLAY
+unset VORLEN_PLATFORM
+"$@"
