@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vorlen {
+
+// One command of the command-line front end: `vorlen NAME ARGS...`.
+struct CliCommand {
+    std::string name;
+    std::string usage;   // the arguments, for --help
+    std::string summary; // one line
+    // Gets the arguments after the command name; returns the process exit code.
+    std::function<int(const std::vector<std::string>& args)> run;
+};
+
+// Every command, in the order --help lists them. Each command lives in a file of its own
+// and is listed in CliCommands.cpp.
+const std::vector<CliCommand>& cliCommands();
+
+// Runs the command line when argv names a command (or asks for help); sets `handled` to
+// false when argv is for the windowed program instead.
+int runCommandLine(int argc, char** argv, bool& handled);
+
+} // namespace vorlen
