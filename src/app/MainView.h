@@ -21,6 +21,8 @@ public:
     virtual void showMessage(const std::string& title, const std::string& text, MessageIcon icon) = 0;
     // Blocks; true when the user agreed.
     virtual bool confirm(const std::string& title, const std::string& text) = 0;
+    // CurrentScriptPath changed: the balloon tips of the two lists show it.
+    virtual void scriptPathChanged() {}
 };
 
 } // namespace vorlen
