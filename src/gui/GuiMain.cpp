@@ -1,7 +1,12 @@
 #include "GuiMain.h"
+#include "Application.h"
+#include "MainWindow.h"
+#include "app/AppState.h"
+#include "app/SettingsStore.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include <cstdio>
 
@@ -14,8 +19,16 @@ int runGui(int argc, char** argv)
         std::fprintf(stderr, "%s\n", loaded.error.c_str());
         return 1;
     }
-    QApplication app(argc, argv);
-    return app.exec();
+    QApplication qtApp(argc, argv);
+    // The lists ask for the Chinese UI font; on Linux WenQuanYi Micro Hei has the glyphs.
+    QFont::insertSubstitution(QStringLiteral("微软雅黑"), QStringLiteral("WenQuanYi Micro Hei"));
+    SettingsStore settings;
+    AppState state(*loaded.platform->clock, settings);
+    Application app(*loaded.platform, state);
+    if (!app.startUp())
+        return 0;
+    app.mainWindow().show();
+    return qtApp.exec();
 }
 
 } // namespace vorlen

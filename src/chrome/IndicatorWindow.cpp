@@ -1,0 +1,28 @@
+#include "IndicatorWindow.h"
+
+#include <QLabel>
+
+namespace vorlen {
+
+IndicatorWindow::IndicatorWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("指示窗口"));
+    setFixedSize(65, 18);
+    m_label = new QLabel(QStringLiteral("空闲中..."), this);
+    m_label->setObjectName(QStringLiteral("标签1"));
+    m_label->setGeometry(2, 0, 64, 16);
+    move(0, 0);
+}
+
+QString IndicatorWindow::text() const
+{
+    return m_label->text();
+}
+
+void IndicatorWindow::setText(const QString& text)
+{
+    m_label->setText(text);
+}
+
+} // namespace vorlen

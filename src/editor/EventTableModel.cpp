@@ -1,0 +1,79 @@
+#include "EventTableModel.h"
+
+namespace vorlen {
+
+EventTableModel::EventTableModel(EventTable& table, QObject* parent)
+    : QAbstractTableModel(parent), m_table(table)
+{
+    m_syncTimer.setSingleShot(true);
+    m_syncTimer.setInterval(kSyncIntervalMs);
+    connect(&m_syncTimer, &QTimer::timeout, this, &EventTableModel::syncNow);
+    m_table.setChangeListener([this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_syncTimer.isActive())
+                    m_syncTimer.start();
+            },
+            Qt::QueuedConnection);
+    });
+    m_table.takeChanges();
+    m_rowCount = m_table.rowCount();
+}
+
+EventTableModel::~EventTableModel()
+{
+    m_table.setChangeListener(nullptr);
+}
+
+int EventTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rowCount;
+}
+
+int EventTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_table.columnCount();
+}
+
+QVariant EventTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rowCount)
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return QString::fromStdString(m_table.text(index.row(), index.column()));
+    return {};
+}
+
+QVariant EventTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= m_table.columnCount())
+        return {};
+    return QString::fromStdString(m_table.columns()[static_cast<size_t>(section)].header);
+}
+
+void EventTableModel::syncNow()
+{
+    m_syncTimer.stop();
+    const TableChanges changes = m_table.takeChanges();
+    if (changes.structural) {
+        beginResetModel();
+        m_rowCount = changes.rowCount;
+        endResetModel();
+    } else {
+        const int before = m_rowCount;
+        if (changes.firstDirtyRow >= 0 && changes.firstDirtyRow < before)
+            emit dataChanged(index(changes.firstDirtyRow, 0),
+                             index(before - 1, m_table.columnCount() - 1));
+        if (changes.rowCount > before) {
+            beginInsertRows({}, before, changes.rowCount - 1);
+            m_rowCount = changes.rowCount;
+            endInsertRows();
+        }
+    }
+    if (changes.stateChanged || changes.structural || changes.scrollTo >= 0)
+        emit stateSynced(changes.scrollTo);
+}
+
+} // namespace vorlen

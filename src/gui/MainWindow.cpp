@@ -1,0 +1,133 @@
+#include "MainWindow.h"
+#include "app/AppState.h"
+#include "editor/ReportListView.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace vorlen {
+
+MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state)
+{
+    setWindowTitle(QStringLiteral("脚本模拟 - 纯前台 Vorlen 2017.7-8"));
+    setObjectName(QStringLiteral("主窗口"));
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    m_fileButton = makeButton("超级按钮5", QStringLiteral("文件"), {0, 0, 41, 24}, false);
+    m_settingsButton = makeButton("超级按钮4", QStringLiteral("设置"), {40, 0, 41, 24}, false);
+    m_runButtons[0] = makeButton("超级按钮1", QStringLiteral("监视(F1)"), {80, 0, 62, 24}, true);
+    m_runButtons[1] = makeButton("超级按钮2", QStringLiteral("演示(F2)"), {142, 0, 62, 24}, true);
+    m_runButtons[2] = makeButton("超级按钮3", QStringLiteral("循环演示(F3)"), {204, 0, 85, 24}, true);
+    m_showHideButton = makeButton("超级按钮7", QStringLiteral("显示/隐藏(F4)"), {288, 0, 87, 24}, false);
+    m_labButton = makeButton("超级按钮6", QStringLiteral("实验室"), {400, 0, 61, 24}, false);
+
+    m_mouseList = makeList(static_cast<int>(ListKind::Mouse), {-1, 24, 232, 348});
+    m_subList = makeList(static_cast<int>(ListKind::Sub), {-1, 64, 232, 348});
+    m_keyboardList = makeList(static_cast<int>(ListKind::Keyboard), {230, 24, 232, 216});
+    m_policyMouseList = makeList(static_cast<int>(ListKind::PolicyMouse), {400, 240, 32, 32});
+    m_policyKeyboardList = makeList(static_cast<int>(ListKind::PolicyKeyboard), {432, 240, 32, 32});
+    m_policyMouseList->hide();
+    m_policyKeyboardList->hide();
+    m_subList->hide();
+
+    m_logBox = new QPlainTextEdit(QStringLiteral("接收调试数据"), central);
+    m_logBox->setObjectName(QStringLiteral("编辑框1"));
+    m_logBox->setGeometry(233, 242, 226, 128);
+    m_logBox->setFont(QFont(QStringLiteral("微软雅黑"), 9));
+
+    auto* bar = statusBar();
+    bar->setObjectName(QStringLiteral("状态条1"));
+    bar->setSizeGripEnabled(false);
+    for (size_t i = 0; i < m_statusFields.size(); ++i) {
+        m_statusFields[i] = new QLabel(bar);
+        m_statusFields[i]->setObjectName(QStringLiteral("状态条1_%1").arg(i + 1));
+        bar->addWidget(m_statusFields[i], i == 0 ? 2 : 1);
+    }
+    m_progress = new QProgressBar(bar);
+    m_progress->setObjectName(QStringLiteral("进度条"));
+    m_progress->setMaximumWidth(120);
+    m_progress->setTextVisible(false);
+    m_progress->hide();
+    bar->addPermanentWidget(m_progress);
+
+    resize(kWidth, kCreatedHeight);
+    refreshControls();
+    refreshBalloonTips();
+}
+
+QPushButton* MainWindow::makeButton(const char* name, const QString& text, QRect place, bool twoState)
+{
+    auto* button = new QPushButton(text, centralWidget());
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(place);
+    button->setCheckable(twoState);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+ReportListView* MainWindow::makeList(int listKind, QRect place)
+{
+    const auto kind = static_cast<ListKind>(listKind);
+    auto* list = new ReportListView(m_state.list(kind), centralWidget());
+    list->setObjectName(QString::fromUtf8(controlName(kind)));
+    list->setGeometry(place);
+    return list;
+}
+
+void MainWindow::refreshControls()
+{
+    for (int i = 0; i < 3; ++i) {
+        const ButtonState button = m_state.window.button(static_cast<Button>(i));
+        QPushButton* widget = m_runButtons[static_cast<size_t>(i)];
+        widget->setText(QString::fromStdString(button.caption));
+        widget->setEnabled(button.enabled);
+        widget->setChecked(button.down);
+    }
+    emit controlsRefreshed();
+}
+
+void MainWindow::appendLogLine(const QString& line)
+{
+    m_logBox->appendPlainText(line);
+}
+
+void MainWindow::setStatusText(int field, const QString& text)
+{
+    if (field >= 0 && field < static_cast<int>(m_statusFields.size()))
+        m_statusFields[static_cast<size_t>(field)]->setText(text);
+}
+
+void MainWindow::setProgress(long long done, long long total)
+{
+    if (total <= 0) {
+        m_progress->hide();
+        return;
+    }
+    // QProgressBar counts in int; scale large totals down.
+    const double share = static_cast<double>(done) / static_cast<double>(total);
+    m_progress->setRange(0, 1000);
+    m_progress->setValue(static_cast<int>(share * 1000.0));
+    m_progress->show();
+}
+
+void MainWindow::refreshBalloonTips()
+{
+    const std::string path = m_state.currentScriptPath.get();
+    const QString tip = path.empty() ? QStringLiteral("该数据未保存!") : QString::fromStdString(path);
+    m_mouseList->setToolTip(tip);
+    m_keyboardList->setToolTip(tip);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing ends the program through the one exit path, which decides what happens next.
+    event->ignore();
+    emit closeRequested();
+}
+
+} // namespace vorlen
