@@ -1,0 +1,114 @@
+#include "RecordingView.h"
+#include "app/AppState.h"
+#include "app/FileIo.h"
+#include "app/SettingsApplier.h"
+#include "app/SettingsStore.h"
+#include "platform/fake/FakeClock.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace vorlen;
+
+namespace {
+
+struct SettingsFixture : ::testing::Test {
+    QTemporaryDir dir;
+    std::string folder = dir.path().toStdString();
+    SettingsStore settings{folder};
+    FakeClock clock;
+    AppState state{clock, settings};
+
+    std::string fileBytes() const
+    {
+        std::string bytes;
+        readWholeFile(settings.path(), bytes);
+        return bytes;
+    }
+    void writeFile(const std::string& bytes) const { writeFileAtomically(settings.path(), bytes); }
+};
+
+TEST_F(SettingsFixture, BooleansAreCodePage936BytesOnDisk)
+{
+    ASSERT_TRUE(settings.save("colour", SettingsStore::boolText(true)));
+    ASSERT_TRUE(settings.save("aero", SettingsStore::boolText(false)));
+    EXPECT_EQ(fileBytes(), "[ALL]\r\ncolour=\xA1\xCC\r\naero=\xA1\xC1\r\n");
+    EXPECT_EQ(settings.load("colour"), "√");
+    EXPECT_EQ(settings.path(), folder + "/Vorlen.ini");
+}
+
+TEST_F(SettingsFixture, MissingFileGivesTheDefaults)
+{
+    loadSettings(state);
+    EXPECT_FALSE(state.menu.mouseKeyboardSync);
+    EXPECT_FALSE(state.menu.colourMarking);
+    EXPECT_FALSE(state.menu.tickTimeSource) << "system time is ticked";
+    EXPECT_EQ(state.menu.skin, 0);
+    EXPECT_FALSE(state.menu.aero);
+    EXPECT_EQ(state.delayMode, 1) << "an absent `way` starts with the system delay";
+    for (const auto& flag : state.monitorFlags)
+        EXPECT_FALSE(flag);
+}
+
+TEST_F(SettingsFixture, StoredValuesAreReadAndGarbageIsFalseOrTheLeadingNumber)
+{
+    writeFile("[ALL]\r\nmouse-keyboard=\xA1\xCC\r\nway=0\r\ncolour=1\r\nwindowsstartime=\xA1\xCC\r\n"
+              "skin=-1abc\r\naero=true\r\nmouse-stop=\xA1\xCC\r\nmouse-move=\xA1\xC1\r\n"
+              "keyboard-all= \xA1\xCC \r\n");
+    loadSettings(state);
+    EXPECT_TRUE(state.menu.mouseKeyboardSync);
+    EXPECT_EQ(state.delayMode, 0) << "a stored program delay survives a restart";
+    EXPECT_FALSE(state.menu.colourMarking) << "1 is not √";
+    EXPECT_TRUE(state.menu.tickTimeSource);
+    EXPECT_EQ(state.menu.skin, -1);
+    EXPECT_FALSE(state.menu.aero) << "the word true is not √";
+    EXPECT_TRUE(state.monitorFlags[0]);
+    EXPECT_FALSE(state.monitorFlags[1]);
+    EXPECT_TRUE(state.monitorFlags[8]) << "blanks around a value are not part of it";
+}
+
+TEST_F(SettingsFixture, WritingKeepsKeysAndSectionsWeDoNotKnow)
+{
+    writeFile("; comment\r\n[Other]\r\nfoo=bar\r\n[ALL]\r\nmystery=42\r\nway=0\r\n\r\n[Tail]\r\nx=1\r\n");
+    ASSERT_TRUE(settings.save("way", "1"));
+    ASSERT_TRUE(settings.save("colour", "√"));
+    EXPECT_EQ(fileBytes(), "; comment\r\n[Other]\r\nfoo=bar\r\n[ALL]\r\nmystery=42\r\nway=1\r\n"
+                           "colour=\xA1\xCC\r\n\r\n[Tail]\r\nx=1\r\n");
+}
+
+TEST_F(SettingsFixture, AFailedWriteIsReportedOnceAndTheChoiceStillApplies)
+{
+    RecordingView view;
+    state.window.attachView(&view);
+    settings.setFailureReporter([&](const std::string& why) { state.window.appendLog(why); });
+    ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
+    if (::geteuid() == 0) {
+        // root writes anyway; make the target a folder so the rename fails
+        ::chmod(folder.c_str(), 0700);
+        ::mkdir(settings.path().c_str(), 0700);
+    }
+    setMonitorFlag(state, 2, true);
+    setMonitorFlag(state, 3, true);
+    EXPECT_TRUE(state.monitorFlags[2]);
+    EXPECT_TRUE(state.monitorFlags[3]);
+    ASSERT_EQ(view.calls().size(), 1u);
+    EXPECT_EQ(view.calls()[0].rfind("log ", 0), 0u);
+    ::chmod(folder.c_str(), 0700);
+}
+
+TEST_F(SettingsFixture, SyncEntryShowsItsMessageOnlyWhenSwitchedOn)
+{
+    RecordingView view;
+    state.window.attachView(&view);
+    toggleMouseKeyboardSync(state);
+    toggleMouseKeyboardSync(state);
+    const auto calls = view.calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "message 信息: 鼠键同步开启后配合实验室策略延迟稳定性更高哦！\r\n"
+                        "注：开启鼠键同步后请勿随意增删列表项！");
+    EXPECT_EQ(settings.load("mouse-keyboard"), "×");
+}
+
+} // namespace
