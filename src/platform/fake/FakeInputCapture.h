@@ -3,7 +3,7 @@
 
 namespace vorlen {
 
-// Capture fed by the test: emit() delivers an event as the real capture would.
+// Capture fed by the test: deliver() hands over an event as the real capture would.
 class FakeInputCapture final : public InputCapture {
 public:
     bool install(Handler handler) override
@@ -13,7 +13,7 @@ public:
     }
     void remove() override { m_handler = nullptr; }
     bool isInstalled() const override { return static_cast<bool>(m_handler); }
-    void emit(const InputEvent& event)
+    void deliver(const InputEvent& event)
     {
         if (m_handler)
             m_handler(event);
