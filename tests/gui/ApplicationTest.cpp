@@ -1,0 +1,140 @@
+#include "GuiFixture.h"
+#include "chrome/IndicatorWindow.h"
+#include "editor/ReportListView.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace vorlen;
+
+namespace {
+
+using StartUpTest = GuiFixture;
+
+TEST_F(StartUpTest, WindowHasItsTitleSizeAndControls)
+{
+    start();
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("脚本模拟 - 纯前台 Vorlen 2017.7-8"));
+    EXPECT_EQ(window().width(), 467);
+    EXPECT_EQ(window().height(), 422);
+    struct Place {
+        const char* name;
+        QRect rect;
+    };
+    const Place places[] = {
+        {"超级按钮5", {0, 0, 41, 24}},     {"超级按钮4", {40, 0, 41, 24}},
+        {"超级按钮1", {80, 0, 62, 24}},    {"超级按钮2", {142, 0, 62, 24}},
+        {"超级按钮3", {204, 0, 85, 24}},   {"超级按钮7", {288, 0, 87, 24}},
+        {"超级按钮6", {400, 0, 61, 24}},   {"超级列表框1", {-1, 24, 232, 348}},
+        {"超级列表框2", {-1, 24, 232, 348}}, {"超级列表框3", {230, 24, 232, 216}},
+        {"编辑框1", {233, 242, 226, 128}},
+    };
+    for (const Place& place : places) {
+        auto* widget = window().findChild<QWidget*>(QString::fromUtf8(place.name));
+        ASSERT_NE(widget, nullptr) << place.name;
+        EXPECT_EQ(widget->geometry(), place.rect) << place.name;
+    }
+    EXPECT_FALSE(window().subList()->isVisible());
+    EXPECT_TRUE(window().logBox()->toPlainText().isEmpty()) << "start-up clears the debug text";
+    EXPECT_EQ(window().mouseList()->toolTip(), QStringLiteral("该数据未保存!"));
+    EXPECT_EQ(window().mouseList()->model()->headerData(2, Qt::Horizontal), QStringLiteral("鼠标操作[↓]"));
+    EXPECT_EQ(window().keyboardList()->model()->headerData(2, Qt::Horizontal), QStringLiteral("键盘操作[↓]"));
+    EXPECT_EQ(window().mouseList()->columnWidth(0), 88);
+    EXPECT_TRUE(window().mouseList()->isColumnHidden(1));
+}
+
+TEST_F(StartUpTest, HotkeysAreRegisteredInOrderAndCaptureIsInstalledSwitchedOff)
+{
+    start();
+    const std::vector<std::pair<int, unsigned>> expected = {
+        {112, 0}, {113, 0}, {114, 0}, {84, kModControl}, {115, 0}};
+    EXPECT_EQ(hotkeys().registrationOrder(), expected);
+    EXPECT_TRUE(capture().isInstalled());
+    EXPECT_TRUE(state.mouseCaptureOff);
+    EXPECT_TRUE(state.keyboardCaptureOff);
+    EXPECT_EQ(state.operationNames[6], "鼠标中键按下 ");
+    EXPECT_EQ(state.screenWidth, platform->screen->screenWidth());
+    EXPECT_EQ(app->indicator().pos(), QPoint(0, 0));
+    EXPECT_FALSE(app->indicator().isVisible());
+}
+
+TEST_F(StartUpTest, ASecondInstanceStopsBeforeRegisteringAnything)
+{
+    static_cast<FakeSingleInstance&>(*platform->instance).setHeldElsewhere(true);
+    app = std::make_unique<Application>(*platform, state);
+    EXPECT_FALSE(app->startUp());
+    EXPECT_TRUE(hotkeys().registrationOrder().empty());
+    EXPECT_FALSE(capture().isInstalled());
+}
+
+TEST_F(StartUpTest, CtrlTUnregistersHotkeysAndRemovesCapture)
+{
+    start();
+    ASSERT_TRUE(hotkeys().press(84, kModControl));
+    EXPECT_FALSE(hotkeys().isRegistered(112));
+    EXPECT_FALSE(capture().isInstalled());
+}
+
+TEST_F(StartUpTest, F4HidesTheWindowAndShowsTheIndicator)
+{
+    start();
+    ASSERT_TRUE(hotkeys().press(115));
+    settle();
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_TRUE(app->indicator().isVisible());
+    EXPECT_EQ(app->indicator().text(), QStringLiteral("空闲中..."));
+    ASSERT_TRUE(hotkeys().press(115));
+    settle();
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(app->indicator().isVisible());
+}
+
+TEST_F(StartUpTest, TheSettingsMenuOpensOnlyWhileNothingRecordsOrPlays)
+{
+    start();
+    auto* menu = window().findChild<QMenu*>(QStringLiteral("设置菜单"));
+    ASSERT_NE(menu, nullptr);
+    state.mouseCaptureOff = false;
+    window().settingsButton()->click();
+    settle();
+    EXPECT_FALSE(menu->isVisible());
+    state.mouseCaptureOff = true;
+    state.playbackActive = true;
+    window().settingsButton()->click();
+    settle();
+    EXPECT_FALSE(menu->isVisible());
+    state.playbackActive = false;
+    window().settingsButton()->click();
+    settle();
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+}
+
+TEST_F(StartUpTest, TimeSourceEntriesAreExclusiveAndSaved)
+{
+    start();
+    auto* menu = window().findChild<QMenu*>(QStringLiteral("设置菜单"));
+    ASSERT_NE(menu, nullptr);
+    auto find = [&](const char* text) {
+        for (QAction* action : menu->findChildren<QAction*>())
+            if (action->text() == QString::fromUtf8(text))
+                return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    QAction* tick = find("windows启动至今时间(毫秒)");
+    QAction* system = find("系统时间(时分秒)");
+    ASSERT_TRUE(tick && system);
+    EXPECT_TRUE(system->isChecked());
+    tick->trigger();
+    EXPECT_TRUE(tick->isChecked());
+    EXPECT_FALSE(system->isChecked());
+    EXPECT_EQ(settings.load("windowsstartime"), "√");
+    QAction* colour = find("颜色标记");
+    colour->trigger();
+    EXPECT_TRUE(colour->isChecked());
+    EXPECT_EQ(settings.load("colour"), "√");
+}
+
+} // namespace

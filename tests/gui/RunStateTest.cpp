@@ -1,0 +1,78 @@
+#include "GuiFixture.h"
+#include "app/RunState.h"
+#include "chrome/IndicatorWindow.h"
+
+#include <QPushButton>
+
+using namespace vorlen;
+
+namespace {
+
+struct Expected {
+    const char* command;
+    const char* indicator; // after the command
+    bool busy;
+    bool enabled[3];
+};
+
+using RunStateTest = GuiFixture;
+
+TEST_F(RunStateTest, CommandTable)
+{
+    start();
+    const Expected table[] = {
+        {"监控", "开始监控...", true, {true, false, false}},
+        {"停止监控", "已停止监控", false, {true, true, true}},
+        {"演示", "开始演示...", true, {false, true, false}},
+        {"中断演示", "中断演示!", false, {true, true, true}},
+        {"循环演示", "开始演示...", true, {false, false, true}},
+        {"空闲", "开始演示...", false, {true, true, true}},
+        {"unknown", "开始演示...", false, {true, true, true}},
+    };
+    for (const Expected& row : table) {
+        setRunState(state, row.command);
+        settle();
+        EXPECT_EQ(app->indicator().text(), QString::fromUtf8(row.indicator)) << row.command;
+        EXPECT_EQ(state.window.busy(), row.busy) << row.command;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(window().runButton(i)->isEnabled(), row.enabled[i]) << row.command << " button " << i;
+    }
+}
+
+TEST_F(RunStateTest, IdleRestoresCaptionsButtonsAndLists)
+{
+    start();
+    state.window.update([](auto& buttons, bool&, std::string&, bool&) {
+        buttons[0] = {"停止(F1)", false, true};
+        buttons[1] = {"终止(F2)", false, true};
+        buttons[2] = {"终止循环(F3)", false, true};
+    });
+    state.mouseList.setEnabled(false);
+    state.keyboardList.setEnabled(false);
+    setRunState(state, "空闲");
+    settle();
+    const char* captions[] = {"监视(F1)", "演示(F2)", "循环演示(F3)"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(window().runButton(i)->text(), QString::fromUtf8(captions[i]));
+        EXPECT_TRUE(window().runButton(i)->isEnabled());
+        EXPECT_FALSE(window().runButton(i)->isChecked());
+    }
+    EXPECT_TRUE(state.mouseList.isEnabled());
+    EXPECT_TRUE(state.keyboardList.isEnabled());
+}
+
+TEST_F(RunStateTest, IndicatorShowsOnlyWhileTheMainWindowIsHidden)
+{
+    start();
+    app->toggleShowHide();
+    setRunState(state, "监控");
+    settle();
+    EXPECT_TRUE(app->indicator().isVisible());
+    EXPECT_EQ(app->indicator().text(), QStringLiteral("开始监控..."));
+    app->toggleShowHide();
+    setRunState(state, "停止监控");
+    settle();
+    EXPECT_FALSE(app->indicator().isVisible());
+}
+
+} // namespace
