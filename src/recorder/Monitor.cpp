@@ -1,0 +1,123 @@
+#include "Monitor.h"
+#include "StillTimer.h"
+#include "app/AppState.h"
+#include "app/RunState.h"
+#include "platform/Clock.h"
+#include "platform/InputCapture.h"
+
+#include <algorithm>
+
+namespace vorlen {
+
+namespace {
+
+constexpr const char* kMonitorCaption = "监视(F1)";
+constexpr const char* kStopCaption = "停止(F1)";
+
+} // namespace
+
+Monitor::Monitor(AppState& state, StillTimer& timer, CursorSource cursor, InputCapture* capture)
+    : m_state(state), m_timer(timer), m_cursor(std::move(cursor)), m_capture(capture),
+      m_mouse(state, timer),
+      m_keyboard(state)
+{
+}
+
+int64_t Monitor::recorderTime(int64_t t)
+{
+    m_lastTime = std::max(m_lastTime, t);
+    return m_lastTime;
+}
+
+int64_t Monitor::clockTime()
+{
+    return recorderTime(m_state.clock.nowMs());
+}
+
+void Monitor::handleEvent(const InputEvent& event)
+{
+    const int64_t now = recorderTime(event.timeMs);
+    if (event.isMouse())
+        m_mouse.handle(event, now);
+    else
+        m_keyboard.handle(event, now);
+}
+
+void Monitor::onStillTimer()
+{
+    const CursorPos cursor = m_cursor();
+    m_mouse.onStillTimer(clockTime(), cursor.x, cursor.y);
+}
+
+void Monitor::toggleFromButton()
+{
+    ButtonState button = m_state.window.button(Button::Monitor);
+    if (!button.enabled)
+        return;
+    button.down = !button.down;
+    if (button.caption != kMonitorCaption) {
+        button.caption = kMonitorCaption;
+        m_state.window.setButton(Button::Monitor, button);
+        stopMonitoring();
+        return;
+    }
+    button.caption = kStopCaption;
+    m_state.window.setButton(Button::Monitor, button);
+    setRunState(m_state, "监控");
+    m_state.window.appendLog("录制中");
+    startMonitoring();
+}
+
+void Monitor::toggleFromHotkey()
+{
+    ButtonState button = m_state.window.button(Button::Monitor);
+    if (!button.enabled)
+        return;
+    m_state.mouseList.setEnabled(false);
+    m_state.keyboardList.setEnabled(false);
+    button.caption = button.caption == kMonitorCaption ? kStopCaption : kMonitorCaption;
+    button.down = !button.down;
+    m_state.window.setButton(Button::Monitor, button);
+    if (!button.down) {
+        stopMonitoring();
+        return;
+    }
+    setRunState(m_state, "监控");
+    m_state.window.appendLog("开始监视 " + clockText());
+    startMonitoring();
+}
+
+void Monitor::startMonitoring()
+{
+    const int64_t now = clockTime();
+    const CursorPos cursor = m_cursor();
+    m_mouse.openStartRow(now, cursor.x, cursor.y);
+    m_keyboard.openStartRow(now);
+    if (m_capture)
+        m_capture->takeUnmappedKeyCount(); // keys of before this recording are not its own
+    m_state.mouseCaptureStarting = true;
+    m_state.keyboardCaptureStarting = true;
+    m_monitoring = true;
+}
+
+void Monitor::stopMonitoring()
+{
+    m_state.mouseCaptureOff = true;
+    m_state.keyboardCaptureOff = true;
+    m_state.mouseCaptureStarting = false;
+    m_state.keyboardCaptureStarting = false;
+    m_monitoring = false;
+    m_timer.stop();
+    setRunState(m_state, "停止监控");
+    m_state.window.appendLog("已停止监视 " + clockText());
+    if (m_capture) {
+        if (const int unmapped = m_capture->takeUnmappedKeyCount(); unmapped > 0)
+            m_state.window.appendLog("未录制的无键码按键: " + std::to_string(unmapped));
+    }
+    const int64_t now = clockTime();
+    m_mouse.settleOnStop(now);
+    m_keyboard.settleOnStop(now);
+    setRunState(m_state, "空闲");
+}
+
+} // namespace vorlen

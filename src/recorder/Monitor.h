@@ -1,0 +1,58 @@
+#pragma once
+#include "KeyboardRecorder.h"
+#include "MouseRecorder.h"
+#include "platform/InputInjector.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace vorlen {
+
+class AppState;
+class InputCapture;
+class StillTimer;
+
+// Starts and stops recordings and feeds the two recorders: the monitor button "超级按钮1",
+// the F1 hotkey, the still timer and the captured events all come here, on the event-loop
+// thread.
+class Monitor {
+public:
+    using CursorSource = std::function<CursorPos()>;
+
+    // `cursor` tells where the pointer is when a row is opened without an event (the start,
+    // a rest). `capture` (may be null) is asked for the keys it could not name.
+    Monitor(AppState& state, StillTimer& timer, CursorSource cursor, InputCapture* capture = nullptr);
+
+    // The capture handler: one event, timed by its own timestamp.
+    void handleEvent(const InputEvent& event);
+    // The still timer fired.
+    void onStillTimer();
+
+    // ToggleMonitorByButton: a click on the two-state button flips it and starts or stops.
+    // The view shows the button state from MainWindowState; it must not flip it itself.
+    void toggleFromButton();
+    // ToggleMonitorByHotkey: F1; ignored while the button is disabled (a playback runs).
+    void toggleFromHotkey();
+
+    void startMonitoring();
+    void stopMonitoring();
+    bool isMonitoring() const { return m_monitoring; }
+
+private:
+    // Times of events, timer and stop taken in one non-decreasing sequence: an event that
+    // arrives after a later timer tick counts as happening at that tick, so no duration is
+    // ever negative.
+    int64_t recorderTime(int64_t t);
+    int64_t clockTime();
+
+    AppState& m_state;
+    StillTimer& m_timer;
+    CursorSource m_cursor;
+    InputCapture* m_capture;
+    MouseRecorder m_mouse;
+    KeyboardRecorder m_keyboard;
+    int64_t m_lastTime = 0;
+    bool m_monitoring = false;
+};
+
+} // namespace vorlen

@@ -1,0 +1,32 @@
+#include "MovePoints.h"
+
+namespace vorlen {
+
+namespace {
+
+// The message number of a move, as the script format has always carried it.
+constexpr const char* kItemPrefix = "512_";
+
+void appendItem(std::string& text, int value)
+{
+    if (!text.empty())
+        text += ',';
+    text += kItemPrefix;
+    text += std::to_string(value);
+}
+
+} // namespace
+
+MovePoints::Joined MovePoints::join() const
+{
+    Joined joined;
+    joined.x.reserve(m_points.size() * 9);
+    joined.y.reserve(m_points.size() * 9);
+    for (const Point& point : m_points) {
+        appendItem(joined.x, point.x);
+        appendItem(joined.y, point.y);
+    }
+    return joined;
+}
+
+} // namespace vorlen
