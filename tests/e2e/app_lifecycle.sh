@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The windowed program in a real X server: its title, the single-instance guard, and the two
+# ways out (closing the window, Ctrl+T). Run through with-xvfb.sh.
+# Usage: app_lifecycle.sh VORLEN XCLOSE CASE
+set -euo pipefail
+vorlen=$1
+xclose=$2
+case_name=$3
+home=$(mktemp -d)
+export HOME=$home XDG_RUNTIME_DIR=$home
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Waits up to $2 seconds for our child $1 to end; sets `code` to its exit code.
+wait_exit() {
+    local pid=$1 limit=$2
+    code=timeout
+    for _ in $(seq 1 $((limit * 20))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            code=0
+            wait "$pid" || code=$?
+            return
+        fi
+        sleep 0.05
+    done
+}
+
+"$vorlen" &
+first=$!
+window=$(timeout 20 xdotool search --sync --name '脚本模拟' | head -n1) || fail "no main window"
+title=$(xdotool getwindowname "$window")
+[ "$title" = "脚本模拟 - 纯前台 Vorlen 2017.7-8" ] || fail "title is '$title'"
+
+case "$case_name" in
+title)
+    geometry=$(xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w"x"h}')
+    [ "$geometry" = "467x422" ] || fail "window is $geometry"
+    ;;
+second-instance)
+    start=$(date +%s%N)
+    "$vorlen" &
+    second=$!
+    wait_exit "$second" 10
+    [ "$code" = 0 ] || fail "second start ended with $code"
+    elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+    [ "$elapsed_ms" -lt 5000 ] || fail "second start took ${elapsed_ms} ms"
+    kill -0 "$first" || fail "the first instance died"
+    [ "$(xdotool search --name '脚本模拟' | wc -l)" = 1 ] || fail "a second window appeared"
+    ;;
+close-window)
+    "$xclose" "$window"
+    wait_exit "$first" 10
+    [ "$code" = 0 ] || fail "closing the window ended with $code"
+    ;;
+ctrl-t)
+    sleep 0.5
+    xdotool key ctrl+t
+    wait_exit "$first" 10
+    [ "$code" = 0 ] || fail "Ctrl+T ended with $code"
+    ;;
+*) fail "unknown case $case_name" ;;
+esac
+echo "PASS: $case_name"
