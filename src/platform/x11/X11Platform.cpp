@@ -1,9 +1,9 @@
 #include "X11Platform.h"
 #include "UnixSingleInstance.h"
+#include "X11HotkeyRegistry.h"
+#include "X11InputCapture.h"
+#include "X11InputInjector.h"
 #include "platform/MonotonicClock.h"
-#include "platform/fake/FakeHotkeyRegistry.h"
-#include "platform/fake/FakeInputCapture.h"
-#include "platform/fake/FakeInputInjector.h"
 #include "platform/fake/FakeScreenGrabber.h"
 
 #include <X11/Xlib.h>
@@ -42,9 +42,9 @@ std::unique_ptr<Platform> makeX11Platform(std::string& error)
     auto platform = std::make_unique<Platform>();
     platform->name = "x11";
     platform->clock = std::make_unique<MonotonicClock>();
-    platform->capture = std::make_unique<FakeInputCapture>();
-    platform->injector = std::make_unique<FakeInputInjector>();
-    platform->hotkeys = std::make_unique<FakeHotkeyRegistry>();
+    platform->capture = std::make_unique<X11InputCapture>();
+    platform->injector = std::make_unique<X11InputInjector>();
+    platform->hotkeys = std::make_unique<X11HotkeyRegistry>();
     platform->screen = std::make_unique<FakeScreenGrabber>(width, height);
     platform->instance = std::make_unique<UnixSingleInstance>();
     return platform;

@@ -1,0 +1,39 @@
+#include "X11InputCapture.h"
+#include "CaptureDelivery.h"
+#include "X11RecordSession.h"
+
+namespace vorlen {
+
+X11InputCapture::X11InputCapture() = default;
+
+X11InputCapture::~X11InputCapture()
+{
+    remove();
+}
+
+bool X11InputCapture::install(Handler handler)
+{
+    remove();
+    if (!m_delivery)
+        m_delivery = std::make_unique<CaptureDelivery>();
+    auto session = std::make_unique<X11RecordSession>(*m_delivery, m_unmappedKeys);
+    if (!session->open())
+        return false;
+    m_unmappedKeys.store(0);
+    m_delivery->open(std::move(handler));
+    m_session = std::move(session);
+    m_thread = std::thread([session = m_session.get()] { session->run(); });
+    return true;
+}
+
+void X11InputCapture::remove()
+{
+    if (!m_session)
+        return;
+    m_session->requestStop();
+    m_thread.join();
+    m_session.reset();
+    m_delivery->close();
+}
+
+} // namespace vorlen

@@ -1,0 +1,113 @@
+#include "X11InputInjector.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace vorlen {
+
+X11InputInjector::X11InputInjector()
+{
+    m_display = XOpenDisplay(nullptr);
+    if (!m_display)
+        return;
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XTestQueryExtension(m_display, &eventBase, &errorBase, &major, &minor) ||
+        !m_keys.load(m_display)) {
+        XCloseDisplay(m_display);
+        m_display = nullptr;
+    }
+}
+
+X11InputInjector::~X11InputInjector()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+void X11InputInjector::moveCursor(int x, int y)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_display)
+        return;
+    XTestFakeMotionEvent(m_display, DefaultScreen(m_display), x, y, CurrentTime);
+    finishEvent();
+}
+
+CursorPos X11InputInjector::cursorPos()
+{
+    std::lock_guard lock(m_mutex);
+    CursorPos pos;
+    if (!m_display)
+        return pos;
+    Window root = 0;
+    Window child = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned mask = 0;
+    XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &pos.x, &pos.y,
+                  &windowX, &windowY, &mask);
+    return pos;
+}
+
+void X11InputInjector::mouseButton(MouseButton button, bool down)
+{
+    unsigned xButton = 0;
+    switch (button) {
+    case MouseButton::Left:
+        xButton = Button1;
+        break;
+    case MouseButton::Right:
+        xButton = Button3;
+        break;
+    case MouseButton::Middle:
+        xButton = Button2;
+        break;
+    case MouseButton::Other:
+        return;
+    }
+    std::lock_guard lock(m_mutex);
+    if (!m_display)
+        return;
+    XTestFakeButtonEvent(m_display, xButton, down ? True : False, CurrentTime);
+    finishEvent();
+}
+
+bool X11InputInjector::key(int vk, bool down)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_display)
+        return false;
+    takeEvents(QueuedAfterReading); // a mapping changed since the last event counts now
+    const int keycode = m_keys.keycodeForVk(vk);
+    if (keycode == 0)
+        return false;
+    XTestFakeKeyEvent(m_display, static_cast<unsigned>(keycode), down ? True : False, CurrentTime);
+    finishEvent();
+    return true;
+}
+
+// Without the round trip the event can sit in the server's recording buffers for up to a
+// second.
+void X11InputInjector::finishEvent()
+{
+    XSync(m_display, False);
+    takeEvents(QueuedAlready);
+}
+
+// Every client is sent MappingNotify when the keyboard changes; nothing else comes here.
+void X11InputInjector::takeEvents(int mode)
+{
+    bool remapped = false;
+    while (XEventsQueued(m_display, mode) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        remapped |= event.type == MappingNotify && event.xmapping.request == MappingKeyboard;
+    }
+    if (remapped)
+        m_keys.load(m_display);
+}
+
+} // namespace vorlen

@@ -1,0 +1,56 @@
+#pragma once
+#include "KeycodeTable.h"
+#include "RecordEventDecoder.h"
+
+#include <atomic>
+#include <chrono>
+
+using Display = struct _XDisplay;
+
+namespace vorlen {
+
+class CaptureDelivery;
+
+// The RECORD side of the capture. A data connection receives the recorded device events; a
+// control connection owns the recording context and makes a round trip every few
+// milliseconds, because the server holds recorded events back until some client gets a
+// reply. After open(), run() owns both connections on the capture thread until a stop.
+class X11RecordSession {
+public:
+    static constexpr std::chrono::microseconds kRoundTripInterval{3000};
+
+    X11RecordSession(CaptureDelivery& delivery, std::atomic<int>& unmappedKeys);
+    ~X11RecordSession();
+    X11RecordSession(const X11RecordSession&) = delete;
+    X11RecordSession& operator=(const X11RecordSession&) = delete;
+
+    // Connects and creates the recording context; false when the server cannot record.
+    bool open();
+    // Capture thread: records until requestStop(), then disables the context.
+    void run();
+    // Any thread: makes run() return soon.
+    void requestStop();
+
+private:
+    friend struct RecordCallback;
+    // Called for every piece of recorded data, in the server's order.
+    void handle(int category, const unsigned char* data, size_t size);
+    void roundTrip();
+    void processReplies();
+    void waitForData(std::chrono::steady_clock::time_point deadline);
+    void finish();
+
+    CaptureDelivery& m_delivery;
+    std::atomic<int>& m_unmappedKeys;
+    Display* m_control = nullptr;
+    Display* m_data = nullptr;
+    unsigned long m_context = 0;
+    int m_wakeFd = -1;
+    std::atomic<bool> m_stopRequested{false};
+    bool m_enabled = false;
+    bool m_ended = false;
+    KeycodeTable m_keys;
+    RecordEventDecoder m_decoder{m_keys};
+};
+
+} // namespace vorlen
