@@ -1,0 +1,32 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <string>
+
+namespace vorlen {
+
+class EventTable;
+class StopToken;
+
+// Turns one part of a script text into rows of one list: one row per line, appended whole,
+// in file order, yielding once per row so that the window stays usable during long loads.
+class ListLoader {
+public:
+    // `rowLoaded` (may be empty) is called after every appended row, from the loading thread.
+    ListLoader(std::string part, EventTable& target, std::function<void()> rowLoaded = {});
+
+    // The number of rows the part gives.
+    int lineCount() const { return static_cast<int>(m_lineCount); }
+
+    // Appends the rows until done or until `stop` is requested. Sets `done` (may be null) to
+    // true after the last row, never when stopped early. Returns true when every row arrived.
+    bool run(const StopToken& stop, std::atomic<bool>* done);
+
+private:
+    std::string m_part;
+    size_t m_lineCount = 0;
+    EventTable& m_target;
+    std::function<void()> m_rowLoaded;
+};
+
+} // namespace vorlen

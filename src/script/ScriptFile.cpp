@@ -1,0 +1,69 @@
+#include "ScriptFile.h"
+#include "ScriptCodec.h"
+#include "app/AppState.h"
+#include "app/Delay.h"
+#include "app/EventTable.h"
+#include "app/FileIo.h"
+
+#include <chrono>
+
+namespace vorlen {
+
+namespace {
+
+// Yielding after every row, as a plain loop would, costs far more than the rows themselves;
+// yielding every few milliseconds keeps the window as responsive.
+class PeriodicYield {
+public:
+    void operator()() {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_last < kInterval)
+            return;
+        programDelay(1, 1);
+        m_last = std::chrono::steady_clock::now();
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kInterval{8};
+    std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
+};
+
+void appendList(std::string& text, const EventTable& list, PeriodicYield& yield) {
+    appendScriptPart(text, list.rowCount(), [&](int i) {
+        yield();
+        return list.row(i);
+    });
+}
+
+} // namespace
+
+std::string encodeScriptText(std::string_view scriptText, const ScriptKeyBytes& key) {
+    return ScriptCodec(key).encode(scriptText);
+}
+
+Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key,
+                        std::string& scriptText) {
+    scriptText.clear();
+    std::string bytes;
+    Status read = readWholeFile(path, bytes);
+    if (!read)
+        return read;
+    scriptText = ScriptCodec(key).decode(bytes);
+    return Status::success();
+}
+
+std::string serializeLists(const EventTable& mouseList, const EventTable& keyboardList) {
+    PeriodicYield yield;
+    std::string text(kMousePartTag);
+    appendList(text, mouseList, yield);
+    text.append(kKeyboardPartTag);
+    appendList(text, keyboardList, yield);
+    return text;
+}
+
+Status saveScript(AppState& state, const std::string& path) {
+    const std::string text = serializeLists(state.mouseList, state.keyboardList);
+    return writeFileAtomically(path, encodeScriptText(text, state.scriptKey));
+}
+
+} // namespace vorlen

@@ -1,0 +1,31 @@
+#pragma once
+#include "ScriptText.h"
+#include "app/ScriptKey.h"
+#include "app/Status.h"
+
+#include <string>
+#include <string_view>
+
+namespace vorlen {
+
+class AppState;
+class EventTable;
+
+// `EncodeScriptText`: the characters a .qscr file holds for the script text.
+std::string encodeScriptText(std::string_view scriptText, const ScriptKeyBytes& key);
+
+// `DecodeScriptFile`: the script text of the file at `path`. An empty file gives an empty
+// text; a missing or unreadable one fails with the reason and leaves `scriptText` empty.
+Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key,
+                        std::string& scriptText);
+
+// The script text of the two lists, read row by row. On the event-loop thread it lets events
+// through every few milliseconds, so the window stays responsive while a long list is written.
+std::string serializeLists(const EventTable& mouseList, const EventTable& keyboardList);
+
+// `SaveScript`: writes MouseList and KeyboardList to `path` under the state's script key,
+// through a temporary file renamed over the target, so a failure leaves the old file as it
+// was. Reports nothing and leaves CurrentScriptPath alone: callers decide what to show.
+Status saveScript(AppState& state, const std::string& path);
+
+} // namespace vorlen

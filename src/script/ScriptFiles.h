@@ -1,0 +1,63 @@
+#pragma once
+#include "ScriptLoader.h"
+#include "app/AppState.h"
+#include "app/Status.h"
+
+#include <atomic>
+#include <string>
+
+namespace vorlen {
+
+// The script files of one program: the entries of the menu "文件" after their dialogs, the
+// loaders of the visible lists and of the hidden policy lists, and the balloon-tip text of the
+// two visible lists. Owned by the program's composition root; its destructor stops the
+// loaders. The front ends (GUI, command line) call it; it talks back only through AppState.
+class ScriptFiles {
+public:
+    static constexpr const char* kUnsavedTip = "该数据未保存!";
+    static constexpr const char* kClosedTip = "无数据！";
+
+    explicit ScriptFiles(AppState& state);
+    ScriptFiles(const ScriptFiles&) = delete;
+    ScriptFiles& operator=(const ScriptFiles&) = delete;
+
+    // "打开" with a chosen file: CurrentScriptPath := path, both lists emptied and refilled by
+    // their loaders (this returns once they run), the path reported and shown as the tips.
+    // A file that cannot be read is reported and changes nothing.
+    Status open(const std::string& path);
+    // "保存" / "另存为" with a chosen file: writes both lists to it; on success
+    // CurrentScriptPath := path, reported and shown as the tips. A failure is reported, the
+    // old file and CurrentScriptPath stay as they were.
+    Status save(const std::string& path);
+    // "关闭": forgets the path, stops a running load, empties MouseList and KeyboardList.
+    void close();
+
+    // `LoadScriptIntoPolicyLists`: fills the hidden policy lists from the file and returns
+    // while their loaders run; policyLoadDone() tells when each list is complete. A file that
+    // cannot be read fails, and leaves both lists empty with both flags set.
+    Status loadScriptIntoPolicyLists(const std::string& path);
+    // `PolicyLoadDone`: false from the start of a policy load until its list is complete.
+    const LoadDone& policyLoadDone() const { return m_policyLoader.done(); }
+
+    // Waits until the visible lists hold every row of the last "打开"; false when `stop` was
+    // requested or the load was stopped or none was started.
+    bool waitUntilOpened(const StopToken* stop = nullptr) const;
+
+    // The text of the balloon tips of MouseList and KeyboardList.
+    std::string balloonTip() const;
+
+    // Stops every loader (at exit).
+    void stop();
+
+private:
+    void showTips();
+    Status readParts(const std::string& path, ScriptParts& parts) const;
+
+    AppState& m_state;
+    ScriptLoader m_visibleLoader;
+    ScriptLoader m_policyLoader;
+    SharedText m_emptyTip;
+    std::atomic<bool> m_saving{false};
+};
+
+} // namespace vorlen

@@ -1,0 +1,55 @@
+#pragma once
+#include "app/EventTable.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorlen {
+
+// The script text of a .qscr file, in code-page-936 bytes:
+//   "mouse:" records ",keyboard:" records
+// where a record is type=…,time1=…,time2=…,x=…,y=…,dy=…,policy=… closed by two backslashes,
+// and the records of one part are separated by CR LF. Cells are UTF-8 inside the program and
+// GB18030 in the file (code page 936's own bytes wherever it has the character).
+
+inline constexpr std::string_view kMousePartTag = "mouse:";
+inline constexpr std::string_view kKeyboardPartTag = ",keyboard:";
+inline constexpr std::string_view kRecordEnd = "\\\\";
+inline constexpr std::string_view kLineBreak = "\r\n";
+
+// Appends the record of one row (columns 2, 0, 1, 4, 5, 6, 7 in that order; column 3 is not
+// stored), without the line break.
+void appendScriptRecord(std::string& scriptText, const EventTable::Row& row);
+
+// Appends the records of `count` rows, rowAt(i) giving row i, separated by CR LF.
+template <typename RowAt> void appendScriptPart(std::string& scriptText, int count, RowAt&& rowAt) {
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            scriptText.append(kLineBreak);
+        appendScriptRecord(scriptText, rowAt(i));
+    }
+}
+
+// The whole script text of two lists of rows.
+std::string buildScriptText(const std::vector<EventTable::Row>& mouseRows,
+                            const std::vector<EventTable::Row>& keyboardRows);
+
+struct ScriptParts {
+    std::string mouse;
+    std::string keyboard;
+};
+
+// The two parts as the reader finds them with textBetween: without ",keyboard:" both are
+// empty; without "mouse:" only the mouse part is.
+ScriptParts splitScriptText(std::string_view scriptText);
+
+// The lines of one part: split at CR LF on character boundaries; an empty part has no lines,
+// an empty text after the last CR LF is no line, two CR LF in a row give an empty line.
+std::vector<std::string_view> splitPartLines(std::string_view part);
+
+// The row one record line describes, UTF-8 cells, `columnCount` of them; a field whose tag or
+// end marker is missing stays empty, as does column 3.
+EventTable::Row parseScriptRecord(std::string_view line, int columnCount);
+
+} // namespace vorlen

@@ -1,0 +1,298 @@
+#include "script/ScriptFiles.h"
+#include "RecordingView.h"
+#include "app/AppState.h"
+#include "app/FileIo.h"
+#include "app/SettingsStore.h"
+#include "app/TextCodec.h"
+#include "platform/fake/FakeClock.h"
+#include "script/ScriptCodec.h"
+#include "script/ScriptFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <thread>
+#include <vector>
+
+namespace vorlen {
+namespace {
+
+using Row = EventTable::Row;
+
+Row makeRow(std::string duration, std::string occurredAt, std::string operation, std::string x,
+            std::string y, std::string peer, std::string policy) {
+    return {std::move(duration), std::move(occurredAt), std::move(operation), "7",
+            std::move(x),        std::move(y),          std::move(peer),      std::move(policy)};
+}
+
+std::vector<Row> rowsOf(const EventTable& table) {
+    std::vector<Row> rows;
+    for (int i = 0; i < table.rowCount(); ++i)
+        rows.push_back(table.row(i));
+    return rows;
+}
+
+// What survives a save and an open: every column but Sequence, which comes back empty.
+std::vector<Row> withoutSequence(std::vector<Row> rows) {
+    for (Row& row : rows)
+        row[ColSequence].clear();
+    return rows;
+}
+
+class ScriptFilesTest : public ::testing::Test {
+protected:
+    ScriptFilesTest() : m_settings(m_dir.path().toStdString()), m_state(m_clock, m_settings) {
+        m_state.scriptKey = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0xF0, 0xE1, 0xD2, 0xC3, 0xB4, 0xA5};
+        m_state.window.attachView(&m_view);
+    }
+
+    std::string path(const std::string& name) const {
+        return m_dir.path().toStdString() + "/" + name;
+    }
+
+    void fill(EventTable& table, const std::vector<Row>& rows) { table.assignRows(rows); }
+
+    // Writes a script of `count` mouse rows and `count` keyboard rows whose operations start
+    // with `tag`.
+    std::string writeScript(const std::string& name, const std::string& tag, int count) {
+        std::vector<Row> rows;
+        for (int i = 0; i < count; ++i)
+            rows.push_back(makeRow(std::to_string(i), "-", tag + std::to_string(i), "1", "2",
+                                   std::to_string(i - 1), ""));
+        const std::string file = path(name);
+        EXPECT_TRUE(writeFileAtomically(
+            file, encodeScriptText(buildScriptText(rows, rows), m_state.scriptKey)));
+        return file;
+    }
+
+    QTemporaryDir m_dir;
+    FakeClock m_clock;
+    SettingsStore m_settings;
+    AppState m_state;
+    RecordingView m_view;
+    ScriptFiles m_files{m_state};
+};
+
+TEST_F(ScriptFilesTest, SaveThenOpenKeepsEveryStoredColumn) {
+    const std::vector<Row> mouse = {
+        makeRow("1234", "9:5:7", "鼠标静止", "100", "200", "-1", ""),
+        makeRow("...", "12:0:1", "★鼠标移动轨迹", "512_100,512_104", "512_5,512_6", "0", ""),
+        makeRow("PS/找图", "-", "鼠标左键按下", "", "", "3",
+                "link2=\"\"link=\"C:\\pic\\目标.bmp\"waiting2(3000)L-error90"),
+        makeRow("", "", "", "", "", "", ""),
+        makeRow("-", "1:2:3", "鼠标中键按下 ", "-5", "+7", "12", "💡 ünïcödé €"),
+    };
+    const std::vector<Row> keyboard = {
+        makeRow("MK/同步", "-", "按下A", "1", "65", "4", "waiting-mouse3"),
+        makeRow("80", "99887766", "弹起A", "2", "65", "4", "\"quoted\" <tag>,policy=x"),
+        makeRow("-", "5:6:7", "键盘空闲", "", "", "4", ""),
+    };
+    fill(m_state.mouseList, mouse);
+    fill(m_state.keyboardList, keyboard);
+    const std::string file = path("round.qscr");
+    ASSERT_TRUE(m_files.save(file));
+
+    m_state.mouseList.clear();
+    m_state.keyboardList.clear();
+    ASSERT_TRUE(m_files.open(file));
+    ASSERT_TRUE(m_files.waitUntilOpened());
+    EXPECT_EQ(rowsOf(m_state.mouseList), withoutSequence(mouse));
+    EXPECT_EQ(rowsOf(m_state.keyboardList), withoutSequence(keyboard));
+}
+
+TEST_F(ScriptFilesTest, FileHoldsCodePage936BytesAndTheKeyboardRowsOwnTimes) {
+    fill(m_state.mouseList, {makeRow("1", "mouse-time", "鼠标静止", "1", "2", "-1", "")});
+    fill(m_state.keyboardList, {makeRow("2", "keyboard-time", "按下A", "1", "65", "0", "")});
+    const std::string file = path("bytes.qscr");
+    ASSERT_TRUE(m_files.save(file));
+    std::string text;
+    ASSERT_TRUE(decodeScriptFile(file, m_state.scriptKey, text));
+    EXPECT_EQ(text, "mouse:type=" + utf8ToCp936("鼠标静止") +
+                        ",time1=1,time2=mouse-time,x=1,y=2,dy=-1,policy=\\\\,keyboard:type=" +
+                        utf8ToCp936("按下A") +
+                        ",time1=2,time2=keyboard-time,x=1,y=65,dy=0,policy=\\\\");
+    EXPECT_EQ(utf8ToCp936("鼠标静止"), "\xCA\xF3\xB1\xEA\xBE\xB2\xD6\xB9");
+}
+
+TEST_F(ScriptFilesTest, OpenAndSaveReportThePathAndUpdateTheTips) {
+    const std::string file = path("a.qscr");
+    ASSERT_TRUE(m_files.save(file));
+    EXPECT_EQ(m_state.currentScriptPath.get(), file);
+    EXPECT_EQ(m_files.balloonTip(), file);
+    EXPECT_EQ(m_view.events(),
+              (std::vector<std::string>{"status0:" + file, "log:" + file, "tips"}));
+    m_view.clear();
+    m_state.currentScriptPath.set({});
+    ASSERT_TRUE(m_files.open(file));
+    EXPECT_EQ(m_state.currentScriptPath.get(), file);
+    EXPECT_EQ(m_view.events(),
+              (std::vector<std::string>{"status0:" + file, "log:" + file, "tips"}));
+}
+
+TEST_F(ScriptFilesTest, CloseForgetsThePathAndEmptiesTheVisibleListsOnly) {
+    EXPECT_EQ(m_files.balloonTip(), "该数据未保存!");
+    const std::string file = writeScript("close.qscr", "m", 3);
+    ASSERT_TRUE(m_files.open(file));
+    ASSERT_TRUE(m_files.waitUntilOpened());
+    fill(m_state.subList, {Row(9, "sub")});
+    fill(m_state.policyMouseList, {Row(8, "policy")});
+    m_view.clear();
+
+    m_files.close();
+    EXPECT_EQ(m_state.currentScriptPath.get(), "");
+    EXPECT_EQ(m_files.balloonTip(), "无数据！");
+    EXPECT_EQ(m_state.mouseList.rowCount(), 0);
+    EXPECT_EQ(m_state.keyboardList.rowCount(), 0);
+    EXPECT_EQ(m_state.subList.rowCount(), 1);
+    EXPECT_EQ(m_state.policyMouseList.rowCount(), 1);
+    const auto events = m_view.events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0], "tips");
+    EXPECT_EQ(events[1].rfind("status0:已关闭 ", 0), 0u) << events[1];
+    EXPECT_EQ(events[2].rfind("log:已关闭 ", 0), 0u) << events[2];
+}
+
+TEST_F(ScriptFilesTest, EmptyFileOpensAsTwoEmptyLists) {
+    fill(m_state.mouseList, {Row(8, "old")});
+    const std::string file = path("empty.qscr");
+    ASSERT_TRUE(writeFileAtomically(file, ""));
+    ASSERT_TRUE(m_files.open(file));
+    ASSERT_TRUE(m_files.waitUntilOpened());
+    EXPECT_EQ(m_state.mouseList.rowCount(), 0);
+    EXPECT_EQ(m_state.keyboardList.rowCount(), 0);
+    EXPECT_EQ(m_state.currentScriptPath.get(), file);
+}
+
+TEST_F(ScriptFilesTest, UnreadableFileIsReportedAndChangesNothing) {
+    fill(m_state.mouseList, {Row(8, "kept")});
+    m_state.currentScriptPath.set("/earlier.qscr");
+    for (const std::string& file : {path("missing.qscr"), m_dir.path().toStdString()}) {
+        m_view.clear();
+        const Status opened = m_files.open(file);
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(m_state.mouseList.rowCount(), 1);
+        EXPECT_EQ(m_state.currentScriptPath.get(), "/earlier.qscr");
+        const auto events = m_view.events();
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[0], "status0:打开失败：" + opened.message);
+        EXPECT_NE(opened.message.find(file), std::string::npos);
+    }
+}
+
+// Makes every write beyond `bytes` fail in this process, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+TEST_F(ScriptFilesTest, FailedSaveLeavesTheOldFileAndThePathAsTheyWere) {
+    const std::string file = writeScript("old.qscr", "old", 2);
+    std::string before;
+    ASSERT_TRUE(readWholeFile(file, before));
+    m_state.currentScriptPath.set("/earlier.qscr");
+    std::vector<Row> many(500, makeRow("1", "2", "鼠标静止", "3", "4", "5", ""));
+    fill(m_state.mouseList, many);
+
+    Status saved;
+    {
+        FileSizeLimit limit(before.size() + 100);
+        saved = m_files.save(file);
+    }
+    EXPECT_FALSE(saved);
+    std::string after;
+    ASSERT_TRUE(readWholeFile(file, after));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(m_state.currentScriptPath.get(), "/earlier.qscr");
+    EXPECT_EQ(m_view.events(), (std::vector<std::string>{"status0:保存失败：" + saved.message,
+                                                         "log:保存失败：" + saved.message}));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1) << "temporary file left behind";
+
+    EXPECT_FALSE(m_files.save(path("no/such/folder/x.qscr")));
+    EXPECT_EQ(m_state.currentScriptPath.get(), "/earlier.qscr");
+}
+
+TEST_F(ScriptFilesTest, QuickSuccessiveOpensNeverMixRows) {
+    const std::string big = writeScript("big.qscr", "A", 3000);
+    const std::string small = writeScript("small.qscr", "B", 5);
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_TRUE(m_files.open(big));
+        // Let the first load get anywhere from nowhere to a few hundred rows in.
+        std::this_thread::sleep_for(std::chrono::microseconds(round * 150));
+        ASSERT_TRUE(m_files.open(small));
+        ASSERT_TRUE(m_files.waitUntilOpened());
+        for (EventTable* list : {&m_state.mouseList, &m_state.keyboardList}) {
+            ASSERT_EQ(list->rowCount(), 5);
+            for (int i = 0; i < 5; ++i)
+                ASSERT_EQ(list->text(i, ColOperation), "B" + std::to_string(i));
+        }
+    }
+}
+
+TEST_F(ScriptFilesTest, ProgressRisesToTheWholeLoadAndThenHides) {
+    const std::string file = writeScript("progress.qscr", "p", 400);
+    ASSERT_TRUE(m_files.open(file));
+    ASSERT_TRUE(m_files.waitUntilOpened());
+    m_files.stop(); // joins the loaders, so their last report has arrived
+    const auto progress = m_view.progress();
+    ASSERT_GE(progress.size(), 2u);
+    EXPECT_EQ(progress[progress.size() - 2], (std::pair<long long, long long>{800, 800}));
+    EXPECT_EQ(progress.back(), (std::pair<long long, long long>{0, 0}));
+    EXPECT_LE(progress.size(), 102u);
+}
+
+TEST_F(ScriptFilesTest, PolicyLoadSetsEachFlagAfterItsListIsComplete) {
+    std::vector<Row> rows(50, makeRow("1", "2", "鼠标静止", "3", "4", "5", ""));
+    fill(m_state.mouseList, rows);
+    const std::string file = path("policy.qscr");
+    ASSERT_TRUE(m_files.save(file)); // mouse rows only: the keyboard part is empty
+    fill(m_state.policyKeyboardList, {Row(8, "stale")});
+
+    ASSERT_TRUE(m_files.loadScriptIntoPolicyLists(file));
+    const LoadDone& done = m_files.policyLoadDone();
+    while (!done.mouse.load()) {
+        // Until the flag is set the list may still be short; once set it must be complete.
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(m_state.policyMouseList.rowCount(), 50);
+    while (!done.keyboard.load())
+        std::this_thread::yield();
+    EXPECT_EQ(m_state.policyKeyboardList.rowCount(), 0);
+    EXPECT_EQ(m_state.mouseList.rowCount(), 50) << "visible lists untouched";
+
+    EXPECT_FALSE(m_files.loadScriptIntoPolicyLists(path("missing.qscr")));
+    EXPECT_TRUE(done.mouse.load());
+    EXPECT_TRUE(done.keyboard.load());
+    EXPECT_EQ(m_state.policyMouseList.rowCount(), 0);
+}
+
+TEST_F(ScriptFilesTest, StoppingAtExitEndsALoadHalfWay) {
+    const std::string file = writeScript("long.qscr", "L", 20000);
+    ASSERT_TRUE(m_files.open(file));
+    m_files.stop();
+    const int rows = m_state.mouseList.rowCount();
+    EXPECT_LT(rows, 20000);
+    EXPECT_FALSE(m_files.waitUntilOpened());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(m_state.mouseList.rowCount(), rows) << "a stopped loader went on appending";
+}
+
+} // namespace
+} // namespace vorlen
