@@ -1,0 +1,50 @@
+#include "KeyboardRowPlayer.h"
+#include "PlaybackRun.h"
+#include "RowText.h"
+#include "RowWait.h"
+#include "app/AppState.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace vorlen {
+
+void KeyboardRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& stop)
+{
+    const Clock& clock = m_services.state.clock;
+    const int64_t start = clock.nowMs();
+    const int row = list.selection();
+    const int action = cellInteger(withoutMarks(list.text(row, ColXData)));
+    // Scripts keep Windows virtual-key codes, which are one byte wide.
+    const int vk = cellInteger(list.text(row, ColYData)) & 0xFF;
+
+    if (stop.stopRequested())
+        return;
+    if (action == kPress || action == kRelease)
+        inject(run, vk, action == kPress);
+    if (run.active()) {
+        const std::string name = list.text(row, ColDuration);
+        const std::string policy = list.text(row, ColPolicy);
+        const auto rest = [&] {
+            const int64_t elapsed = clock.nowMs() - start;
+            const int64_t rest = int64_t{cellInteger(name)} - elapsed - kFixedShortening;
+            return static_cast<int32_t>(std::clamp<int64_t>(rest, INT32_MIN, INT32_MAX));
+        };
+        if (!waitAfterRow(m_services, run, Side::Keyboard, name, policy, rest, stop))
+            return;
+    }
+    if (stop.stopRequested())
+        return;
+    run.setRowDone(Side::Keyboard, true);
+}
+
+void KeyboardRowPlayer::inject(PlaybackRun& run, int vk, bool down)
+{
+    if (run.input().key(vk, down))
+        return;
+    if (run.firstUnmappedKey(vk))
+        m_services.state.window.appendLog("无法模拟按键(虚拟键码 " + std::to_string(vk) + ") " + clockText());
+}
+
+} // namespace vorlen

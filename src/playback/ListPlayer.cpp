@@ -1,0 +1,110 @@
+#include "ListPlayer.h"
+#include "KeyboardRowPlayer.h"
+#include "MouseRowPlayer.h"
+#include "PlaybackRun.h"
+#include "PlaybackWaiter.h"
+#include "RowText.h"
+#include "app/AppState.h"
+#include "app/RunState.h"
+
+namespace vorlen {
+
+namespace {
+constexpr int kMicroseconds = 1;
+constexpr int32_t kPollMicroseconds = 1000;
+constexpr int32_t kNextRowPauseMicroseconds = 1;
+} // namespace
+
+void ListPlayer::run(PlaybackRun& run, Side side, bool loop, const StopToken& stop)
+{
+    for (;;) {
+        if (!playStep(run, side, stop))
+            return;
+        const int32_t rows = run.playedList(side).rowCount();
+        const int32_t position = run.playPosition(side);
+        if (position < rows - 1) {
+            if (!m_services.waiter.programDelay(kNextRowPauseMicroseconds, kMicroseconds, stop))
+                return;
+            run.setPlayPosition(side, position + 1);
+            continue;
+        }
+        if (!endPass(run, side, loop, stop))
+            return;
+    }
+}
+
+bool ListPlayer::playStep(PlaybackRun& run, Side side, const StopToken& stop)
+{
+    const Side other = otherSide(side);
+    if (stop.stopRequested())
+        return false;
+    if (run.takeRestartPending(side))
+        run.setPlayPosition(side, 0);
+
+    // The selection is the visible progress, and the row players play the selected row.
+    EventTable& played = run.playedList(side);
+    const int32_t position = run.playPosition(side);
+    played.ensureVisible(position);
+    played.setSelection(position);
+    run.setSyncTarget(side, cellInteger(played.text(played.selection(), ColPeer)));
+
+    run.setRowDone(side, false);
+    run.setSingleItem(side, false);
+    run.setPlayedList(side, run.ownList(side));
+
+    if (m_services.state.menu.mouseKeyboardSync.load()) {
+        // The first poll always happens; the condition is tested after it.
+        if (!m_services.waiter.programDelay(kPollMicroseconds, kMicroseconds, stop))
+            return false;
+        const auto otherIsThere = [&] {
+            const int32_t target = run.syncTarget(side);
+            return target == -1 || run.playPosition(other) >= target;
+        };
+        if (!run.waitUntil(otherIsThere, stop))
+            return false;
+    }
+
+    EventTable& list = run.playedList(side);
+    if (side == Side::Mouse)
+        MouseRowPlayer(m_services).play(run, list, stop);
+    else
+        KeyboardRowPlayer(m_services).play(run, list, stop);
+    // The row player ran on this thread, so the row is normally done now; a row that did not
+    // raise RowDone (its run was ended) keeps this step waiting until the stop.
+    return run.waitUntil([&] { return run.rowDone(side); }, stop);
+}
+
+bool ListPlayer::endPass(PlaybackRun& run, Side side, bool loop, const StopToken& stop)
+{
+    const Side other = otherSide(side);
+    if (loop) {
+        // The loop rendezvous: raise our flag, wait for the other's, lower it, start again.
+        run.setPlayPosition(side, 0);
+        run.setPassFinished(side, true);
+        // As with the synchronisation, the first poll always happens: it also keeps a loop
+        // over rows that wait nothing from spinning.
+        if (!m_services.waiter.programDelay(kPollMicroseconds, kMicroseconds, stop))
+            return false;
+        if (!run.waitUntil([&] { return run.passFinished(other); }, stop))
+            return false;
+        run.setPassFinished(other, false);
+        return true;
+    }
+    if (stop.stopRequested())
+        return false;
+    if (run.isMain())
+        m_services.state.window.appendLog(
+            (side == Side::Mouse ? "鼠标演示完毕 " : "键盘演示完毕 ") + clockText());
+    if (side == Side::Keyboard)
+        run.setPlayPosition(Side::Keyboard, 0);
+    run.setPassFinished(side, true);
+    if (!run.passFinished(other) || !run.claimEnd())
+        return false; // the other side finishes the run
+    run.setPlayPosition(Side::Keyboard, 0);
+    run.setActive(false);
+    if (run.isMain())
+        setRunState(m_services.state, "空闲");
+    return false;
+}
+
+} // namespace vorlen

@@ -1,0 +1,23 @@
+#pragma once
+#include "PlayerServices.h"
+
+namespace vorlen {
+
+class EventTable;
+class PlaybackRun;
+class StopToken;
+
+// PlayMouseRow: replays the selected row of a mouse list (cursor move, button, or a whole
+// track), then, while the run is active, waits for the row's policy or its duration and
+// raises RowDone[mouse].
+class MouseRowPlayer {
+public:
+    explicit MouseRowPlayer(const PlayerServices& services) : m_services(services) {}
+
+    void play(PlaybackRun& run, EventTable& list, const StopToken& stop);
+
+private:
+    PlayerServices m_services;
+};
+
+} // namespace vorlen

@@ -1,0 +1,193 @@
+#include "Playback.h"
+#include "ListPlayer.h"
+#include "MouseRowPlayer.h"
+#include "app/AppState.h"
+#include "app/RunState.h"
+
+namespace vorlen {
+
+namespace {
+
+struct ToggleButton {
+    Button button;
+    const char* idleCaption;
+    const char* runningCaption;
+};
+
+ToggleButton toggleButtonFor(bool loop)
+{
+    return loop ? ToggleButton{Button::Loop, "循环演示(F3)", "终止循环(F3)"}
+                : ToggleButton{Button::Demo, "演示(F2)", "终止(F2)"};
+}
+
+} // namespace
+
+Playback::Playback(AppState& state, InputInjector& injector)
+    : Playback(state, injector, m_delayWaiter)
+{
+}
+
+Playback::Playback(AppState& state, InputInjector& injector, PlaybackWaiter& waiter)
+    : m_state(state), m_services{state, waiter, &m_noPolicies},
+      m_mainRun(RunKind::Main, state.mouseList, state.keyboardList, state.playbackActive, injector),
+      m_timeoutRun(RunKind::Timeout, state.policyMouseList, state.policyKeyboardList, m_timeoutActive,
+                   injector)
+{
+    if (m_state.operationNames[0].empty())
+        fillOperationNames(m_state);
+}
+
+Playback::~Playback()
+{
+    for (PlaybackRun* run : {&m_mainRun, &m_timeoutRun}) {
+        run->workers().stop();
+        run->input().releaseAll();
+    }
+}
+
+void Playback::setPolicyWaiter(PolicyWaiter& policies)
+{
+    m_services.policies = &policies;
+}
+
+void Playback::toggleFromHotkey(bool loop)
+{
+    const ToggleButton toggle = toggleButtonFor(loop);
+    if (!m_state.window.button(toggle.button).enabled)
+        return;
+    bool nowDown = false;
+    m_state.window.update([&](auto& buttons, bool&, std::string&, bool&) {
+        ButtonState& button = buttons[static_cast<int>(toggle.button)];
+        button.caption = button.caption == toggle.idleCaption ? toggle.runningCaption : toggle.idleCaption;
+        button.down = !button.down;
+        nowDown = button.down;
+    });
+    if (!nowDown) {
+        interruptDemo(false);
+        return;
+    }
+    startMainRun(loop, StartKind::Hotkey);
+}
+
+void Playback::toggleFromButton(bool loop)
+{
+    const ToggleButton toggle = toggleButtonFor(loop);
+    ButtonState button = m_state.window.button(toggle.button);
+    const bool idle = button.caption == toggle.idleCaption;
+    button.caption = idle ? toggle.runningCaption : toggle.idleCaption;
+    m_state.window.setButton(toggle.button, button);
+    if (!idle) {
+        interruptDemo(false);
+        return;
+    }
+    startMainRun(loop, StartKind::Button);
+}
+
+void Playback::startMainRun(bool loop, StartKind kind)
+{
+    // Never two chains over one run: whatever is left of an earlier start or a row played
+    // alone ends first.
+    endWorkers(m_mainRun);
+    m_mainRun.workers().open();
+    setRunState(m_state, loop ? "循环演示" : "演示");
+    if (kind == StartKind::Button) {
+        m_state.window.appendLog(loop ? "循环播放中" : "演示中");
+        resetMainRun();
+    } else if (loop) {
+        m_state.window.appendLog("开始演示 " + clockText());
+        resetMainRun();
+    } else {
+        resetMainRun();
+        m_state.window.appendLog("开始演示 " + clockText());
+    }
+    // A single demonstration starts the keyboard player first, a loop the mouse player.
+    launchPlayers(m_mainRun, loop, loop ? Side::Mouse : Side::Keyboard);
+}
+
+void Playback::resetMainRun()
+{
+    m_mainRun.prepareStart();
+    m_mainRun.setActive(true);
+    m_state.window.setBusy(true);
+    m_mainRun.setRestartPending(Side::Mouse, true);
+    m_mainRun.setRestartPending(Side::Keyboard, true);
+    m_state.mouseList.setEnabled(false);
+    m_mainRun.setPassFinished(Side::Keyboard, false);
+    m_mainRun.setPassFinished(Side::Mouse, false);
+    m_state.keyboardList.setEnabled(false);
+    // A row played alone may have pointed the mouse side at SubList; the first step must
+    // select its row in the run's own list.
+    m_mainRun.setPlayedList(Side::Mouse, m_mainRun.ownList(Side::Mouse));
+    m_mainRun.setPlayedList(Side::Keyboard, m_mainRun.ownList(Side::Keyboard));
+}
+
+void Playback::launchPlayers(PlaybackRun& run, bool loop, Side first)
+{
+    for (Side side : {first, otherSide(first)})
+        run.workers().launch([this, &run, side, loop](const StopToken& stop) {
+            ListPlayer(m_services).run(run, side, loop, stop);
+        });
+}
+
+void Playback::endWorkers(PlaybackRun& run)
+{
+    if (run.workers().stop())
+        run.input().releaseAll();
+}
+
+void Playback::interruptDemo(bool exiting)
+{
+    setRunState(m_state, "中断演示");
+    // MainRun first: its policy waits may start TimeoutRun until they have been joined.
+    for (PlaybackRun* run : {&m_mainRun, &m_timeoutRun}) {
+        run->workers().stop();
+        run->input().releaseAll();
+    }
+    setRunState(m_state, "空闲");
+    m_state.window.appendLog("已中断演示 " + clockText());
+    m_mainRun.setActive(false);
+    // The track lock needs no replacing: stopped workers are joined and never hold it. The
+    // exit path differs from a plain interrupt only in what the caller does next.
+    (void)exiting;
+}
+
+void Playback::demoThisItem(ListKind kind)
+{
+    if (kind != ListKind::Mouse && kind != ListKind::Sub)
+        return;
+    // During a demonstration a row played alone would take over the mouse player's flags
+    // and list; SubList stays clickable then, so refuse here.
+    if (m_mainRun.active())
+        return;
+    EventTable& list = m_state.list(kind);
+    if (kind == ListKind::Sub)
+        list.setEnabled(false);
+    m_mainRun.setSingleItem(Side::Mouse, true);
+    m_mainRun.setPlayedList(Side::Mouse, list);
+    m_mainRun.workers().open();
+    m_mainRun.workers().launch([this, &list](const StopToken& stop) {
+        MouseRowPlayer(m_services).play(m_mainRun, list, stop);
+    });
+    if (kind == ListKind::Sub)
+        m_state.window.reportStatus("演示已执行 " + clockText());
+}
+
+void Playback::startTimeoutRun()
+{
+    endWorkers(m_timeoutRun);
+    m_timeoutRun.workers().open();
+    m_timeoutRun.prepareStart();
+    m_timeoutRun.setActive(true);
+    m_timeoutRun.setPlayPosition(Side::Mouse, 0);
+    m_timeoutRun.setPlayPosition(Side::Keyboard, 0);
+    m_timeoutRun.setPassFinished(Side::Mouse, false);
+    m_timeoutRun.setPassFinished(Side::Keyboard, false);
+    launchPlayers(m_timeoutRun, false, Side::Keyboard);
+}
+
+void Playback::stopTimeoutRun()
+{
+    endWorkers(m_timeoutRun);
+}
+
+} // namespace vorlen

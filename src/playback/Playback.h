@@ -1,0 +1,70 @@
+#pragma once
+#include "DelayWaiter.h"
+#include "PlaybackRun.h"
+#include "PlayerServices.h"
+#include "PolicyWaiter.h"
+#include "app/ListColumns.h"
+
+namespace vorlen {
+
+class AppState;
+class InputInjector;
+
+// Playback control: starting a demonstration once or in a loop (buttons and hotkeys F2/F3),
+// interrupting it, playing one row alone, and the second run a picture policy starts on
+// timeout. Owns MainRun and TimeoutRun. The public functions are called on the GUI thread
+// (startTimeoutRun/stopTimeoutRun from a MainRun policy wait); they never wait for the GUI.
+class Playback {
+public:
+    // Waits for real (DelayWaiter).
+    Playback(AppState& state, InputInjector& injector);
+    // Waits through `waiter` (tests pass one that records the waits and moves a fake clock).
+    Playback(AppState& state, InputInjector& injector, PlaybackWaiter& waiter);
+    // Stops both runs and releases whatever they hold, without logging.
+    ~Playback();
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
+
+    // Set before the first run; the default waits for nothing.
+    void setPolicyWaiter(PolicyWaiter& policies);
+
+    // A click on "超级按钮2" (loop false) or "超级按钮3" (loop true).
+    void toggleFromButton(bool loop);
+    // The hotkey F2 (loop false) or F3 (loop true).
+    void toggleFromHotkey(bool loop);
+    // InterruptDemo: ends MainRun and TimeoutRun at once; when it returns, no worker of theirs
+    // acts any more and every key and button they held has been released. `exiting` is true
+    // when the program ends.
+    void interruptDemo(bool exiting);
+    // DemoThisItem ("演示该项"): plays the selected row of MouseList or SubList alone.
+    void demoThisItem(ListKind list);
+
+    // The start of TimeoutRun by a timeout: plays the two policy lists once, ending an earlier
+    // TimeoutRun first. Call from a MainRun worker or the GUI thread.
+    void startTimeoutRun();
+    // Ends TimeoutRun's workers (as InterruptDemo does) before its lists are reloaded.
+    void stopTimeoutRun();
+
+    PlaybackRun& mainRun() { return m_mainRun; }
+    PlaybackRun& timeoutRun() { return m_timeoutRun; }
+    const PlayerServices& services() const { return m_services; }
+
+private:
+    enum class StartKind { Hotkey, Button };
+
+    void startMainRun(bool loop, StartKind kind);
+    void resetMainRun();
+    // Ends a run's workers; when some were still running, releases what the run holds.
+    void endWorkers(PlaybackRun& run);
+    void launchPlayers(PlaybackRun& run, bool loop, Side first);
+
+    AppState& m_state;
+    DelayWaiter m_delayWaiter;
+    NoPolicyWaiter m_noPolicies;
+    PlayerServices m_services;
+    std::atomic<bool> m_timeoutActive{false};
+    PlaybackRun m_mainRun;
+    PlaybackRun m_timeoutRun;
+};
+
+} // namespace vorlen

@@ -1,0 +1,105 @@
+#pragma once
+#include "RunInjector.h"
+#include "RunSignal.h"
+#include "RunWorkers.h"
+#include "Side.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <set>
+
+namespace vorlen {
+
+class EventTable;
+
+enum class RunKind { Main, Timeout };
+
+// The state of one playback of a mouse list and a keyboard list: MainRun plays the visible
+// lists, TimeoutRun the two hidden policy lists. Flags and positions are atomics polled by
+// the other side and by policy waits; every change that a wait may watch goes through a
+// setter that wakes those waits.
+class PlaybackRun {
+public:
+    // `runActive` is the run's RunActive flag; MainRun shares it with AppState, where the menus
+    // read it.
+    PlaybackRun(RunKind kind, EventTable& mouseList, EventTable& keyboardList,
+                std::atomic<bool>& runActive, InputInjector& injector);
+    PlaybackRun(const PlaybackRun&) = delete;
+    PlaybackRun& operator=(const PlaybackRun&) = delete;
+
+    RunKind kind() const { return m_kind; }
+    bool isMain() const { return m_kind == RunKind::Main; }
+    // The list this run plays on the side (PlayedList may point elsewhere for a while).
+    EventTable& ownList(Side side) const { return side == Side::Mouse ? m_mouseList : m_keyboardList; }
+
+    bool active() const { return m_runActive.load(); }
+    void setActive(bool active);
+
+    EventTable& playedList(Side side) const { return *m_playedList[sideIndex(side)].load(); }
+    void setPlayedList(Side side, EventTable& list) { m_playedList[sideIndex(side)].store(&list); }
+
+    int32_t playPosition(Side side) const { return m_playPosition[sideIndex(side)].load(); }
+    void setPlayPosition(Side side, int32_t position);
+    int32_t syncTarget(Side side) const { return m_syncTarget[sideIndex(side)].load(); }
+    void setSyncTarget(Side side, int32_t target) { m_syncTarget[sideIndex(side)].store(target); }
+    bool rowDone(Side side) const { return m_rowDone[sideIndex(side)].load(); }
+    void setRowDone(Side side, bool done);
+    bool passFinished(Side side) const { return m_passFinished[sideIndex(side)].load(); }
+    void setPassFinished(Side side, bool finished);
+    // Reads and clears RestartPending in one step.
+    bool takeRestartPending(Side side) { return m_restartPending[sideIndex(side)].exchange(false); }
+    void setRestartPending(Side side, bool pending) { m_restartPending[sideIndex(side)].store(pending); }
+    bool singleItem(Side side) const { return m_singleItem[sideIndex(side)].load(); }
+    void setSingleItem(Side side, bool single) { m_singleItem[sideIndex(side)].store(single); }
+
+    // Whoever gets true ends the pass of a single demonstration; the other side may see both
+    // sides finished at the same moment, and the run must end only once.
+    bool claimEnd() { return !m_endClaimed.exchange(true); }
+    // Clears what a fresh start needs beyond the behaviour's own reset (the end claim, RowDone,
+    // SingleItem, the track lock, the unmapped-key log). Called while no worker is alive.
+    void prepareStart();
+
+    // TrackLock: a track is replayed by one worker at a time. Waiting for it wakes on stop;
+    // returns false then.
+    bool lockTrack(const StopToken& stop);
+    void unlockTrack();
+
+    // True the first time a key code that this keyboard lacks is met since the run started.
+    bool firstUnmappedKey(int vk);
+
+    // Waits until pred() holds, woken by every change made through the setters above and by
+    // a stop request; false when stopped.
+    template <typename Pred>
+    bool waitUntil(Pred pred, const StopToken& stop)
+    {
+        return m_signal.waitUntil(pred, stop);
+    }
+
+    RunWorkers& workers() { return m_workers; }
+    RunInjector& input() { return m_input; }
+    RunSignal& signal() { return m_signal; }
+
+private:
+    const RunKind m_kind;
+    EventTable& m_mouseList;
+    EventTable& m_keyboardList;
+    std::atomic<bool>& m_runActive;
+    std::array<std::atomic<EventTable*>, 2> m_playedList;
+    std::array<std::atomic<int32_t>, 2> m_playPosition{};
+    std::array<std::atomic<int32_t>, 2> m_syncTarget{};
+    std::array<std::atomic<bool>, 2> m_rowDone{};
+    std::array<std::atomic<bool>, 2> m_passFinished{};
+    std::array<std::atomic<bool>, 2> m_restartPending{};
+    std::array<std::atomic<bool>, 2> m_singleItem{};
+    std::atomic<bool> m_endClaimed{false};
+    std::atomic<bool> m_trackHeld{false};
+    std::mutex m_unmappedMutex;
+    std::set<int> m_unmappedKeys;
+    RunSignal m_signal;
+    RunInjector m_input;
+    RunWorkers m_workers; // last: its destructor joins workers that use the members above
+};
+
+} // namespace vorlen

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorlen {
+
+// The "★" mark of a row is display only: playback compares the cell without it.
+std::string withoutMarks(std::string_view cell);
+// The integer a cell begins with, 0 when none, clamped to 32 bits.
+int32_t cellInteger(std::string_view cell);
+// Splits a track coordinate list at every ","; an empty text gives no items.
+std::vector<std::string> splitItems(std::string_view text);
+// A track item's coordinate: the number after its first four bytes ("512_" by the recorder).
+int32_t trackCoordinate(std::string_view item);
+
+} // namespace vorlen
