@@ -96,6 +96,7 @@ void KeyboardRecorder::onPress(int k, int64_t t)
     key.pressTime = t;
     key.durationSet = false;
     key.pressRow = appendKeyRow("按下", "1", k, kPendingDuration);
+    m_lastRowStart = t;
     m_lastKeyEventTime = t;
 }
 
@@ -122,6 +123,7 @@ void KeyboardRecorder::onRelease(int k, int64_t t)
             m_state.keyboardList.setText(row, ColDuration, "-");
             m_idleRow = appendKeyboardRow(m_state, "键盘空闲", kPendingDuration);
             m_idlePending = true;
+            m_lastRowStart = t;
         }
     }
     m_lastKeyEventTime = t;
@@ -132,6 +134,7 @@ void KeyboardRecorder::openStartRow(int64_t now)
     m_idleStart = now;
     m_idleRow = appendKeyboardRow(m_state, "键盘空闲", kPendingDuration);
     m_idlePending = true;
+    m_lastRowStart = now;
 }
 
 void KeyboardRecorder::settleOnStop(int64_t now)
@@ -141,8 +144,10 @@ void KeyboardRecorder::settleOnStop(int64_t now)
     if (!isPending(list, row))
         return;
     const std::string operation = list.text(row, ColOperation);
+    // Measured from the row's own start: for a held key's press row that is its press, not
+    // the start of the idle time before it, which the idle row already holds.
     if (operation.starts_with("按下") || operation.starts_with("键盘"))
-        settlePendingDuration(list, row, now - m_idleStart);
+        settlePendingDuration(list, row, now - m_lastRowStart);
 }
 
 } // namespace vorlen

@@ -22,8 +22,8 @@ public:
 
     // StartMonitoring: the first pending "键盘空闲" row.
     void openStartRow(int64_t now);
-    // StopMonitoring: a pending press or idle row gets now − IdleStart; a pending release
-    // row keeps "...".
+    // StopMonitoring: a pending press or idle row gets the time since it was written; a
+    // pending release row keeps "...".
     void settleOnStop(int64_t now);
 
 private:
@@ -52,6 +52,7 @@ private:
     bool m_idlePending = false;
     int64_t m_idleStart = 0;
     int64_t m_lastKeyEventTime = 0;
+    int64_t m_lastRowStart = 0; // when the last press or idle row was written
     int m_lastKey = 0;
 };
 

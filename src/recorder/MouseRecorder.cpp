@@ -210,6 +210,7 @@ void MouseRecorder::onRelease(int b, int64_t now, int x, int y)
         m_lastOpRow = appendRowAt(kButtons[b].releaseOperation, "-", x, y);
     if (flag(kStill)) {
         m_stillRow = appendRowAt(kStill, kPendingDuration, x, y);
+        m_stillRowStart = now;
         m_stillPending = true;
     }
 }
@@ -218,6 +219,7 @@ void MouseRecorder::openStartRow(int64_t now, int x, int y)
 {
     m_stillStart = now;
     m_stillRow = appendRowAt(kStill, kPendingDuration, x, y);
+    m_stillRowStart = now;
     m_stillPending = true;
 }
 
@@ -230,6 +232,7 @@ void MouseRecorder::onStillTimer(int64_t now, int x, int y)
     m_stillStart = now;
     closeTrack(m_trackRow, m_stillStart);
     m_stillRow = appendRowAt(kStill, kPendingDuration, x, y);
+    m_stillRowStart = now;
     m_trackActive = false;
     m_stillPending = true;
 }
@@ -245,7 +248,9 @@ void MouseRecorder::settleOnStop(int64_t now)
     if (operation == names[kTrack]) {
         closeTrack(row, now);
     } else if (operation == names[kStill]) {
-        settlePendingDuration(list, row, now - m_stillStart);
+        // From the row's own start: with "鼠标静止" unticked a release moves StillStart
+        // without opening a row.
+        settlePendingDuration(list, row, now - m_stillRowStart);
     } else {
         bool buttonRow = false;
         for (int i = 2; i < kOperationCount; ++i)

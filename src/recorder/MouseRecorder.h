@@ -54,6 +54,7 @@ private:
     bool m_stillPending = false;
     int m_stillRow = -1;
     int64_t m_stillStart = 0;
+    int64_t m_stillRowStart = 0; // when the pending still row was written
     int64_t m_lastActivity = 0;
     int64_t m_lastRelease = 0;
     int64_t m_holdTime = 0;
