@@ -1,0 +1,84 @@
+#include "MonitorConfigWindow.h"
+#include "app/AppState.h"
+#include "app/SettingsApplier.h"
+
+#include <QCheckBox>
+
+namespace vorlen {
+
+namespace {
+
+struct BoxSpec {
+    const char* name;
+    const char* caption;
+    int x;
+    int y;
+    int width;
+};
+
+// By MonitorFlags index; the control names follow the designer's numbering, not the flags.
+constexpr std::array<BoxSpec, 9> kBoxes = {{
+    {"选择框1", "鼠标静止", 8, 8, 72},
+    {"选择框2", "鼠标移动轨迹", 112, 8, 96},
+    {"选择框3", "鼠标左键按下", 8, 32, 96},
+    {"选择框4", "鼠标左键放开", 112, 32, 96},
+    {"选择框6", "鼠标右键按下", 8, 56, 96},
+    {"选择框5", "鼠标右键放开", 112, 56, 96},
+    {"选择框8", "鼠标中键按下", 8, 80, 96},
+    {"选择框7", "鼠标中键放开", 112, 80, 96},
+    {"选择框9", "键盘监视", 8, 104, 72},
+}};
+
+constexpr int kBoxHeight = 16;
+constexpr int kOffsetBelowMainTop = 91;
+constexpr int kLightSkin = 1; // "情意绵绵"
+constexpr int kLightSkinGrey = 251;
+
+} // namespace
+
+MonitorConfigWindow::MonitorConfigWindow(AppState& state, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_state(state)
+{
+    setObjectName(QStringLiteral("监视配置"));
+    setWindowTitle(QStringLiteral("监视配置"));
+    setFixedSize(kWidth, kHeight);
+    applySkinBackground();
+    for (int i = 0; i < static_cast<int>(kBoxes.size()); ++i) {
+        const BoxSpec& spec = kBoxes[i];
+        auto* box = new QCheckBox(QString::fromUtf8(spec.caption), this);
+        box->setObjectName(QString::fromUtf8(spec.name));
+        box->setGeometry(spec.x, spec.y, spec.width, kBoxHeight);
+        connect(box, &QCheckBox::clicked, this,
+                [this, i](bool checked) { setMonitorFlag(m_state, i, checked); });
+        m_boxes[i] = box;
+    }
+    refresh();
+}
+
+void MonitorConfigWindow::refresh()
+{
+    for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i)
+        m_boxes[i]->setChecked(m_state.monitorFlags[i].load());
+}
+
+void MonitorConfigWindow::applySkinBackground()
+{
+    if (m_state.menu.skin.load() != kLightSkin)
+        return;
+    QPalette light = palette();
+    light.setColor(QPalette::Window, QColor(kLightSkinGrey, kLightSkinGrey, kLightSkinGrey));
+    setPalette(light);
+    setAutoFillBackground(true);
+}
+
+void MonitorConfigWindow::placeTop(const QWidget* mainWindow, const QWidget* delayMethodWindow)
+{
+    int top = y();
+    if (delayMethodWindow)
+        top = delayMethodWindow->frameGeometry().top() + delayMethodWindow->frameGeometry().height();
+    else if (mainWindow)
+        top = mainWindow->frameGeometry().top() + kOffsetBelowMainTop;
+    move(pos().x(), top); // move() places the frame, as the other windows measure it
+}
+
+} // namespace vorlen

@@ -1,0 +1,37 @@
+#pragma once
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+
+namespace vorlen {
+
+class AppState;
+
+// "监视配置": nine check boxes that mirror MonitorFlags. A click takes effect at once, also
+// in a running recording, and is saved at once. Not modal.
+class MonitorConfigWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 219;
+    static constexpr int kHeight = 160;
+
+    MonitorConfigWindow(AppState& state, QWidget* parent = nullptr);
+
+    // Sets every box from its flag.
+    void refresh();
+    // The top edge: below the delay method window when it exists (the two stack), else 91
+    // pixels below the main window's top. The left edge belongs to the docking logic.
+    void placeTop(const QWidget* mainWindow, const QWidget* delayMethodWindow);
+
+    QCheckBox* box(int flagIndex) const { return m_boxes[flagIndex]; }
+
+private:
+    void applySkinBackground();
+
+    AppState& m_state;
+    std::array<QCheckBox*, 9> m_boxes{};
+};
+
+} // namespace vorlen
