@@ -1,0 +1,142 @@
+#include "gui/FileMenu.h"
+#include "RecordingView.h"
+#include "app/AppState.h"
+#include "app/SettingsStore.h"
+#include "platform/fake/FakeClock.h"
+#include "script/ScriptFiles.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace vorlen {
+namespace {
+
+class FileMenuTest : public ::testing::Test {
+protected:
+    FileMenuTest() {
+        m_state.window.attachView(&m_view);
+        m_menu.setFileChooser([this](QWidget*, bool saving) {
+            m_asked.push_back(saving ? "save" : "open");
+            return m_answer;
+        });
+    }
+
+    QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir m_dir;
+    FakeClock m_clock;
+    SettingsStore m_settings{m_dir.path().toStdString()};
+    AppState m_state{m_clock, m_settings};
+    RecordingView m_view;
+    ScriptFiles m_files{m_state};
+    QWidget m_window;
+    int m_exits = 0;
+    FileMenu m_menu{m_state, m_files, [this] { ++m_exits; }, &m_window};
+    std::vector<std::string> m_asked;
+    QString m_answer;
+};
+
+TEST_F(FileMenuTest, ShowsTheFiveEntriesWithTheirShortcutTexts) {
+    QStringList texts;
+    for (QAction* action : m_menu.actions())
+        texts << action->text();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("打开\tCtrl+O"), QStringLiteral("关闭"),
+                                  QStringLiteral("保存\tCtrl+S"), QStringLiteral("另存为"),
+                                  QStringLiteral("退出\tCtrl+T")}));
+    for (QAction* action : m_menu.actions())
+        EXPECT_TRUE(action->shortcut().isEmpty()) << "the keys belong to the lists";
+    m_menu.entry(QStringLiteral("退出"))->trigger();
+    EXPECT_EQ(m_exits, 1);
+}
+
+TEST_F(FileMenuTest, PopsUpOnlyWhileCaptureIsOffAndNothingPlays) {
+    struct Case {
+        bool captureOff;
+        bool playing;
+        bool shown;
+    };
+    for (const Case c : {Case{true, false, true}, Case{false, false, false},
+                         Case{true, true, false}, Case{false, true, false}}) {
+        m_state.mouseCaptureOff = c.captureOff;
+        m_state.playbackActive = c.playing;
+        EXPECT_EQ(m_menu.popUpAt(QPoint(10, 10)), c.shown);
+        EXPECT_EQ(m_menu.isVisible(), c.shown);
+        m_menu.hide();
+    }
+}
+
+TEST_F(FileMenuTest, SaveAsksForANameOnlyWhenThereIsNoPath) {
+    m_answer = QString();
+    m_menu.saveScript();
+    EXPECT_EQ(m_asked, (std::vector<std::string>{"save"}));
+    EXPECT_EQ(m_state.currentScriptPath.get(), "");
+    EXPECT_TRUE(m_view.events().empty()) << "a cancelled dialog changes nothing";
+
+    m_answer = path("first.qscr");
+    m_menu.saveScript();
+    EXPECT_EQ(m_state.currentScriptPath.get(), m_answer.toStdString());
+    EXPECT_TRUE(QFile::exists(m_answer));
+
+    m_asked.clear();
+    m_answer = path("other.qscr");
+    m_menu.saveScript();
+    EXPECT_TRUE(m_asked.empty());
+    EXPECT_FALSE(QFile::exists(m_answer));
+
+    m_menu.saveScriptAs();
+    EXPECT_EQ(m_asked, (std::vector<std::string>{"save"}));
+    EXPECT_EQ(m_state.currentScriptPath.get(), m_answer.toStdString());
+    EXPECT_TRUE(QFile::exists(m_answer));
+
+    m_menu.closeScript();
+    m_asked.clear();
+    m_answer = QString();
+    m_menu.saveScript();
+    EXPECT_EQ(m_asked, (std::vector<std::string>{"save"})) << "after 关闭 a name is asked again";
+}
+
+TEST_F(FileMenuTest, OpenLoadsTheChosenFileAndCancelChangesNothing) {
+    m_state.mouseList.assignRows({EventTable::Row(8, "row")});
+    m_answer = path("saved.qscr");
+    m_menu.saveScript();
+    m_state.mouseList.clear();
+    m_state.currentScriptPath.set({});
+
+    m_answer = QString();
+    m_menu.openScript();
+    EXPECT_EQ(m_asked.back(), "open");
+    EXPECT_EQ(m_state.currentScriptPath.get(), "");
+
+    m_answer = path("saved.qscr");
+    m_menu.openScript();
+    ASSERT_TRUE(m_files.waitUntilOpened());
+    EXPECT_EQ(m_state.currentScriptPath.get(), m_answer.toStdString());
+    EXPECT_EQ(m_state.mouseList.rowCount(), 1);
+    EXPECT_EQ(m_state.mouseList.text(0, 0), "row");
+}
+
+TEST_F(FileMenuTest, TheFileDialogFiltersScriptsAndAddsTheirExtension) {
+    FileMenu menu(m_state, m_files, {}, &m_window);
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("(*.qscr)")});
+        EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("qscr"));
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        inspected = true;
+        dialog->reject();
+    });
+    menu.saveScript();
+    EXPECT_TRUE(inspected);
+    EXPECT_EQ(m_state.currentScriptPath.get(), "");
+}
+
+} // namespace
+} // namespace vorlen
