@@ -1,0 +1,93 @@
+#include "TestPictures.h"
+#include "automation/ColorDelta.h"
+#include "automation/PictureDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace vorlen;
+using namespace vorlen::test;
+
+namespace {
+
+PixelImage sample()
+{
+    std::mt19937 random(1);
+    // Odd width: 24-bit rows then need padding to four bytes.
+    PixelImage picture = randomPicture(13, 7, 10, random);
+    for (auto& pixel : picture.pixels)
+        pixel &= 0x00ffffff;
+    return picture;
+}
+
+TEST(PictureDecoder, ReadsEveryFormatThePicturesComeIn)
+{
+    const PixelImage original = sample();
+    struct {
+        const char* name;
+        std::string bytes;
+    } const files[] = {
+        {"24-bit BMP", bmp24(original)},
+        {"24-bit BMP stored top-down", bmp24(original, true)},
+        {"32-bit BMP", bmp32(original, false, 0)},
+        {"32-bit BMP with an opaque alpha mask", bmp32(original, true, 255)},
+        // Alpha is not part of matching: even a fully transparent pixel keeps its colour.
+        {"32-bit BMP with a transparent alpha mask", bmp32(original, true, 0)},
+        {"PNG", png(original)},
+    };
+    for (const auto& file : files) {
+        PixelImage decoded;
+        const Status status = decodePicture(file.bytes, decoded);
+        ASSERT_TRUE(status) << file.name << ": " << status.message;
+        EXPECT_EQ(decoded.width, original.width) << file.name;
+        EXPECT_EQ(decoded.height, original.height) << file.name;
+        EXPECT_EQ(decoded.pixels, original.pixels) << file.name;
+    }
+}
+
+TEST(PictureDecoder, RefusesWhatIsNotAPicture)
+{
+    const std::string good = bmp24(sample());
+    std::string wrongSize = good;
+    wrongSize[18] = char(0xff); // width 255 + ...: far more pixels than the file holds
+    wrongSize[19] = char(0xff);
+    std::string hugeHeader = png(sample());
+    // IHDR width and height of 65535 × 65535: refused before anything is allocated.
+    for (int i = 16; i < 24; ++i)
+        hugeHeader[size_t(i)] = i % 4 < 2 ? '\0' : char(0xff);
+    const std::string cases[] = {"", "BM", "not a picture at all", good.substr(0, 40),
+                                 std::string(200, '\0'), hugeHeader};
+    for (const auto& bytes : cases) {
+        PixelImage decoded;
+        EXPECT_FALSE(decodePicture(bytes, decoded)) << bytes.size() << " bytes";
+    }
+    PixelImage decoded;
+    const Status status = decodePicture(wrongSize, decoded);
+    if (status) { // Qt may pad a short BMP; it must then be the size the header says
+        EXPECT_EQ(decoded.pixels.size(), size_t(decoded.width) * size_t(decoded.height));
+    }
+}
+
+TEST(PictureDecoder, TruncatedFilesNeverCrash)
+{
+    for (const std::string& whole : {bmp24(sample()), bmp32(sample(), true, 255), png(sample())})
+        for (size_t length = 0; length < whole.size(); ++length) {
+            PixelImage decoded;
+            if (decodePicture(whole.substr(0, length), decoded)) {
+                EXPECT_EQ(decoded.pixels.size(),
+                          size_t(decoded.width) * size_t(decoded.height));
+            }
+        }
+}
+
+TEST(ColorDelta, ReadsSixHexDigitsOnly)
+{
+    EXPECT_EQ(ColorDelta::parse("000000")->packed(), 0u);
+    EXPECT_EQ(ColorDelta::parse("0a1B2c")->packed(), 0x0a1b2cu);
+    EXPECT_EQ(ColorDelta::parse("FFFFFF")->packed(), 0xffffffu);
+    for (const char* bad : {"", "00000", "0000000", "00000g", " 00000", "0x0000"})
+        EXPECT_FALSE(ColorDelta::parse(bad)) << bad;
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+#include "ReferenceMatcher.h"
+#include "TestPictures.h"
+#include "automation/PictureMatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <thread>
+#include <vector>
+
+using namespace vorlen;
+using namespace vorlen::test;
+
+namespace {
+
+// Every kernel set this processor runs, on one thread and split across threads.
+std::vector<PictureMatcher*> allMatchers()
+{
+    static PictureMatcher scalar(scalarKernels(), 1);
+    static PictureMatcher scalarThreads(scalarKernels(), 3, 1);
+    static PictureMatcher fastest(fastestKernels(), 1);
+    static PictureMatcher fastestThreads(fastestKernels(), 2, 1);
+    return {&scalar, &scalarThreads, &fastest, &fastestThreads};
+}
+
+struct Case {
+    const char* name;
+    SearchRect rect;
+    int pictureX; // where the picture is cut from the screen
+    int pictureY;
+    int width;
+    int height;
+    int changedPixels; // of the picture, to colours found nowhere on the screen
+    const char* delta;
+    double similarity;
+    PicturePoint expected;
+};
+
+class MatcherCases : public ::testing::TestWithParam<Case> {};
+
+// A 200 × 120 screen of random colours; each case cuts its picture from it, so the place
+// it was cut from matches and (with this many colours) no other place does by chance.
+TEST_P(MatcherCases, FindsTheExpectedPlace)
+{
+    const Case& c = GetParam();
+    std::mt19937 random(7);
+    PixelImage screen = randomPicture(200, 120, 10, random);
+    PixelImage picture = cutOut(screen, c.pictureX, c.pictureY, c.width, c.height);
+    for (int i = 0; i < c.changedPixels; ++i)
+        picture.pixels[size_t(i * 7919) % picture.pixels.size()] = 0x123456;
+    for (PictureMatcher* matcher : allMatchers())
+        EXPECT_EQ(matcher->find(frameOf(screen), c.rect, picture, *ColorDelta::parse(c.delta),
+                                c.similarity),
+                  c.expected);
+}
+
+const SearchRect kWhole{0, 0, 200, 120};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MatcherCases,
+    ::testing::Values(
+        Case{"exact", kWhole, 50, 40, 16, 12, 0, "000000", 1.0, {50, 40}},
+        Case{"tolerant", kWhole, 50, 40, 16, 12, 10, "000000", 0.9, {50, 40}},
+        Case{"tolerantJustEnough", kWhole, 50, 40, 20, 10, 20, "000000", 0.9, {50, 40}},
+        Case{"oneMissTooMany", kWhole, 50, 40, 20, 10, 21, "000000", 0.9, {}},
+        Case{"changedPixelsNeedTolerance", kWhole, 50, 40, 20, 10, 1, "000000", 1.0, {}},
+        Case{"topLeftCorner", kWhole, 0, 0, 10, 10, 0, "000000", 1.0, {0, 0}},
+        Case{"topRightCorner", kWhole, 190, 0, 10, 10, 0, "000000", 1.0, {190, 0}},
+        Case{"bottomLeftCorner", kWhole, 0, 110, 10, 10, 0, "000000", 1.0, {0, 110}},
+        Case{"bottomRightCorner", kWhole, 190, 110, 10, 10, 0, "000000", 1.0, {190, 110}},
+        Case{"bottomRightTolerant", kWhole, 170, 100, 30, 20, 50, "000000", 0.9, {170, 100}},
+        Case{"insideTheRectangle", {40, 30, 80, 60}, 50, 40, 16, 12, 0, "000000", 1.0, {50, 40}},
+        Case{"rightEdgeExcluded", {40, 30, 65, 60}, 50, 40, 16, 12, 0, "000000", 1.0, {}},
+        Case{"bottomEdgeExcluded", {40, 30, 80, 51}, 50, 40, 16, 12, 0, "000000", 1.0, {}},
+        Case{"touchingBothExcludedEdges", {40, 30, 66, 52}, 50, 40, 16, 12, 0, "000000", 1.0,
+             {50, 40}},
+        Case{"outsideTheRectangle", {60, 0, 200, 120}, 50, 40, 16, 12, 0, "000000", 1.0, {}},
+        Case{"rectangleClampedToTheScreen", {-50, -50, 999, 999}, 190, 110, 10, 10, 0, "000000",
+             1.0, {190, 110}},
+        Case{"asBigAsTheRectangle", {50, 40, 66, 52}, 50, 40, 16, 12, 0, "000000", 1.0, {50, 40}},
+        Case{"biggerThanTheRectangle", {50, 40, 65, 52}, 50, 40, 16, 12, 0, "000000", 0.0, {}},
+        Case{"asBigAsTheScreen", kWhole, 0, 0, 200, 120, 0, "000000", 1.0, {0, 0}},
+        Case{"zeroSimilarityMatchesAtOnce", {30, 20, 200, 120}, 50, 40, 16, 12, 0, "000000", 0.0,
+             {30, 20}},
+        Case{"aboveOneNeverMatches", kWhole, 50, 40, 16, 12, 0, "000000", 1.01, {}},
+        Case{"emptyRectangle", {80, 80, 20, 20}, 50, 40, 16, 12, 0, "000000", 0.0, {}},
+        Case{"onePixel", kWhole, 0, 0, 1, 1, 0, "000000", 1.0, {0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureMatcher, DeltaLimitsEachChannelSeparately)
+{
+    PixelImage screen{30, 20, std::vector<uint32_t>(600, 0x000000)};
+    PixelImage picture{3, 3, std::vector<uint32_t>(9, 0x80a0c0)};
+    // On the screen every channel is off by a different amount: red +5, green -3, blue 0.
+    PixelImage shifted{3, 3, std::vector<uint32_t>(9, 0xff859dc0)};
+    paste(screen, shifted, 12, 7);
+    struct {
+        const char* delta;
+        PicturePoint expected;
+    } const deltas[] = {
+        {"050300", {12, 7}}, {"FFFFFF", {0, 0}}, {"ff0300", {12, 7}},  {"050200", {}},
+        {"040300", {}},      {"000000", {}},     {"05030a", {12, 7}}};
+    for (const auto& d : deltas)
+        for (PictureMatcher* matcher : allMatchers())
+            EXPECT_EQ(matcher->find(frameOf(screen), {0, 0, 30, 20}, picture,
+                                    *ColorDelta::parse(d.delta), 1.0),
+                      d.expected)
+                << d.delta;
+}
+
+TEST(PictureMatcher, FirstPlaceInScanOrderWins)
+{
+    std::mt19937 random(11);
+    PixelImage screen = randomPicture(300, 200, 10, random);
+    const PixelImage picture = randomPicture(12, 9, 10, random);
+    // Upper right beats lower left; of two on one row the left one wins; each search is
+    // repeated with the earlier copies spoiled so every copy gets its turn.
+    const PicturePoint places[] = {{250, 20}, {40, 21}, {100, 150}, {180, 150}, {288, 191}};
+    for (auto place : places)
+        paste(screen, picture, place.x, place.y);
+    const PicturePoint order[] = {{250, 20}, {40, 21}, {100, 150}, {180, 150}, {288, 191}};
+    for (const PicturePoint& expected : order) {
+        for (PictureMatcher* matcher : allMatchers())
+            EXPECT_EQ(matcher->find(frameOf(screen), {0, 0, 300, 200}, picture, {}, 0.95),
+                      expected);
+        screen.pixels[size_t(expected.y) * 300 + size_t(expected.x)] ^= 0x00ffffff;
+        for (int i = 1; i < 12; ++i)
+            screen.pixels[size_t(expected.y + 4) * 300 + size_t(expected.x + i)] ^= 0x00ffffff;
+    }
+}
+
+TEST(PictureMatcher, TopByteOfScreenPixelsIsIgnored)
+{
+    std::mt19937 random(3);
+    PixelImage screen = randomPicture(64, 48, 10, random);
+    const PixelImage picture = cutOut(screen, 30, 20, 8, 8);
+    for (auto& pixel : screen.pixels)
+        pixel |= 0xff000000u;
+    for (PictureMatcher* matcher : allMatchers()) {
+        EXPECT_EQ(matcher->find(frameOf(screen), {0, 0, 64, 48}, picture, {}, 1.0),
+                  (PicturePoint{30, 20}));
+        EXPECT_EQ(matcher->find(frameOf(screen), {0, 0, 64, 48}, picture,
+                                *ColorDelta::parse("101010"), 1.0),
+                  (PicturePoint{30, 20}));
+    }
+}
+
+// Random screens of few colours, pictures cut from them and damaged, random tolerances:
+// every kernel set and thread count must agree with the reference on every one.
+TEST(PictureMatcher, AgreesWithTheReferenceOnRandomScreens)
+{
+    std::mt19937 random(2024);
+    const double similarities[] = {1.0, 0.99, 0.95, 0.9, 0.8, 0.6, 0.3};
+    const char* deltas[] = {"000000", "000000", "101010", "400000", "00ff00", "080402"};
+    for (int round = 0; round < 150; ++round) {
+        const int width = std::uniform_int_distribution<int>(1, 90)(random);
+        const int height = std::uniform_int_distribution<int>(1, 60)(random);
+        const int colours = std::uniform_int_distribution<int>(2, 6)(random);
+        PixelImage screen = randomPicture(width, height, colours, random);
+        const int pw = std::uniform_int_distribution<int>(1, std::min(width, 24))(random);
+        const int ph = std::uniform_int_distribution<int>(1, std::min(height, 18))(random);
+        const int px = std::uniform_int_distribution<int>(0, width - pw)(random);
+        const int py = std::uniform_int_distribution<int>(0, height - ph)(random);
+        PixelImage picture = cutOut(screen, px, py, pw, ph);
+        const int damaged = std::uniform_int_distribution<int>(0, pw * ph / 4)(random);
+        for (int i = 0; i < damaged; ++i)
+            picture.pixels[std::uniform_int_distribution<size_t>(0, picture.pixels.size() - 1)(
+                random)] = randomPicture(1, 1, 10, random).pixels[0] & 0x00ffffff;
+        const double similarity = similarities[round % 7];
+        const char* deltaText = deltas[round % 6];
+        const ColorDelta delta = *ColorDelta::parse(deltaText);
+        SearchRect rect{0, 0, width, height};
+        if (round % 5 == 0)
+            rect = {px - 3, py - 2, px + pw + 4, py + ph + 1};
+        const PicturePoint expected = referenceFind(screen, rect.x1, rect.y1, rect.x2, rect.y2,
+                                                    picture, delta.red, delta.green,
+                                                    delta.blue, similarity);
+        for (PictureMatcher* matcher : allMatchers())
+            ASSERT_EQ(matcher->find(frameOf(screen), rect, picture, delta, similarity), expected)
+                << "round " << round << " screen " << width << "x" << height << " picture "
+                << pw << "x" << ph << " sim " << similarity << " delta " << deltaText;
+    }
+}
+
+// Larger screens with big plain areas, where the bound does the work and both threads run.
+TEST(PictureMatcher, AgreesWithTheReferenceOnPlainScreens)
+{
+    std::mt19937 random(99);
+    for (int round = 0; round < 4; ++round) {
+        PixelImage screen{200, 120, std::vector<uint32_t>(200 * 120, 0xf0f0f0)};
+        for (int band = 0; band < 118; band += 13)
+            paste(screen, randomPicture(180, 3, 3, random), 10, band);
+        const int px = std::uniform_int_distribution<int>(0, 200 - 24)(random);
+        const int py = std::uniform_int_distribution<int>(0, 120 - 16)(random);
+        PixelImage picture = cutOut(screen, px, py, 24, 16);
+        for (int i = 0; i < round * 12; ++i)
+            picture.pixels[size_t(i * 37) % picture.pixels.size()] = 0x0000ff;
+        for (double similarity : {1.0, 0.9, 0.8}) {
+            for (const char* deltaText : {"000000", "202020"}) {
+                const ColorDelta delta = *ColorDelta::parse(deltaText);
+                const PicturePoint expected =
+                    referenceFind(screen, 0, 0, 200, 120, picture, delta.red, delta.green,
+                                  delta.blue, similarity);
+                for (PictureMatcher* matcher : allMatchers())
+                    ASSERT_EQ(matcher->find(frameOf(screen), {0, 0, 200, 120}, picture, delta,
+                                            similarity),
+                              expected)
+                        << "round " << round << " sim " << similarity << " delta " << deltaText;
+            }
+        }
+    }
+}
+
+TEST(PictureMatcher, ConcurrentSearchesGiveTheirOwnAnswers)
+{
+    std::mt19937 random(5);
+    PixelImage screen = randomPicture(400, 300, 8, random);
+    PictureMatcher matcher(fastestKernels(), 2, 1);
+    std::vector<std::thread> threads;
+    std::vector<PicturePoint> results(6);
+    for (int t = 0; t < 6; ++t)
+        threads.emplace_back([&, t] {
+            const PixelImage picture = cutOut(screen, 30 * t + 7, 40 * t + 3, 20, 15);
+            for (int i = 0; i < 5; ++i)
+                results[size_t(t)] =
+                    matcher.find(frameOf(screen), {0, 0, 400, 300}, picture, {}, 0.9);
+        });
+    for (auto& thread : threads)
+        thread.join();
+    for (int t = 0; t < 6; ++t)
+        EXPECT_EQ(results[size_t(t)], (PicturePoint{30 * t + 7, 40 * t + 3}));
+}
+
+} // namespace
