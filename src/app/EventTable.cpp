@@ -114,6 +114,44 @@ void EventTable::removeRow(int row)
     notify(needNotify);
 }
 
+int EventTable::removeRowsIf(int first, int last, const std::function<bool(const Row&)>& match)
+{
+    bool needNotify = false;
+    int removed = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        const int count = static_cast<int>(m_rows.size());
+        first = std::max(first, 0);
+        last = std::min(last, count);
+        if (first >= last)
+            return 0;
+        int kept = first;
+        int newSelection = m_selection;
+        for (int i = first; i < last; ++i) {
+            if (match(m_rows[i])) {
+                if (i == m_selection)
+                    newSelection = -1;
+                else if (i < m_selection && newSelection >= 0)
+                    --newSelection;
+                continue;
+            }
+            if (kept != i)
+                m_rows[kept] = std::move(m_rows[i]);
+            ++kept;
+        }
+        removed = last - kept;
+        if (removed == 0)
+            return 0;
+        m_rows.erase(m_rows.begin() + kept, m_rows.begin() + last);
+        if (m_selection >= last)
+            newSelection = m_selection - removed;
+        m_selection = newSelection;
+        markChangedLocked(first, true, true, needNotify);
+    }
+    notify(needNotify);
+    return removed;
+}
+
 void EventTable::clear()
 {
     assignRows({});

@@ -44,6 +44,10 @@ public:
     std::string text(int row, int column) const;
     Row row(int index) const;
     void removeRow(int row);
+    // Removes, in one step, the rows of [first, last) that `match` accepts, keeping the
+    // order of the rest; returns how many went. Long filters use it in slices so that
+    // they neither copy the table nor shift its tail once per removed row.
+    int removeRowsIf(int first, int last, const std::function<bool(const Row&)>& match);
     void clear();
     // Replaces every row at once (loaders and filters that rebuild a list).
     void assignRows(std::vector<Row> rows);

@@ -6,6 +6,8 @@
 
 namespace vorlen {
 
+class CellColourTable;
+
 // The GUI-thread mirror of one EventTable. Change notifications from any thread are folded
 // into one sync per frame, so a burst of appended rows costs a few repaints, not one each.
 class EventTableModel : public QAbstractTableModel {
@@ -22,6 +24,12 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Duration is editable in place (the view decides when an edit may start).
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Cells found in the table are drawn in its colours; null draws every cell plainly.
+    void setCellColours(const CellColourTable* colours) { m_colours = colours; }
 
     // Brings the mirror up to date now (the timer does it otherwise).
     void syncNow();
@@ -29,10 +37,13 @@ public:
 signals:
     // Selection, enabled or visible flags changed, or a row asked to be made visible (-1: none).
     void stateSynced(int scrollTo);
+    // An in-place edit stored a new Duration text in the row.
+    void durationEdited(int row);
 
 private:
     EventTable& m_table;
     int m_rowCount = 0;
+    const CellColourTable* m_colours = nullptr;
     QTimer m_syncTimer;
 };
 

@@ -5,8 +5,7 @@
 namespace vorlen {
 
 ReportListView::ReportListView(EventTable& table, QWidget* parent)
-    : QTreeView(parent), m_model(new EventTableModel(table, this))
-{
+    : QTreeView(parent), m_model(new EventTableModel(table, this)) {
     setModel(m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -18,6 +17,7 @@ ReportListView::ReportListView(EventTable& table, QWidget* parent)
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setMinimumSectionSize(0);
+    header()->setSectionsClickable(true);
     setFont(QFont(QStringLiteral("微软雅黑"), 9));
     applyCreatedColumnWidths();
     connect(m_model, &EventTableModel::stateSynced, this, &ReportListView::applyTableState);
@@ -27,19 +27,33 @@ ReportListView::ReportListView(EventTable& table, QWidget* parent)
     setVisible(table.isVisible());
 }
 
-void ReportListView::applyCreatedColumnWidths()
-{
+void ReportListView::applyCreatedColumnWidths() {
     const auto& columns = table().columns();
-    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-        const int width = columns[static_cast<size_t>(i)].width;
-        setColumnHidden(i, width == 0);
-        if (width > 0)
-            setColumnWidth(i, width);
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i)
+        setShownColumnWidth(i, columns[static_cast<size_t>(i)].width);
+}
+
+int ReportListView::shownColumnWidth(int column) const {
+    return isColumnHidden(column) ? 0 : columnWidth(column);
+}
+
+void ReportListView::setShownColumnWidth(int column, int width) {
+    setColumnHidden(column, width == 0);
+    if (width > 0)
+        setColumnWidth(column, width);
+}
+
+void ReportListView::swapFirstColumn() {
+    if (shownColumnWidth(ColDuration) == kFirstColumnWidth) {
+        setShownColumnWidth(ColDuration, 0);
+        setShownColumnWidth(ColOccurredAt, kFirstColumnWidth);
+    } else {
+        setShownColumnWidth(ColOccurredAt, 0);
+        setShownColumnWidth(ColDuration, kFirstColumnWidth);
     }
 }
 
-void ReportListView::applyTableState(int scrollTo)
-{
+void ReportListView::applyTableState(int scrollTo) {
     m_applyingState = true;
     const int selected = table().selection();
     const QModelIndex current = selected >= 0 && selected < m_model->rowCount()
@@ -60,11 +74,11 @@ void ReportListView::applyTableState(int scrollTo)
     m_applyingState = false;
 }
 
-void ReportListView::onCurrentChanged(const QModelIndex& current)
-{
+void ReportListView::onCurrentChanged(const QModelIndex& current) {
     if (m_applyingState)
         return;
     table().setSelection(current.isValid() ? current.row() : -1);
+    emit userSelectionChanged(table().selection());
 }
 
 } // namespace vorlen

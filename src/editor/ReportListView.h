@@ -18,6 +18,19 @@ public:
     // Applies the column widths the list was created with.
     void applyCreatedColumnWidths();
 
+    // A column's width as the list shows it: 0 while hidden.
+    int shownColumnWidth(int column) const;
+    // 0 hides the column.
+    void setShownColumnWidth(int column, int width);
+    // A header click: the 88-pixel slot shows Duration or OccurredAt, in turn.
+    void swapFirstColumn();
+
+    static constexpr int kFirstColumnWidth = 88;
+
+signals:
+    // The user (not the table) made another row current; -1: none.
+    void userSelectionChanged(int row);
+
 private:
     void applyTableState(int scrollTo);
     void onCurrentChanged(const QModelIndex& current);

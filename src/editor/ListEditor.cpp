@@ -1,0 +1,257 @@
+#include "ListEditor.h"
+#include "ListContextMenu.h"
+#include "LogBoxGuard.h"
+#include "ReportListView.h"
+#include "app/AppState.h"
+#include "app/Delay.h"
+#include "core/CellInteger.h"
+#include "core/ListFilters.h"
+#include "core/LoopPacer.h"
+#include "core/SelectionFollower.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+namespace vorlen {
+
+ListEditor::ListEditor(AppState& state, ReportListView* mouse, ReportListView* keyboard,
+                       ReportListView* sub, QPlainTextEdit* log, EditorActions actions,
+                       QObject* parent)
+    : QObject(parent), m_state(state), m_actions(std::move(actions)),
+      m_marker(m_colours, state.menu.colourMarking), m_lists{{{ListKind::Mouse, mouse},
+                                                              {ListKind::Keyboard, keyboard},
+                                                              {ListKind::Sub, sub}}} {
+    m_colours.setChangeListener([this](ListKind list) {
+        if (ListParts* parts = partsOf(list); parts && parts->view)
+            parts->view->viewport()->update();
+    });
+    for (ListParts& parts : m_lists)
+        attach(parts);
+    if (log)
+        new LogBoxGuard(
+            log, [this](EditorCommand command) { run(ListKind::Mouse, command); }, this);
+}
+
+ListEditor::~ListEditor() {
+    for (ListParts& parts : m_lists)
+        if (parts.view)
+            parts.view->eventModel()->setCellColours(nullptr);
+}
+
+void ListEditor::attach(ListParts& parts) {
+    ReportListView* view = parts.view;
+    if (!view)
+        return;
+    const ListKind kind = parts.kind;
+    view->eventModel()->setCellColours(&m_colours);
+    view->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
+    connect(view, &ReportListView::userSelectionChanged, this,
+            [this, kind](int row) { followSelection(m_state, kind, row); });
+    connect(view->header(), &QHeaderView::sectionClicked, view, &ReportListView::swapFirstColumn);
+    connect(view->eventModel(), &EventTableModel::durationEdited, this,
+            [this, kind](int row) { normaliseDuration(kind, row); });
+    ListContextMenu::Handlers handlers;
+    handlers.run = [this, kind](EditorCommand command) { run(kind, command); };
+    handlers.kind = [this](bool filter, std::string_view key) {
+        if (filter)
+            filterOut(key);
+        else
+            showOnly(key);
+    };
+    parts.menu = new ListContextMenu(kind, std::move(handlers), view);
+}
+
+ListEditor::ListParts* ListEditor::partsOf(ListKind list) {
+    for (ListParts& parts : m_lists)
+        if (parts.kind == list)
+            return &parts;
+    return nullptr;
+}
+
+ListContextMenu* ListEditor::contextMenu(ListKind list) const {
+    for (const ListParts& parts : m_lists)
+        if (parts.kind == list)
+            return parts.menu;
+    return nullptr;
+}
+
+EventTable& ListEditor::table(ListKind list) const {
+    return m_state.list(list);
+}
+
+bool ListEditor::eventFilter(QObject* watched, QEvent* event) {
+    for (ListParts& parts : m_lists) {
+        if (!parts.view)
+            continue;
+        if (watched == parts.view)
+            return handleKey(parts, event) || QObject::eventFilter(watched, event);
+        if (watched == parts.view->viewport())
+            return handleViewportEvent(parts, event) || QObject::eventFilter(watched, event);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool ListEditor::handleKey(ListParts& parts, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Every key belongs to the list: no window shortcut may take it first.
+        event->accept();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool selected = table(parts.kind).selection() >= 0;
+    run(parts.kind, listKeyCommand(parts.kind, key->key(), key->modifiers(), selected));
+    return true; // matched or not: no arrow-key moves, no type-ahead search
+}
+
+bool ListEditor::handleViewportEvent(ListParts& parts, QEvent* event) {
+    const int row = table(parts.kind).selection();
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick: {
+        // Rows with a policy keep their Duration (the policy's name); while OccurredAt
+        // holds the slot there is no visible Duration cell to edit.
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || row < 0 ||
+            hasPolicy(parts.kind, row) || parts.view->shownColumnWidth(ColDuration) == 0)
+            return false;
+        parts.view->edit(parts.view->eventModel()->index(row, ColDuration));
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && row >= 0 &&
+               hasPolicy(parts.kind, row);
+    case QEvent::ContextMenu:
+        popUpMenu(parts, static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ListEditor::popUpMenu(ListParts& parts, const QPoint& globalPos) {
+    const EventTable& list = table(parts.kind);
+    if (parts.kind == ListKind::Mouse && (m_state.window.busy() || list.rowCount() == 0))
+        return;
+    parts.menu->showRowEntries(list.selection() >= 0);
+    parts.menu->popup(globalPos);
+}
+
+bool ListEditor::hasPolicy(ListKind list, int row) const {
+    static_assert(ColPolicy == kSubColPolicy, "SubList keeps the policy in the same column");
+    return !table(list).text(row, ColPolicy).empty();
+}
+
+void ListEditor::normaliseDuration(ListKind list, int row) {
+    EventTable& edited = table(list);
+    edited.setText(row, ColDuration, normalisedDuration(edited.text(row, ColDuration)));
+}
+
+void ListEditor::run(ListKind list, EditorCommand command) {
+    EventTable& target = table(list);
+    const int row = target.selection();
+    switch (command) {
+    case EditorCommand::None:
+        break;
+    case EditorCommand::ClearMouseList:
+        clearList(m_state.mouseList);
+        break;
+    case EditorCommand::ClearKeyboardList:
+        clearList(m_state.keyboardList);
+        break;
+    case EditorCommand::Save:
+        if (m_actions.save)
+            m_actions.save();
+        break;
+    case EditorCommand::Open:
+        if (m_actions.open)
+            m_actions.open();
+        break;
+    case EditorCommand::DeleteRow:
+        if (row >= 0)
+            target.removeRow(row);
+        break;
+    case EditorCommand::MarkRow:
+        mark(list, row, true);
+        break;
+    case EditorCommand::UnmarkRow:
+        mark(list, row, false);
+        break;
+    case EditorCommand::DemoThisItem:
+        if (row >= 0 && m_actions.demoThisItem)
+            m_actions.demoThisItem(list, row);
+        break;
+    case EditorCommand::PutPolicyIntoRow:
+        if (row >= 0 && m_actions.putPolicyIntoRow)
+            m_actions.putPolicyIntoRow(list, row);
+        break;
+    case EditorCommand::LeaveSubList:
+        leaveSubList();
+        break;
+    }
+}
+
+void ListEditor::clearList(EventTable& list) {
+    MainView* view = m_state.window.view();
+    if (view && view->confirm(kConfirmTitle, kConfirmText))
+        list.clear();
+}
+
+void ListEditor::mark(ListKind list, int row, bool marked) {
+    if (row < 0)
+        return;
+    if (list != ListKind::Sub) {
+        markThrough(table(list), row, marked);
+        return;
+    }
+    // A mark made in SubList also marks its source row, so it outlives "返回".
+    const int parent = cellInteger32(m_state.subList.text(row, kSubColParent));
+    if (marked) {
+        markThrough(m_state.mouseList, parent, true);
+        markThrough(m_state.subList, row, true);
+    } else {
+        markThrough(m_state.subList, row, false);
+        markThrough(m_state.mouseList, parent, false);
+    }
+}
+
+void ListEditor::markThrough(EventTable& list, int row, bool marked) {
+    const bool coloured = marked ? m_marker.markRow(list, row) : m_marker.unmarkRow(list, row);
+    if (ListParts* parts = partsOf(list.kind()); coloured && parts && parts->view)
+        parts->view->setFocus();
+}
+
+LoopPacer ListEditor::makePacer() {
+    // The 1 µs program delay pumps the event queue: the window repaints and answers.
+    return LoopPacer(
+        [] { programDelay(1, 1); },
+        [this](long long done, long long total) { m_state.window.setProgress(done, total); });
+}
+
+void ListEditor::showOnly(std::string_view key) {
+    LoopPacer pacer = makePacer();
+    vorlen::showOnly(m_state, key, pacer);
+}
+
+void ListEditor::filterOut(std::string_view key) {
+    LoopPacer pacer = makePacer();
+    vorlen::filterOut(m_state, key, pacer);
+}
+
+void ListEditor::leaveSubList() {
+    setRunButtonsEnabled(m_state, true);
+    m_state.subList.setVisible(false);
+    m_state.mouseList.setVisible(true);
+    if (m_state.menu.colourMarking.load())
+        m_colours.clear(ListKind::Sub);
+}
+
+void ListEditor::clearRowColours() {
+    m_colours.clear(ListKind::Sub);
+    m_colours.clear(ListKind::Mouse);
+    m_colours.clear(ListKind::Keyboard);
+}
+
+} // namespace vorlen

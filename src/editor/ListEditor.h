@@ -1,0 +1,80 @@
+#pragma once
+#include "EditorActions.h"
+#include "core/CellColourTable.h"
+#include "core/EditorKeys.h"
+#include "core/RowMarker.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <string_view>
+
+class QPlainTextEdit;
+
+namespace vorlen {
+
+class AppState;
+class ListContextMenu;
+class LoopPacer;
+class ReportListView;
+
+// The report lists as an editor: following the Peer correspondence, the column swap, the
+// in-place edit of Duration, the context menus, marking with row colours, "只看", "过滤",
+// "删除", "清空" and the keys of the three visible lists and of the log box. The window
+// creates it once over its lists; it owns the cell colours the lists are drawn with.
+class ListEditor : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* kConfirmTitle = "信息";
+    static constexpr const char* kConfirmText = "本操作无法还原，请问是否继续？";
+
+    ListEditor(AppState& state, ReportListView* mouse, ReportListView* keyboard,
+               ReportListView* sub, QPlainTextEdit* log, EditorActions actions,
+               QObject* parent = nullptr);
+    ~ListEditor() override;
+
+    // "颜色标记" switched off: the row colours of SubList, MouseList and KeyboardList go.
+    void clearRowColours();
+
+    // A menu entry or key of `list`, acting on its current row where it needs one.
+    void run(ListKind list, EditorCommand command);
+    void showOnly(std::string_view key);
+    void filterOut(std::string_view key);
+    // "返回": MouseList back in SubList's place.
+    void leaveSubList();
+
+    const CellColourTable& colours() const { return m_colours; }
+    ListContextMenu* contextMenu(ListKind list) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct ListParts {
+        ListKind kind;
+        QPointer<ReportListView> view;
+        ListContextMenu* menu = nullptr;
+    };
+
+    void attach(ListParts& parts);
+    ListParts* partsOf(ListKind list);
+    EventTable& table(ListKind list) const;
+    bool handleKey(ListParts& parts, QEvent* event);
+    bool handleViewportEvent(ListParts& parts, QEvent* event);
+    void popUpMenu(ListParts& parts, const QPoint& globalPos);
+    void mark(ListKind list, int row, bool marked);
+    void markThrough(EventTable& list, int row, bool marked);
+    void clearList(EventTable& list);
+    bool hasPolicy(ListKind list, int row) const;
+    void normaliseDuration(ListKind list, int row);
+    LoopPacer makePacer();
+
+    AppState& m_state;
+    EditorActions m_actions;
+    CellColourTable m_colours;
+    RowMarker m_marker;
+    std::array<ListParts, 3> m_lists;
+};
+
+} // namespace vorlen

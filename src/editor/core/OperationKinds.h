@@ -1,0 +1,21 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+namespace vorlen {
+
+// One entry of the "鼠标" submenus of "只看" and "过滤": the caption shown and the text a
+// row's Operation must contain to be of that kind.
+struct OperationKind {
+    std::string_view caption;
+    std::string_view key;
+};
+
+// The five kinds, in menu order.
+const std::array<OperationKind, 5>& operationKinds();
+
+// True when the Operation text contains the key. Both are UTF-8, so a match can never
+// start inside a character; a leading mark "★" does not hide the kind.
+bool operationHasKind(std::string_view operation, std::string_view key);
+
+} // namespace vorlen
