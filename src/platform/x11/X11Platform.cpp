@@ -3,8 +3,8 @@
 #include "X11HotkeyRegistry.h"
 #include "X11InputCapture.h"
 #include "X11InputInjector.h"
+#include "X11ScreenGrabber.h"
 #include "platform/MonotonicClock.h"
-#include "platform/fake/FakeScreenGrabber.h"
 
 #include <X11/Xlib.h>
 
@@ -35,8 +35,6 @@ std::unique_ptr<Platform> makeX11Platform(std::string& error)
         error = missingDisplayReason();
         return nullptr;
     }
-    const int width = DisplayWidth(probe, DefaultScreen(probe));
-    const int height = DisplayHeight(probe, DefaultScreen(probe));
     XCloseDisplay(probe);
 
     auto platform = std::make_unique<Platform>();
@@ -45,7 +43,7 @@ std::unique_ptr<Platform> makeX11Platform(std::string& error)
     platform->capture = std::make_unique<X11InputCapture>();
     platform->injector = std::make_unique<X11InputInjector>();
     platform->hotkeys = std::make_unique<X11HotkeyRegistry>();
-    platform->screen = std::make_unique<FakeScreenGrabber>(width, height);
+    platform->screen = std::make_unique<X11ScreenGrabber>();
     platform->instance = std::make_unique<UnixSingleInstance>();
     return platform;
 }
