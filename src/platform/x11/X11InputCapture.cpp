@@ -4,6 +4,12 @@
 
 namespace vorlen {
 
+namespace {
+
+constexpr std::chrono::seconds kStartTimeout{5};
+
+} // namespace
+
 X11InputCapture::X11InputCapture() = default;
 
 X11InputCapture::~X11InputCapture()
@@ -23,6 +29,11 @@ bool X11InputCapture::install(Handler handler)
     m_delivery->open(std::move(handler));
     m_session = std::move(session);
     m_thread = std::thread([session = m_session.get()] { session->run(); });
+    // Returning before the server records would lose the first events.
+    if (!m_session->waitUntilRecording(kStartTimeout)) {
+        remove();
+        return false;
+    }
     return true;
 }
 

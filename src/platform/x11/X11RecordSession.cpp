@@ -86,9 +86,10 @@ void X11RecordSession::requestStop()
 void X11RecordSession::run()
 {
     if (!XRecordEnableContextAsync(m_data, m_context, &RecordCallback::intercept,
-                                   reinterpret_cast<XPointer>(this)))
+                                   reinterpret_cast<XPointer>(this))) {
+        setStart(Start::Failed);
         return;
-    m_enabled = true;
+    }
     auto nextRoundTrip = std::chrono::steady_clock::now();
     while (!m_stopRequested.load()) {
         waitForData(nextRoundTrip);
@@ -102,6 +103,22 @@ void X11RecordSession::run()
     uint64_t wakes = 0;
     [[maybe_unused]] const ssize_t taken = read(m_wakeFd, &wakes, sizeof(wakes));
     finish();
+}
+
+bool X11RecordSession::waitUntilRecording(std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(m_startMutex);
+    m_startChanged.wait_for(lock, timeout, [this] { return m_start != Start::Pending; });
+    return m_start == Start::Recording;
+}
+
+void X11RecordSession::setStart(Start start)
+{
+    {
+        std::lock_guard lock(m_startMutex);
+        m_start = start;
+    }
+    m_startChanged.notify_all();
 }
 
 void X11RecordSession::waitForData(std::chrono::steady_clock::time_point deadline)
@@ -151,6 +168,10 @@ void X11RecordSession::finish()
 
 void X11RecordSession::handle(int category, const unsigned char* data, size_t size)
 {
+    if (category == XRecordStartOfData) {
+        setStart(Start::Recording);
+        return;
+    }
     if (category == XRecordEndOfData) {
         m_ended = true;
         return;

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 using Display = struct _XDisplay;
 
@@ -28,10 +30,14 @@ public:
     bool open();
     // Capture thread: records until requestStop(), then disables the context.
     void run();
+    // Waits until the server records (events from then on are seen); false when it did not
+    // start within `timeout`.
+    bool waitUntilRecording(std::chrono::milliseconds timeout);
     // Any thread: makes run() return soon.
     void requestStop();
 
 private:
+    enum class Start { Pending, Recording, Failed };
     friend struct RecordCallback;
     // Called for every piece of recorded data, in the server's order.
     void handle(int category, const unsigned char* data, size_t size);
@@ -39,6 +45,7 @@ private:
     void processReplies();
     void waitForData(std::chrono::steady_clock::time_point deadline);
     void finish();
+    void setStart(Start start);
 
     CaptureDelivery& m_delivery;
     std::atomic<int>& m_unmappedKeys;
@@ -47,8 +54,10 @@ private:
     unsigned long m_context = 0;
     int m_wakeFd = -1;
     std::atomic<bool> m_stopRequested{false};
-    bool m_enabled = false;
     bool m_ended = false;
+    std::mutex m_startMutex;
+    std::condition_variable m_startChanged;
+    Start m_start = Start::Pending;
     KeycodeTable m_keys;
     RecordEventDecoder m_decoder{m_keys};
 };
