@@ -4,12 +4,16 @@ namespace vorlen {
 
 CliCommand decodeCommand();
 CliCommand encodeCommand();
+CliCommand findPictureCommand();
+CliCommand recordCommand();
 
 const std::vector<CliCommand>& cliCommands()
 {
     static const std::vector<CliCommand> commands = {
         decodeCommand(),
         encodeCommand(),
+        findPictureCommand(),
+        recordCommand(),
     };
     return commands;
 }

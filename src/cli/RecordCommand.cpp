@@ -1,0 +1,152 @@
+#include "CliCommand.h"
+#include "app/AppState.h"
+#include "app/MainView.h"
+#include "app/ScriptKey.h"
+#include "app/SettingsApplier.h"
+#include "app/SettingsStore.h"
+#include "app/SignalWatcher.h"
+#include "platform/Platform.h"
+#include "recorder/Monitor.h"
+#include "recorder/QtStillTimer.h"
+#include "script/ScriptFile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+namespace vorlen {
+
+namespace {
+
+constexpr int kVkF1 = 112;
+// RECORD is switched on asynchronously by the capture thread; events of the first moments
+// could be missed, so the recording is announced only after this.
+constexpr int kCaptureSettleMs = 200;
+
+// The log lines of the recording go to stderr; nothing else of the window exists here.
+class StderrLogView final : public MainView {
+public:
+    void logAppended(const std::string& line) override
+    {
+        std::fprintf(stderr, "vorlen record: %s\n", line.c_str());
+    }
+    void statusChanged(int, const std::string&) override {}
+    void controlsChanged() override {}
+    void progressChanged(long long, long long) override {}
+    void showMessage(const std::string& title, const std::string& text, MessageIcon) override
+    {
+        std::fprintf(stderr, "vorlen record: %s: %s\n", title.c_str(), text.c_str());
+    }
+    bool confirm(const std::string&, const std::string&) override { return false; }
+};
+
+struct RecordArgs {
+    std::string path;
+    bool all = false;
+};
+
+bool parseArgs(const std::vector<std::string>& args, RecordArgs& parsed)
+{
+    for (const std::string& arg : args) {
+        if (arg == "--all") {
+            parsed.all = true;
+        } else if (parsed.path.empty() && !(arg.size() > 1 && arg[0] == '-')) {
+            parsed.path = arg;
+        } else {
+            std::fprintf(stderr, "vorlen record: unexpected argument %s (see vorlen --help)\n",
+                         arg.c_str());
+            return false;
+        }
+    }
+    if (parsed.path.empty()) {
+        std::fprintf(stderr, "vorlen record: no script file given (vorlen record FILE [--all])\n");
+        return false;
+    }
+    return true;
+}
+
+void pumpEventsFor(int ms)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+int runRecord(const std::vector<std::string>& args)
+{
+    RecordArgs parsed;
+    if (!parseArgs(args, parsed))
+        return 2;
+    PlatformResult loaded = loadPlatform();
+    if (!loaded.platform) {
+        std::fprintf(stderr, "%s\n", loaded.error.c_str());
+        return 1;
+    }
+    Platform& platform = *loaded.platform;
+
+    SettingsStore settings;
+    AppState state(*platform.clock, settings);
+    StderrLogView view;
+    state.window.attachView(&view);
+    fillOperationNames(state);
+    loadSettings(state);
+    state.scriptKey = loadScriptKey(settings);
+    if (parsed.all) {
+        for (auto& flag : state.monitorFlags)
+            flag = true; // for this run only; the settings keep their own
+    }
+
+    QtStillTimer timer(*platform.clock);
+    Monitor monitor(state, timer, [&platform] { return platform.injector->cursorPos(); },
+                    platform.capture.get());
+    timer.setHandler([&monitor] { monitor.onStillTimer(); });
+    if (!platform.capture->install([&monitor](const InputEvent& event) { monitor.handleEvent(event); })) {
+        std::fprintf(stderr, "vorlen record: cannot capture the desktop's input (the X server "
+                             "lacks the RECORD extension?)\n");
+        return 1;
+    }
+    const auto stop = [&monitor] {
+        if (monitor.isMonitoring())
+            monitor.toggleFromHotkey();
+        QCoreApplication::quit();
+    };
+    const bool f1 = platform.hotkeys->registerHotkey(kVkF1, 0, [&monitor] {
+        monitor.toggleFromHotkey();
+        if (!monitor.isMonitoring())
+            QCoreApplication::quit();
+    });
+    SignalWatcher signalWatcher([&stop](int) { stop(); });
+
+    pumpEventsFor(kCaptureSettleMs);
+    monitor.toggleFromHotkey();
+    std::fprintf(stderr, "vorlen record: recording; %s stops and saves %s\n",
+                 f1 ? "F1 or Ctrl+C" : "Ctrl+C (F1 is taken by another program)",
+                 parsed.path.c_str());
+    QCoreApplication::exec();
+
+    platform.hotkeys->unregisterAll();
+    platform.capture->remove();
+    const Status saved = saveScript(state, parsed.path);
+    if (!saved) {
+        std::fprintf(stderr, "vorlen record: cannot save %s: %s\n", parsed.path.c_str(),
+                     saved.message.c_str());
+        return 1;
+    }
+    std::printf("%s: %d mouse rows, %d keyboard rows\n", parsed.path.c_str(),
+                state.mouseList.rowCount(), state.keyboardList.rowCount());
+    return 0;
+}
+
+} // namespace
+
+CliCommand recordCommand()
+{
+    return {"record", "FILE [--all]",
+            "record the desktop's mouse and keyboard until F1 or Ctrl+C, then save FILE (.qscr);"
+            " --all records every kind of event whatever the settings say",
+            runRecord};
+}
+
+} // namespace vorlen
