@@ -1,0 +1,112 @@
+#include "app/ScriptKey.h"
+#include "app/TextCodec.h"
+#include "script/ScriptCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vorlen {
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with HOME in a fresh folder, so the settings (and the key) are the test's.
+class ScriptCommandsTest : public ::testing::Test {
+protected:
+    ProgramRun run(const QStringList& args, const std::string& input = {}) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(VORLEN_BINARY), args);
+        EXPECT_TRUE(process.waitForStarted(10000));
+        process.write(input.data(), static_cast<qint64>(input.size()));
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    QString file(const char* name) const { return m_home.filePath(QString::fromUtf8(name)); }
+
+    void writeFile(const QString& path, const std::string& bytes) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    QTemporaryDir m_home;
+};
+
+const std::string kText = "mouse:type=" + utf8ToCp936("鼠标静止") +
+                          ",time1=5,time2=1,x=1,y=2,dy=-1,policy=\\\\,keyboard:";
+
+TEST_F(ScriptCommandsTest, EncodeThenDecodeGivesTheTextBack) {
+    const ProgramRun encoded = run({QStringLiteral("encode")}, kText);
+    ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
+    EXPECT_EQ(encoded.out, ScriptCodec(builtInScriptKey()).encode(kText));
+    writeFile(file("a.qscr"), encoded.out);
+
+    const ProgramRun decoded = run({QStringLiteral("decode"), file("a.qscr")});
+    EXPECT_EQ(decoded.exitCode, 0) << decoded.err;
+    EXPECT_EQ(decoded.out, kText);
+    const ProgramRun asUtf8 =
+        run({QStringLiteral("decode"), QStringLiteral("--utf8"), file("a.qscr")});
+    EXPECT_EQ(asUtf8.out, cp936ToUtf8(kText));
+
+    writeFile(file("a.txt"), cp936ToUtf8(kText));
+    const ProgramRun fromUtf8 =
+        run({QStringLiteral("encode"), file("a.txt"), QStringLiteral("--utf8")});
+    EXPECT_EQ(fromUtf8.out, encoded.out);
+}
+
+TEST_F(ScriptCommandsTest, TheKeyComesFromTheSettings) {
+    const std::string keyHex = "00112233445566778899AABBCCDDEEFF";
+    ASSERT_TRUE(QDir(m_home.path()).mkpath(QStringLiteral("Documents")));
+    writeFile(file("Documents/Vorlen.ini"), "[ALL]\r\nscriptkey=" + keyHex + "\r\n");
+    const ProgramRun encoded = run({QStringLiteral("encode")}, kText);
+    ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
+    EXPECT_EQ(encoded.out, ScriptCodec(*parseScriptKey(keyHex)).encode(kText));
+}
+
+TEST_F(ScriptCommandsTest, ErrorsAreOneLineOnStandardErrorWithAFailingExitCode) {
+    struct Case {
+        QStringList args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("decode"), file("missing.qscr")}, "missing.qscr"},
+        {{QStringLiteral("decode")}, "no script file"},
+        {{QStringLiteral("decode"), file("a"), file("b")}, "unexpected argument"},
+        {{QStringLiteral("encode"), file("missing.txt")}, "missing.txt"},
+        {{QStringLiteral("encode"), QStringLiteral("--bogus")}, "unexpected argument"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun result = run(c.args);
+        EXPECT_NE(result.exitCode, 0) << c.expected;
+        EXPECT_TRUE(result.out.empty()) << c.expected;
+        EXPECT_NE(result.err.find(c.expected), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    }
+}
+
+TEST_F(ScriptCommandsTest, HelpListsBothCommands) {
+    const ProgramRun help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("vorlen decode FILE"), std::string::npos);
+    EXPECT_NE(help.out.find("vorlen encode"), std::string::npos);
+}
+
+} // namespace
+} // namespace vorlen
