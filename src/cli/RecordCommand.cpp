@@ -11,7 +11,6 @@
 #include "script/ScriptFile.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
 
@@ -20,9 +19,6 @@ namespace vorlen {
 namespace {
 
 constexpr int kVkF1 = 112;
-// RECORD is switched on asynchronously by the capture thread; events of the first moments
-// could be missed, so the recording is announced only after this.
-constexpr int kCaptureSettleMs = 200;
 
 // The log lines of the recording go to stderr; nothing else of the window exists here.
 class StderrLogView final : public MainView {
@@ -64,14 +60,6 @@ bool parseArgs(const std::vector<std::string>& args, RecordArgs& parsed)
         return false;
     }
     return true;
-}
-
-void pumpEventsFor(int ms)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 int runRecord(const std::vector<std::string>& args)
@@ -119,7 +107,6 @@ int runRecord(const std::vector<std::string>& args)
     });
     SignalWatcher signalWatcher([&stop](int) { stop(); });
 
-    pumpEventsFor(kCaptureSettleMs);
     monitor.toggleFromHotkey();
     std::fprintf(stderr, "vorlen record: recording; %s stops and saves %s\n",
                  f1 ? "F1 or Ctrl+C" : "Ctrl+C (F1 is taken by another program)",
