@@ -1,0 +1,319 @@
+#pragma once
+#include "app/AppState.h"
+#include "app/RecordingView.h"
+#include "app/SettingsStore.h"
+#include "playback/Playback.h"
+#include "playback/PlaybackWaiter.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeInputInjector.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vorlen::test {
+
+// Everything playback did, in the order it happened, each entry tagged with its thread so
+// that the lines of one list player can be told apart.
+class Timeline {
+public:
+    void add(std::string text)
+    {
+        std::lock_guard lock(m_mutex);
+        m_entries.push_back({threadTag(), std::move(text)});
+    }
+    std::vector<std::string> all() const
+    {
+        std::lock_guard lock(m_mutex);
+        std::vector<std::string> out;
+        for (const auto& entry : m_entries)
+            out.push_back(entry.text);
+        return out;
+    }
+    // The lines of the thread that wrote `marker` first (e.g. "select mouse 0").
+    std::vector<std::string> threadOf(const std::string& marker) const
+    {
+        std::lock_guard lock(m_mutex);
+        std::vector<std::string> out;
+        int owner = 0;
+        for (const auto& entry : m_entries)
+            if (entry.text == marker) {
+                owner = entry.thread;
+                break;
+            }
+        for (const auto& entry : m_entries)
+            if (entry.thread == owner && owner != 0)
+                out.push_back(entry.text);
+        return out;
+    }
+    void clear()
+    {
+        std::lock_guard lock(m_mutex);
+        m_entries.clear();
+    }
+
+private:
+    // Thread ids are reused once a thread has ended; this tag never is.
+    static int threadTag()
+    {
+        static std::atomic<int> next{1};
+        thread_local const int tag = next++;
+        return tag;
+    }
+    struct Entry {
+        int thread;
+        std::string text;
+    };
+    mutable std::mutex m_mutex;
+    std::vector<Entry> m_entries;
+};
+
+// The fake injector, also writing each injection into the timeline; a key injection can be
+// made to take time on the fake clock.
+class TimelineInjector final : public InputInjector {
+public:
+    TimelineInjector(Timeline& timeline, FakeClock& clock) : m_timeline(timeline), m_clock(clock) {}
+    void moveCursor(int x, int y) override { record([&] { m_fake.moveCursor(x, y); }); }
+    CursorPos cursorPos() override { return m_fake.cursorPos(); }
+    void mouseButton(MouseButton button, bool down) override
+    {
+        record([&] { m_fake.mouseButton(button, down); });
+    }
+    bool key(int vk, bool down) override
+    {
+        bool ok = false;
+        record([&] { ok = m_fake.key(vk, down); });
+        m_clock.advance(keyCostMs);
+        return ok;
+    }
+    FakeInputInjector& fake() { return m_fake; }
+    int64_t keyCostMs = 0;
+
+private:
+    template <typename F>
+    void record(F inject)
+    {
+        const size_t before = m_fake.actions().size();
+        inject();
+        const auto actions = m_fake.actions();
+        if (actions.size() > before)
+            m_timeline.add(describe(actions.back()));
+    }
+    Timeline& m_timeline;
+    FakeClock& m_clock;
+    FakeInputInjector m_fake;
+};
+
+// Waits that take no real time: each request is written into the timeline ("step 100 mode 1",
+// "delay 1000 unit 1") and moves the fake clock. A step delay of `holdMs` blocks until
+// release() or the stop; once `budget` waits have been asked for, every wait blocks until
+// the stop, so a loop cannot run away.
+class FakeWaiter final : public PlaybackWaiter {
+public:
+    FakeWaiter(Timeline& timeline, FakeClock& clock) : m_timeline(timeline), m_clock(clock) {}
+
+    bool stepDelay(int32_t ms, int mode, const StopToken& stop) override
+    {
+        m_timeline.add("step " + std::to_string(ms) + " mode " + std::to_string(mode));
+        if (ms == holdMs && !hold(stop))
+            return false;
+        if (advanceClock && ms > 0)
+            m_clock.advance(ms);
+        return spend(stop);
+    }
+    bool programDelay(int32_t amount, int unit, const StopToken& stop) override
+    {
+        m_timeline.add("delay " + std::to_string(amount) + " unit " + std::to_string(unit));
+        return spend(stop);
+    }
+    void release()
+    {
+        std::lock_guard lock(m_mutex);
+        m_released = true;
+        m_wake.notify_all();
+    }
+    int holding() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_holding;
+    }
+    bool exhausted() const
+    {
+        std::lock_guard lock(m_mutex);
+        return budget >= 0 && m_spent >= budget;
+    }
+
+    int32_t holdMs = -12345;
+    bool advanceClock = true;
+    long budget = -1;
+
+private:
+    bool hold(const StopToken& stop)
+    {
+        std::unique_lock lock(m_mutex);
+        ++m_holding;
+        while (!m_released && !stop.stopRequested())
+            m_wake.wait_for(lock, std::chrono::milliseconds(1));
+        --m_holding;
+        return !stop.stopRequested();
+    }
+    bool spend(const StopToken& stop)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (budget < 0 || m_spent < budget) {
+                ++m_spent;
+                return !stop.stopRequested();
+            }
+        }
+        stop.waitFor(std::chrono::hours(1));
+        return false;
+    }
+
+    Timeline& m_timeline;
+    FakeClock& m_clock;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_released = false;
+    int m_holding = 0;
+    long m_spent = 0;
+};
+
+// Keys and buttons left down by a stream of injections.
+inline std::set<std::string> heldAfter(const std::vector<InjectedAction>& actions)
+{
+    std::set<std::string> held;
+    for (const InjectedAction& action : actions) {
+        if (action.kind == InjectedAction::Kind::Move)
+            continue;
+        InjectedAction up = action;
+        up.down = false;
+        if (action.down)
+            held.insert(describe(up));
+        else
+            held.erase(describe(action));
+    }
+    return held;
+}
+
+// Polls until `done` holds; false after the timeout (generous: the machine is shared).
+inline bool eventually(const std::function<bool()>& done,
+                       std::chrono::milliseconds timeout = std::chrono::seconds(20))
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+inline void addRow(EventTable& list, std::vector<std::string> cells)
+{
+    cells.resize(8);
+    list.appendRow([&](int, EventTable::Row& row) {
+        for (size_t i = 0; i < cells.size() && i < row.size(); ++i)
+            row[i] = cells[i];
+    });
+}
+// Duration, operation, x, y and (optionally) Peer and policy of a mouse row.
+inline void addMouseRow(EventTable& list, const std::string& duration, const std::string& operation,
+                        const std::string& x, const std::string& y, const std::string& peer = "",
+                        const std::string& policy = "")
+{
+    addRow(list, {duration, "-", operation, "", x, y, peer, policy});
+}
+// Duration, action (1 press, 2 release) and virtual-key code of a keyboard row.
+inline void addKeyRow(EventTable& list, const std::string& duration, const std::string& action,
+                      const std::string& vk, const std::string& peer = "", const std::string& policy = "")
+{
+    addRow(list, {duration, "-", "按下", "", action, vk, peer, policy});
+}
+
+
+// A fresh AppState with both lists, a recording view, the timeline and a Playback over them.
+class PlaybackFixture : public ::testing::Test {
+protected:
+    PlaybackFixture()
+        : m_folder(makeFolder()), settings(m_folder.string()), state(clock, settings),
+          injector(timeline, clock), waiter(timeline, clock)
+    {
+        fillOperationNames(state);
+        state.window.attachView(&view);
+        watchSelection(state.mouseList, "mouse");
+        watchSelection(state.keyboardList, "keyboard");
+        watchSelection(state.subList, "sub");
+        watchSelection(state.policyMouseList, "policy-mouse");
+        watchSelection(state.policyKeyboardList, "policy-keyboard");
+    }
+    ~PlaybackFixture() override
+    {
+        playback.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    Playback& makePlayback(PlaybackWaiter* customWaiter = nullptr)
+    {
+        playback = std::make_unique<Playback>(state, injector, customWaiter ? *customWaiter : waiter);
+        return *playback;
+    }
+
+    // Until the demonstration has ended and its workers are gone.
+    bool waitIdle()
+    {
+        return eventually([&] {
+            return !state.playbackActive.load() && !playback->mainRun().workers().busy();
+        });
+    }
+    std::vector<std::string> logLines() const
+    {
+        std::vector<std::string> out;
+        for (const auto& call : view.calls())
+            if (call.rfind("log ", 0) == 0)
+                out.push_back(call.substr(4));
+        return out;
+    }
+
+    FakeClock clock;
+
+private:
+    static std::filesystem::path makeFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vorlen-play-XXXXXX").string();
+        return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::temp_directory_path();
+    }
+    void watchSelection(EventTable& table, std::string name)
+    {
+        auto last = std::make_shared<std::atomic<int>>(-1);
+        table.setChangeListener([this, &table, name, last] {
+            table.takeChanges();
+            const int selection = table.selection();
+            if (last->exchange(selection) != selection)
+                timeline.add("select " + name + " " + std::to_string(selection));
+        });
+    }
+    std::filesystem::path m_folder;
+
+protected:
+    SettingsStore settings;
+    AppState state;
+    Timeline timeline;
+    TimelineInjector injector;
+    FakeWaiter waiter;
+    RecordingView view;
+    std::unique_ptr<Playback> playback;
+};
+
+} // namespace vorlen::test
