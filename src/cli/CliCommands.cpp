@@ -5,6 +5,7 @@ namespace vorlen {
 CliCommand decodeCommand();
 CliCommand encodeCommand();
 CliCommand findPictureCommand();
+CliCommand findPictureCommand();
 CliCommand recordCommand();
 
 const std::vector<CliCommand>& cliCommands()
@@ -12,6 +13,7 @@ const std::vector<CliCommand>& cliCommands()
     static const std::vector<CliCommand> commands = {
         decodeCommand(),
         encodeCommand(),
+        findPictureCommand(),
         findPictureCommand(),
         recordCommand(),
     };

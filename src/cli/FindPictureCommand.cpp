@@ -1,0 +1,143 @@
+#include "CliCommand.h"
+#include "app/FileIo.h"
+#include "automation/PictureDecoder.h"
+#include "automation/ScreenAutomation.h"
+#include "platform/Platform.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace vorlen {
+
+namespace {
+
+constexpr const char* kName = "vorlen find-picture";
+
+struct FindArgs {
+    std::string picture;
+    double similarity = 0.9;
+    std::string delta = "000000";
+    std::optional<SearchRect> region;
+};
+
+int badArguments(const std::string& why)
+{
+    std::fprintf(stderr, "%s: %s (see vorlen --help)\n", kName, why.c_str());
+    return 2;
+}
+
+bool parseNumber(std::string_view text, double& value)
+{
+    const auto end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && std::isfinite(value);
+}
+
+bool parseRegion(std::string_view text, SearchRect& rect)
+{
+    int values[4];
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    for (int i = 0; i < 4; ++i) {
+        const auto [stop, error] = std::from_chars(at, end, values[i]);
+        if (error != std::errc() || (i < 3 && (stop == end || *stop != ',')))
+            return false;
+        at = i < 3 ? stop + 1 : stop;
+    }
+    rect = {values[0], values[1], values[2], values[3]};
+    return at == end && rect.x2 > rect.x1 && rect.y2 > rect.y1;
+}
+
+// Returns 0 when the arguments are good, otherwise the exit code after saying why.
+int parseArgs(const std::vector<std::string>& args, FindArgs& parsed)
+{
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string option = args[i];
+        std::optional<std::string> value;
+        if (option.rfind("--", 0) == 0) {
+            if (const auto equals = option.find('='); equals != std::string::npos) {
+                value = option.substr(equals + 1);
+                option.resize(equals);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            }
+            if (option != "--sim" && option != "--delta" && option != "--region")
+                return badArguments("unknown option " + option);
+            if (!value)
+                return badArguments(option + " needs a value");
+        }
+        if (option == "--sim") {
+            if (!parseNumber(*value, parsed.similarity) || parsed.similarity < 0 ||
+                parsed.similarity > 1)
+                return badArguments("--sim takes a share between 0 and 1, such as 0.9");
+        } else if (option == "--delta") {
+            if (!ColorDelta::parse(*value))
+                return badArguments("--delta takes six hex digits RRGGBB, such as 101010");
+            parsed.delta = *value;
+        } else if (option == "--region") {
+            SearchRect rect;
+            if (!parseRegion(*value, rect))
+                return badArguments("--region takes x1,y1,x2,y2 with x1 < x2 and y1 < y2");
+            parsed.region = rect;
+        } else if (parsed.picture.empty()) {
+            parsed.picture = option;
+        } else {
+            return badArguments("only one picture file, please");
+        }
+    }
+    if (parsed.picture.empty())
+        return badArguments("no picture file given");
+    return 0;
+}
+
+int runFindPicture(const std::vector<std::string>& args)
+{
+    FindArgs parsed;
+    if (const int bad = parseArgs(args, parsed))
+        return bad;
+    // Read the picture first, so a bad file is told apart from a picture not on the screen.
+    std::string bytes;
+    PixelImage picture;
+    Status readable = readWholeFile(parsed.picture, bytes);
+    if (readable)
+        readable = decodePicture(bytes, picture);
+    if (!readable) {
+        std::fprintf(stderr, "%s: cannot use %s: %s\n", kName, parsed.picture.c_str(),
+                     readable.message.c_str());
+        return 2;
+    }
+    PlatformResult loaded = loadPlatform();
+    if (!loaded.platform) {
+        std::fprintf(stderr, "%s\n", loaded.error.c_str());
+        return 2;
+    }
+    ScreenGrabber& screen = *loaded.platform->screen;
+    bool failed = false;
+    ScreenAutomation automation(screen, [&failed](const std::string& line) {
+        failed = true;
+        std::fprintf(stderr, "%s: %s\n", kName, line.c_str());
+    });
+    const SearchRect region =
+        parsed.region.value_or(SearchRect{0, 0, screen.screenWidth(), screen.screenHeight()});
+    const PicturePoint found =
+        automation.FindPicture(region.x1, region.y1, region.x2, region.y2, parsed.picture,
+                               parsed.delta, parsed.similarity, 0);
+    if (failed)
+        return 2;
+    std::printf("%d %d\n", found.x, found.y);
+    return found.found() ? 0 : 1;
+}
+
+} // namespace
+
+CliCommand findPictureCommand()
+{
+    return {"find-picture", "PICTURE [--sim 0.9] [--delta 000000] [--region x1,y1,x2,y2]",
+            "print \"x y\" of the first place the picture is on the screen, or \"-1 -1\" "
+            "(exit 0 found, 1 not found, 2 error)",
+            runFindPicture};
+}
+
+} // namespace vorlen
