@@ -5,7 +5,6 @@ namespace vorlen {
 CliCommand decodeCommand();
 CliCommand encodeCommand();
 CliCommand findPictureCommand();
-CliCommand findPictureCommand();
 CliCommand recordCommand();
 
 const std::vector<CliCommand>& cliCommands()
@@ -13,7 +12,6 @@ const std::vector<CliCommand>& cliCommands()
     static const std::vector<CliCommand> commands = {
         decodeCommand(),
         encodeCommand(),
-        findPictureCommand(),
         findPictureCommand(),
         recordCommand(),
     };
