@@ -1,0 +1,74 @@
+#include "DelayMethodWindow.h"
+#include "app/AppState.h"
+#include "app/SettingsApplier.h"
+
+#include <QRadioButton>
+
+namespace vorlen {
+
+namespace {
+
+constexpr int kSystemDelay = 1;
+constexpr int kProgramDelay = 0;
+constexpr int kLightSkin = 1; // "情意绵绵"
+constexpr int kLightSkinGrey = 251;
+
+QRadioButton* makeRadio(QWidget* parent, const char* name, const char* caption, int y)
+{
+    auto* radio = new QRadioButton(QString::fromUtf8(caption), parent);
+    radio->setObjectName(QString::fromUtf8(name));
+    radio->setGeometry(16, y, 184, 16);
+    return radio;
+}
+
+} // namespace
+
+DelayMethodWindow::DelayMethodWindow(AppState& state, QWidget* parent)
+    : QWidget(parent, Qt::Tool), m_state(state),
+      m_system(makeRadio(this, "单选框1", "系统延时(占用资源占用CPU)", 8)),
+      m_program(makeRadio(this, "单选框2", "程序延时(不占用资源占用CPU)", 32))
+{
+    setObjectName(QStringLiteral("延时方式"));
+    setWindowTitle(QStringLiteral("延时方式"));
+    setFixedSize(kWidth, kHeight);
+    setLightBackground(m_state.menu.skin.load() == kLightSkin);
+    connect(m_system, &QRadioButton::clicked, this, [this] { setDelayMode(m_state, kSystemDelay); });
+    connect(m_program, &QRadioButton::clicked, this, [this] { setDelayMode(m_state, kProgramDelay); });
+    refresh();
+}
+
+void DelayMethodWindow::refresh()
+{
+    // Any other stored mode sleeps like the system delay but shows the program delay.
+    if (m_state.delayMode.load() == kSystemDelay)
+        m_system->setChecked(true);
+    else
+        m_program->setChecked(true);
+}
+
+void DelayMethodWindow::placeTop(const QWidget* mainWindow, const QWidget* monitorConfigWindow)
+{
+    int top = y();
+    if (monitorConfigWindow) {
+        top = monitorConfigWindow->frameGeometry().top() - frameGeometry().height();
+        m_lastTop = top;
+    } else if (mainWindow) {
+        top = mainWindow->frameGeometry().top();
+    }
+    move(pos().x(), top); // move() places the frame, as the other windows measure it
+}
+
+void DelayMethodWindow::setLightBackground(bool light)
+{
+    if (!light) {
+        setPalette(QPalette()); // nothing resolved: the system colour again
+        setAutoFillBackground(false);
+        return;
+    }
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(kLightSkinGrey, kLightSkinGrey, kLightSkinGrey));
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+} // namespace vorlen
