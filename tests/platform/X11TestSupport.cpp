@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QProcess>
 #include <QStringList>
 
@@ -9,12 +10,15 @@ namespace vorlen::test {
 
 bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
 {
+    // The ticking timer bounds each wait; processEvents with a time limit would spin.
+    QTimer tick;
+    tick.start(5);
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
         if (timer.elapsed() >= timeout.count())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
