@@ -7,7 +7,8 @@
 namespace vorlen {
 
 EventTableModel::EventTableModel(EventTable& table, QObject* parent)
-    : QAbstractTableModel(parent), m_table(table) {
+    : QAbstractTableModel(parent), m_table(table)
+{
     m_syncTimer.setSingleShot(true);
     m_syncTimer.setInterval(kSyncIntervalMs);
     connect(&m_syncTimer, &QTimer::timeout, this, &EventTableModel::syncNow);
@@ -24,19 +25,23 @@ EventTableModel::EventTableModel(EventTable& table, QObject* parent)
     m_rowCount = m_table.rowCount();
 }
 
-EventTableModel::~EventTableModel() {
+EventTableModel::~EventTableModel()
+{
     m_table.setChangeListener(nullptr);
 }
 
-int EventTableModel::rowCount(const QModelIndex& parent) const {
+int EventTableModel::rowCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : m_rowCount;
 }
 
-int EventTableModel::columnCount(const QModelIndex& parent) const {
+int EventTableModel::columnCount(const QModelIndex& parent) const
+{
     return parent.isValid() ? 0 : m_table.columnCount();
 }
 
-QVariant EventTableModel::data(const QModelIndex& index, int role) const {
+QVariant EventTableModel::data(const QModelIndex& index, int role) const
+{
     if (!index.isValid() || index.row() >= m_rowCount)
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
@@ -51,14 +56,16 @@ QVariant EventTableModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-Qt::ItemFlags EventTableModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags EventTableModel::flags(const QModelIndex& index) const
+{
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     if (index.isValid() && index.column() == ColDuration)
         flags |= Qt::ItemIsEditable;
     return flags;
 }
 
-bool EventTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool EventTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
     if (role != Qt::EditRole || !index.isValid() || index.column() != ColDuration ||
         index.row() >= m_rowCount)
         return false;
@@ -68,14 +75,16 @@ bool EventTableModel::setData(const QModelIndex& index, const QVariant& value, i
     return true;
 }
 
-QVariant EventTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant EventTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= m_table.columnCount())
         return {};
     return QString::fromStdString(m_table.columns()[static_cast<size_t>(section)].header);
 }
 
-void EventTableModel::syncNow() {
+void EventTableModel::syncNow()
+{
     m_syncTimer.stop();
     const TableChanges changes = m_table.takeChanges();
     if (changes.structural) {

@@ -7,14 +7,16 @@ namespace {
 
 using C = EditorCommand;
 
-QString captionOf(const QAction* action) {
+QString captionOf(const QAction* action)
+{
     return action->text().section(QLatin1Char('\t'), 0, 0);
 }
 
 } // namespace
 
 ListContextMenu::ListContextMenu(ListKind list, Handlers handlers, QWidget* parent)
-    : QMenu(parent), m_handlers(std::move(handlers)) {
+    : QMenu(parent), m_handlers(std::move(handlers))
+{
     switch (list) {
     case ListKind::Mouse:
         setObjectName(QStringLiteral("menu"));
@@ -48,7 +50,8 @@ ListContextMenu::ListContextMenu(ListKind list, Handlers handlers, QWidget* pare
 }
 
 QAction* ListContextMenu::add(QMenu* menu, const char* caption, const char* shortcut,
-                              EditorCommand command, bool needsRow) {
+                              EditorCommand command, bool needsRow)
+{
     QString text = QString::fromUtf8(caption);
     if (shortcut)
         text += QLatin1Char('\t') + QString::fromUtf8(shortcut);
@@ -61,7 +64,8 @@ QAction* ListContextMenu::add(QMenu* menu, const char* caption, const char* shor
     return action;
 }
 
-QMenu* ListContextMenu::addKindMenu(const char* caption, bool filter) {
+QMenu* ListContextMenu::addKindMenu(const char* caption, bool filter)
+{
     QMenu* mouse = addMenu(QString::fromUtf8(caption))->addMenu(QStringLiteral("鼠标"));
     for (const OperationKind& kind : operationKinds()) {
         const QString text =
@@ -74,12 +78,14 @@ QMenu* ListContextMenu::addKindMenu(const char* caption, bool filter) {
     return mouse;
 }
 
-void ListContextMenu::showRowEntries(bool selected) {
+void ListContextMenu::showRowEntries(bool selected)
+{
     for (QAction* action : m_rowEntries)
         action->setVisible(selected);
 }
 
-QAction* ListContextMenu::entry(const QString& caption, const QMenu* menu) const {
+QAction* ListContextMenu::entry(const QString& caption, const QMenu* menu) const
+{
     for (QAction* action : (menu ? menu : this)->actions())
         if (captionOf(action) == caption)
             return action;

@@ -22,7 +22,8 @@ ListEditor::ListEditor(AppState& state, ReportListView* mouse, ReportListView* k
     : QObject(parent), m_state(state), m_actions(std::move(actions)),
       m_marker(m_colours, state.menu.colourMarking), m_lists{{{ListKind::Mouse, mouse},
                                                               {ListKind::Keyboard, keyboard},
-                                                              {ListKind::Sub, sub}}} {
+                                                              {ListKind::Sub, sub}}}
+{
     m_colours.setChangeListener([this](ListKind list) {
         if (ListParts* parts = partsOf(list); parts && parts->view)
             parts->view->viewport()->update();
@@ -34,13 +35,15 @@ ListEditor::ListEditor(AppState& state, ReportListView* mouse, ReportListView* k
             log, [this](EditorCommand command) { run(ListKind::Mouse, command); }, this);
 }
 
-ListEditor::~ListEditor() {
+ListEditor::~ListEditor()
+{
     for (ListParts& parts : m_lists)
         if (parts.view)
             parts.view->eventModel()->setCellColours(nullptr);
 }
 
-void ListEditor::attach(ListParts& parts) {
+void ListEditor::attach(ListParts& parts)
+{
     ReportListView* view = parts.view;
     if (!view)
         return;
@@ -64,25 +67,29 @@ void ListEditor::attach(ListParts& parts) {
     parts.menu = new ListContextMenu(kind, std::move(handlers), view);
 }
 
-ListEditor::ListParts* ListEditor::partsOf(ListKind list) {
+ListEditor::ListParts* ListEditor::partsOf(ListKind list)
+{
     for (ListParts& parts : m_lists)
         if (parts.kind == list)
             return &parts;
     return nullptr;
 }
 
-ListContextMenu* ListEditor::contextMenu(ListKind list) const {
+ListContextMenu* ListEditor::contextMenu(ListKind list) const
+{
     for (const ListParts& parts : m_lists)
         if (parts.kind == list)
             return parts.menu;
     return nullptr;
 }
 
-EventTable& ListEditor::table(ListKind list) const {
+EventTable& ListEditor::table(ListKind list) const
+{
     return m_state.list(list);
 }
 
-bool ListEditor::eventFilter(QObject* watched, QEvent* event) {
+bool ListEditor::eventFilter(QObject* watched, QEvent* event)
+{
     for (ListParts& parts : m_lists) {
         if (!parts.view)
             continue;
@@ -94,7 +101,8 @@ bool ListEditor::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-bool ListEditor::handleKey(ListParts& parts, QEvent* event) {
+bool ListEditor::handleKey(ListParts& parts, QEvent* event)
+{
     if (event->type() == QEvent::ShortcutOverride) {
         // Every key belongs to the list: no window shortcut may take it first.
         event->accept();
@@ -108,7 +116,8 @@ bool ListEditor::handleKey(ListParts& parts, QEvent* event) {
     return true; // matched or not: no arrow-key moves, no type-ahead search
 }
 
-bool ListEditor::handleViewportEvent(ListParts& parts, QEvent* event) {
+bool ListEditor::handleViewportEvent(ListParts& parts, QEvent* event)
+{
     const int row = table(parts.kind).selection();
     switch (event->type()) {
     case QEvent::MouseButtonDblClick: {
@@ -131,7 +140,8 @@ bool ListEditor::handleViewportEvent(ListParts& parts, QEvent* event) {
     }
 }
 
-void ListEditor::popUpMenu(ListParts& parts, const QPoint& globalPos) {
+void ListEditor::popUpMenu(ListParts& parts, const QPoint& globalPos)
+{
     const EventTable& list = table(parts.kind);
     if (parts.kind == ListKind::Mouse && (m_state.window.busy() || list.rowCount() == 0))
         return;
@@ -139,17 +149,20 @@ void ListEditor::popUpMenu(ListParts& parts, const QPoint& globalPos) {
     parts.menu->popup(globalPos);
 }
 
-bool ListEditor::hasPolicy(ListKind list, int row) const {
+bool ListEditor::hasPolicy(ListKind list, int row) const
+{
     static_assert(ColPolicy == kSubColPolicy, "SubList keeps the policy in the same column");
     return !table(list).text(row, ColPolicy).empty();
 }
 
-void ListEditor::normaliseDuration(ListKind list, int row) {
+void ListEditor::normaliseDuration(ListKind list, int row)
+{
     EventTable& edited = table(list);
     edited.setText(row, ColDuration, normalisedDuration(edited.text(row, ColDuration)));
 }
 
-void ListEditor::run(ListKind list, EditorCommand command) {
+void ListEditor::run(ListKind list, EditorCommand command)
+{
     EventTable& target = table(list);
     const int row = target.selection();
     switch (command) {
@@ -193,13 +206,15 @@ void ListEditor::run(ListKind list, EditorCommand command) {
     }
 }
 
-void ListEditor::clearList(EventTable& list) {
+void ListEditor::clearList(EventTable& list)
+{
     MainView* view = m_state.window.view();
     if (view && view->confirm(kConfirmTitle, kConfirmText))
         list.clear();
 }
 
-void ListEditor::mark(ListKind list, int row, bool marked) {
+void ListEditor::mark(ListKind list, int row, bool marked)
+{
     if (row < 0)
         return;
     if (list != ListKind::Sub) {
@@ -217,30 +232,35 @@ void ListEditor::mark(ListKind list, int row, bool marked) {
     }
 }
 
-void ListEditor::markThrough(EventTable& list, int row, bool marked) {
+void ListEditor::markThrough(EventTable& list, int row, bool marked)
+{
     const bool coloured = marked ? m_marker.markRow(list, row) : m_marker.unmarkRow(list, row);
     if (ListParts* parts = partsOf(list.kind()); coloured && parts && parts->view)
         parts->view->setFocus();
 }
 
-LoopPacer ListEditor::makePacer() {
+LoopPacer ListEditor::makePacer()
+{
     // The 1 µs program delay pumps the event queue: the window repaints and answers.
     return LoopPacer(
         [] { programDelay(1, 1); },
         [this](long long done, long long total) { m_state.window.setProgress(done, total); });
 }
 
-void ListEditor::showOnly(std::string_view key) {
+void ListEditor::showOnly(std::string_view key)
+{
     LoopPacer pacer = makePacer();
     vorlen::showOnly(m_state, key, pacer);
 }
 
-void ListEditor::filterOut(std::string_view key) {
+void ListEditor::filterOut(std::string_view key)
+{
     LoopPacer pacer = makePacer();
     vorlen::filterOut(m_state, key, pacer);
 }
 
-void ListEditor::leaveSubList() {
+void ListEditor::leaveSubList()
+{
     setRunButtonsEnabled(m_state, true);
     m_state.subList.setVisible(false);
     m_state.mouseList.setVisible(true);
@@ -248,7 +268,8 @@ void ListEditor::leaveSubList() {
         m_colours.clear(ListKind::Sub);
 }
 
-void ListEditor::clearRowColours() {
+void ListEditor::clearRowColours()
+{
     m_colours.clear(ListKind::Sub);
     m_colours.clear(ListKind::Mouse);
     m_colours.clear(ListKind::Keyboard);

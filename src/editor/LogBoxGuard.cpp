@@ -6,7 +6,8 @@ namespace vorlen {
 
 namespace {
 
-bool editsText(const QKeyEvent* key) {
+bool editsText(const QKeyEvent* key)
+{
     switch (key->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
@@ -32,11 +33,13 @@ bool editsText(const QKeyEvent* key) {
 } // namespace
 
 LogBoxGuard::LogBoxGuard(QObject* logBox, std::function<void(EditorCommand)> run, QObject* parent)
-    : QObject(parent), m_run(std::move(run)) {
+    : QObject(parent), m_run(std::move(run))
+{
     logBox->installEventFilter(this);
 }
 
-bool LogBoxGuard::eventFilter(QObject* watched, QEvent* event) {
+bool LogBoxGuard::eventFilter(QObject* watched, QEvent* event)
+{
     switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {

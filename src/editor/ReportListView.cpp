@@ -5,7 +5,8 @@
 namespace vorlen {
 
 ReportListView::ReportListView(EventTable& table, QWidget* parent)
-    : QTreeView(parent), m_model(new EventTableModel(table, this)) {
+    : QTreeView(parent), m_model(new EventTableModel(table, this))
+{
     setModel(m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -27,23 +28,27 @@ ReportListView::ReportListView(EventTable& table, QWidget* parent)
     setVisible(table.isVisible());
 }
 
-void ReportListView::applyCreatedColumnWidths() {
+void ReportListView::applyCreatedColumnWidths()
+{
     const auto& columns = table().columns();
     for (int i = 0; i < static_cast<int>(columns.size()); ++i)
         setShownColumnWidth(i, columns[static_cast<size_t>(i)].width);
 }
 
-int ReportListView::shownColumnWidth(int column) const {
+int ReportListView::shownColumnWidth(int column) const
+{
     return isColumnHidden(column) ? 0 : columnWidth(column);
 }
 
-void ReportListView::setShownColumnWidth(int column, int width) {
+void ReportListView::setShownColumnWidth(int column, int width)
+{
     setColumnHidden(column, width == 0);
     if (width > 0)
         setColumnWidth(column, width);
 }
 
-void ReportListView::swapFirstColumn() {
+void ReportListView::swapFirstColumn()
+{
     if (shownColumnWidth(ColDuration) == kFirstColumnWidth) {
         setShownColumnWidth(ColDuration, 0);
         setShownColumnWidth(ColOccurredAt, kFirstColumnWidth);
@@ -53,7 +58,8 @@ void ReportListView::swapFirstColumn() {
     }
 }
 
-void ReportListView::applyTableState(int scrollTo) {
+void ReportListView::applyTableState(int scrollTo)
+{
     m_applyingState = true;
     const int selected = table().selection();
     const QModelIndex current = selected >= 0 && selected < m_model->rowCount()
@@ -74,7 +80,8 @@ void ReportListView::applyTableState(int scrollTo) {
     m_applyingState = false;
 }
 
-void ReportListView::onCurrentChanged(const QModelIndex& current) {
+void ReportListView::onCurrentChanged(const QModelIndex& current)
+{
     if (m_applyingState)
         return;
     table().setSelection(current.isValid() ? current.row() : -1);

@@ -4,15 +4,18 @@
 
 namespace vorlen {
 
-void CellColourTable::setChangeListener(std::function<void(ListKind)> listener) {
+void CellColourTable::setChangeListener(std::function<void(ListKind)> listener)
+{
     m_listener = std::move(listener);
 }
 
-bool CellColourTable::isListsOwn(Rgb text, Rgb background) {
+bool CellColourTable::isListsOwn(Rgb text, Rgb background)
+{
     return text == kBlack && background == kWhite;
 }
 
-void CellColourTable::setCellColour(ListKind list, int row, int column, Rgb text, Rgb background) {
+void CellColourTable::setCellColour(ListKind list, int row, int column, Rgb text, Rgb background)
+{
     auto& cells = m_lists[list];
     const auto found = std::find_if(cells.begin(), cells.end(), [&](const CellColour& c) {
         return c.row == row && c.column == column;
@@ -30,7 +33,8 @@ void CellColourTable::setCellColour(ListKind list, int row, int column, Rgb text
     changed(list);
 }
 
-void CellColourTable::clear(ListKind list) {
+void CellColourTable::clear(ListKind list)
+{
     const auto found = m_lists.find(list);
     if (found == m_lists.end())
         return;
@@ -38,7 +42,8 @@ void CellColourTable::clear(ListKind list) {
     changed(list);
 }
 
-std::optional<CellColour> CellColourTable::find(ListKind list, int row, int column) const {
+std::optional<CellColour> CellColourTable::find(ListKind list, int row, int column) const
+{
     const auto found = m_lists.find(list);
     if (found == m_lists.end())
         return std::nullopt;
@@ -48,12 +53,14 @@ std::optional<CellColour> CellColourTable::find(ListKind list, int row, int colu
     return std::nullopt;
 }
 
-std::vector<CellColour> CellColourTable::entries(ListKind list) const {
+std::vector<CellColour> CellColourTable::entries(ListKind list) const
+{
     const auto found = m_lists.find(list);
     return found == m_lists.end() ? std::vector<CellColour>{} : found->second;
 }
 
-void CellColourTable::changed(ListKind list) {
+void CellColourTable::changed(ListKind list)
+{
     if (m_listener)
         m_listener(list);
 }

@@ -11,7 +11,8 @@ namespace vorlen {
 
 // A colour as the lists store it: red in the low byte, then green, then blue.
 using Rgb = uint32_t;
-constexpr Rgb rgb(uint8_t r, uint8_t g, uint8_t b) {
+constexpr Rgb rgb(uint8_t r, uint8_t g, uint8_t b)
+{
     return static_cast<Rgb>(r) | (static_cast<Rgb>(g) << 8) | (static_cast<Rgb>(b) << 16);
 }
 inline constexpr Rgb kBlack = rgb(0, 0, 0);

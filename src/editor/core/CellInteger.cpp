@@ -10,7 +10,8 @@ namespace {
 
 // Maps the full-width forms of digits, "+", "-" and the ideographic space (what a Chinese
 // input method types) to ASCII; everything else is copied as it is.
-std::string foldFullWidth(std::string_view text) {
+std::string foldFullWidth(std::string_view text)
+{
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
@@ -39,13 +40,15 @@ std::string foldFullWidth(std::string_view text) {
     return out;
 }
 
-bool isBlank(char c) {
+bool isBlank(char c)
+{
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
 } // namespace
 
-long long cellInteger(std::string_view text) {
+long long cellInteger(std::string_view text)
+{
     const std::string folded = foldFullWidth(text);
     size_t start = 0;
     while (start < folded.size() && isBlank(folded[start]))
@@ -53,13 +56,15 @@ long long cellInteger(std::string_view text) {
     return leadingInteger(std::string_view(folded).substr(start));
 }
 
-int32_t cellInteger32(std::string_view text) {
+int32_t cellInteger32(std::string_view text)
+{
     const long long value = cellInteger(text);
     return static_cast<int32_t>(std::clamp<long long>(value, std::numeric_limits<int32_t>::min(),
                                                       std::numeric_limits<int32_t>::max()));
 }
 
-std::string normalisedDuration(std::string_view text) {
+std::string normalisedDuration(std::string_view text)
+{
     const long long value = cellInteger(text);
     return value == 0 ? std::string("-") : std::to_string(value);
 }

@@ -50,14 +50,16 @@ constexpr KeyRule kLogBoxKeys[] = {
     {Qt::Key_O, Mods::CtrlAlone, false, C::Open},
 };
 
-bool ctrlAlone(Qt::KeyboardModifiers modifiers) {
+bool ctrlAlone(Qt::KeyboardModifiers modifiers)
+{
     // The keypad flag says where a key sits, not what is held.
     const auto held = modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
     return held == Qt::ControlModifier;
 }
 
 EditorCommand firstMatch(std::span<const KeyRule> rules, int key, Qt::KeyboardModifiers modifiers,
-                         bool selected) {
+                         bool selected)
+{
     for (const KeyRule& rule : rules) {
         if (rule.key != key)
             continue;
@@ -72,8 +74,8 @@ EditorCommand firstMatch(std::span<const KeyRule> rules, int key, Qt::KeyboardMo
 
 } // namespace
 
-EditorCommand listKeyCommand(ListKind list, int key, Qt::KeyboardModifiers modifiers,
-                             bool selected) {
+EditorCommand listKeyCommand(ListKind list, int key, Qt::KeyboardModifiers modifiers, bool selected)
+{
     switch (list) {
     case ListKind::Mouse:
         return firstMatch(kMouseKeys, key, modifiers, selected);
@@ -86,7 +88,8 @@ EditorCommand listKeyCommand(ListKind list, int key, Qt::KeyboardModifiers modif
     }
 }
 
-EditorCommand logBoxKeyCommand(int key, Qt::KeyboardModifiers modifiers) {
+EditorCommand logBoxKeyCommand(int key, Qt::KeyboardModifiers modifiers)
+{
     return firstMatch(kLogBoxKeys, key, modifiers, false);
 }
 

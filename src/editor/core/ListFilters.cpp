@@ -15,14 +15,16 @@ constexpr int kFilterSlice = 1024;
 
 } // namespace
 
-void setRunButtonsEnabled(AppState& state, bool enabled) {
+void setRunButtonsEnabled(AppState& state, bool enabled)
+{
     state.window.update([enabled](auto& buttons, bool&, std::string&, bool&) {
         for (auto& button : buttons)
             button.enabled = enabled;
     });
 }
 
-void showOnly(AppState& state, std::string_view key, LoopPacer& pacer) {
+void showOnly(AppState& state, std::string_view key, LoopPacer& pacer)
+{
     setRunButtonsEnabled(state, false);
     state.subList.clear();
     state.subList.setVisible(true);
@@ -48,7 +50,8 @@ void showOnly(AppState& state, std::string_view key, LoopPacer& pacer) {
     state.window.reportStatus("数据 " + std::string(key) + " 加载完毕！" + clockText());
 }
 
-void filterOut(AppState& state, std::string_view key, LoopPacer& pacer) {
+void filterOut(AppState& state, std::string_view key, LoopPacer& pacer)
+{
     state.window.reportStatus("正在过滤... " + clockText());
     const auto matches = [key](const EventTable::Row& cells) {
         return operationHasKind(cells[ColOperation], key);

@@ -5,9 +5,12 @@ namespace vorlen {
 LoopPacer::LoopPacer(std::function<void()> yield,
                      std::function<void(long long, long long)> progress,
                      std::chrono::nanoseconds interval)
-    : m_yield(std::move(yield)), m_progress(std::move(progress)), m_interval(interval) {}
+    : m_yield(std::move(yield)), m_progress(std::move(progress)), m_interval(interval)
+{
+}
 
-void LoopPacer::step(long long done, long long total) {
+void LoopPacer::step(long long done, long long total)
+{
     const auto now = Clock::now();
     if (now - m_last < m_interval)
         return;
@@ -19,7 +22,8 @@ void LoopPacer::step(long long done, long long total) {
     m_last = Clock::now();
 }
 
-void LoopPacer::finish() {
+void LoopPacer::finish()
+{
     if (m_progress)
         m_progress(0, 0);
 }

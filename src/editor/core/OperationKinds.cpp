@@ -2,7 +2,8 @@
 
 namespace vorlen {
 
-const std::array<OperationKind, 5>& operationKinds() {
+const std::array<OperationKind, 5>& operationKinds()
+{
     static constexpr std::array<OperationKind, 5> kinds{{
         {"鼠标静止", "鼠标静止"},
         {"鼠标轨迹", "鼠标移动轨迹"},
@@ -13,7 +14,8 @@ const std::array<OperationKind, 5>& operationKinds() {
     return kinds;
 }
 
-bool operationHasKind(std::string_view operation, std::string_view key) {
+bool operationHasKind(std::string_view operation, std::string_view key)
+{
     return operation.find(key) != std::string_view::npos;
 }
 

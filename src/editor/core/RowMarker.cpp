@@ -3,7 +3,8 @@
 
 namespace vorlen {
 
-std::string markedOperation(std::string_view operation) {
+std::string markedOperation(std::string_view operation)
+{
     std::string twoMarks(kMark);
     twoMarks += kMark;
     if (operation.find(twoMarks) != std::string_view::npos)
@@ -11,7 +12,8 @@ std::string markedOperation(std::string_view operation) {
     return std::string(kMark) + std::string(operation);
 }
 
-std::string unmarkedOperation(std::string_view operation) {
+std::string unmarkedOperation(std::string_view operation)
+{
     std::string out;
     out.reserve(operation.size());
     for (size_t i = 0; i < operation.size();) {
@@ -26,9 +28,12 @@ std::string unmarkedOperation(std::string_view operation) {
 }
 
 RowMarker::RowMarker(CellColourTable& colours, const std::atomic<bool>& colourMarking)
-    : m_colours(colours), m_colourMarking(colourMarking) {}
+    : m_colours(colours), m_colourMarking(colourMarking)
+{
+}
 
-bool RowMarker::paint(EventTable& list, int row, bool marked) {
+bool RowMarker::paint(EventTable& list, int row, bool marked)
+{
     if (!m_colourMarking.load())
         return false;
     if (marked)
@@ -39,7 +44,8 @@ bool RowMarker::paint(EventTable& list, int row, bool marked) {
     return true;
 }
 
-bool RowMarker::markRow(EventTable& list, int row) {
+bool RowMarker::markRow(EventTable& list, int row)
+{
     if (row < 0 || row >= list.rowCount())
         return false;
     const bool coloured = paint(list, row, true);
@@ -47,7 +53,8 @@ bool RowMarker::markRow(EventTable& list, int row) {
     return coloured;
 }
 
-bool RowMarker::unmarkRow(EventTable& list, int row) {
+bool RowMarker::unmarkRow(EventTable& list, int row)
+{
     if (row < 0 || row >= list.rowCount())
         return false;
     const bool coloured = paint(list, row, false);

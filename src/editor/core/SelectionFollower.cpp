@@ -8,7 +8,8 @@ namespace vorlen {
 
 namespace {
 
-void showRow(EventTable& list, int row) {
+void showRow(EventTable& list, int row)
+{
     if (row >= 0)
         list.ensureVisible(row);
     list.setSelection(row);
@@ -16,7 +17,8 @@ void showRow(EventTable& list, int row) {
 
 } // namespace
 
-void followSelection(AppState& state, ListKind list, int row) {
+void followSelection(AppState& state, ListKind list, int row)
+{
     if (row < 0)
         return;
     switch (list) {
