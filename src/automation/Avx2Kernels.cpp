@@ -1,6 +1,7 @@
 #include "KernelSet.h"
 
 #include <algorithm>
+#include <bit>
 #include <immintrin.h>
 
 // Only these functions use AVX2; they run after the processor has been asked.
@@ -51,7 +52,7 @@ VORLEN_AVX2 inline __m256i stepHits(const uint32_t* at, const MatchPlan& plan, i
 // Eight neighbouring places at once: one vector compare per picture pixel, hits counted
 // per lane, stopped once every lane is decided (rejected or accepted).
 template <bool Tolerant>
-VORLEN_AVX2 uint32_t verify8Avx2(const uint32_t* at, const MatchPlan& plan, uint32_t live)
+VORLEN_AVX2 inline uint32_t verify8(const uint32_t* at, const MatchPlan& plan, uint32_t live)
 {
     const __m256i tolerance = _mm256_set1_epi32(int(Tolerant ? plan.deltaPixel : 0xff000000u));
     const __m256i bits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
@@ -78,14 +79,9 @@ VORLEN_AVX2 uint32_t verify8Avx2(const uint32_t* at, const MatchPlan& plan, uint
     }
 }
 
-uint32_t verify8(const uint32_t* at, const MatchPlan& plan, uint32_t live)
-{
-    return plan.exactColors ? verify8Avx2<false>(at, plan, live)
-                            : verify8Avx2<true>(at, plan, live);
-}
-
-VORLEN_AVX2 uint32_t bound16Avx2(const uint16_t* counts, size_t countStride,
-                                 const MatchPlan& plan, uint32_t live)
+// The bound of 16 neighbouring places at once, summed in saturating 16-bit lanes.
+VORLEN_AVX2 inline uint32_t bound16(const uint16_t* counts, size_t countStride,
+                                    const MatchPlan& plan, uint32_t live)
 {
     const __m256i limit = _mm256_set1_epi16(short(plan.budget + 1));
     __m256i sum = _mm256_setzero_si256();
@@ -105,6 +101,48 @@ VORLEN_AVX2 uint32_t bound16Avx2(const uint16_t* counts, size_t countStride,
     }
     const uint32_t over = laneBits16(_mm256_cmpeq_epi16(_mm256_max_epu16(sum, limit), sum));
     return ~over & live & 0xffffu;
+}
+
+VORLEN_AVX2 inline uint32_t firstLanes(int count)
+{
+    return count >= 16 ? 0xffffu : (1u << count) - 1;
+}
+
+template <bool Tolerant>
+VORLEN_AVX2 int firstMatchAvx2(const uint32_t* at, int count, const MatchPlan& plan,
+                               const uint16_t* counts, size_t countStride)
+{
+    if (counts) {
+        for (int i = 0; i < count; i += 16) {
+            const uint32_t kept = bound16(counts + i, countStride, plan, firstLanes(count - i));
+            for (int half = 0; half < 2; ++half)
+                if (const uint32_t lanes = kept >> (8 * half) & 0xffu)
+                    if (const uint32_t hit = verify8<Tolerant>(at + i + 8 * half, plan, lanes))
+                        return i + 8 * half + std::countr_zero(hit);
+        }
+        return -1;
+    }
+    const __m256i tolerance = _mm256_set1_epi32(int(Tolerant ? plan.deltaPixel : 0xff000000u));
+    for (int i = 0; i < count; i += 8) {
+        uint32_t live = firstLanes(count - i) & 0xffu;
+        // Without a budget the rarest pixel alone rejects nearly every place: test it first
+        // for all eight, and look further only where it matched.
+        if (plan.budget == 0) {
+            live &= laneBits8(stepHits<Tolerant>(at + i, plan, 0, tolerance));
+            if (!live)
+                continue;
+        }
+        if (const uint32_t hit = verify8<Tolerant>(at + i, plan, live))
+            return i + std::countr_zero(hit);
+    }
+    return -1;
+}
+
+int firstMatch(const uint32_t* at, int count, const MatchPlan& plan, const uint16_t* counts,
+               size_t countStride)
+{
+    return plan.exactColors ? firstMatchAvx2<false>(at, count, plan, counts, countStride)
+                            : firstMatchAvx2<true>(at, count, plan, counts, countStride);
 }
 
 VORLEN_AVX2 void nearCountsAvx2(const uint32_t* row, int count, const MatchPlan& plan,
@@ -136,7 +174,7 @@ VORLEN_AVX2 void nearCountsAvx2(const uint32_t* row, int count, const MatchPlan&
 const KernelSet* avx2Kernels()
 {
     static const bool supported = __builtin_cpu_supports("avx2");
-    static const KernelSet kernels{"avx2", verify8, bound16Avx2, nearCountsAvx2};
+    static const KernelSet kernels{"avx2", firstMatch, nearCountsAvx2};
     return supported ? &kernels : nullptr;
 }
 

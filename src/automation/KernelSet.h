@@ -10,15 +10,14 @@ namespace vorlen {
 // implementation gives the same answers; they differ only in speed.
 struct KernelSet {
     const char* name;
-    // Of the 8 candidates whose top-left corners are at[0..7] (bit i for at + i), those set
-    // in `live` where the picture matches. Every pixel a step reads for any of the 8 must
-    // lie inside the frame.
-    uint32_t (*verify8)(const uint32_t* at, const MatchPlan& plan, uint32_t live);
-    // Of 16 candidates (bit i for counts[i]), those set in `live` whose bound on mismatches
-    // stays within the budget. counts holds the near-pixel counts of the candidates' first
-    // row; the following rows are countStride apart.
-    uint32_t (*bound16)(const uint16_t* counts, size_t countStride, const MatchPlan& plan,
-                        uint32_t live);
+    // The first of `count` neighbouring places, at[0] .. at[count - 1] being their top-left
+    // corners, where the picture matches; -1 when there is none. With `counts` (the plan's
+    // bound in use), counts[i] is the near-pixel count of place i's first row and the rows
+    // below follow countStride apart; places whose bound exceeds the budget are skipped.
+    // Kernels read whole groups of 8 places: every pixel a step reads for at[i] with
+    // i < count rounded up to a multiple of 8 must lie inside the frame.
+    int (*firstMatch)(const uint32_t* at, int count, const MatchPlan& plan,
+                      const uint16_t* counts, size_t countStride);
     // out[i] := how many of the plan.width screen pixels row[i..] are near the dominant
     // colour, for i < count. `flags` is scratch for count + plan.width bytes.
     void (*nearCounts)(const uint32_t* row, int count, const MatchPlan& plan, uint8_t* flags,

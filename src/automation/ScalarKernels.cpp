@@ -30,33 +30,28 @@ void windowSums(const uint8_t* flags, int count, int width, uint16_t* out)
 
 namespace {
 
-uint32_t verify8Scalar(const uint32_t* at, const MatchPlan& plan, uint32_t live)
+int boundAt(const uint16_t* counts, size_t countStride, const MatchPlan& plan)
 {
-    uint32_t matched = 0;
-    for (int lane = 0; lane < 8; ++lane)
-        if ((live >> lane & 1) && matchesAt(at + lane, plan))
-            matched |= 1u << lane;
-    return matched;
+    int bound = 0;
+    for (int r = 0; r < plan.height && bound <= plan.budget; ++r) {
+        const int near = counts[size_t(r) * countStride];
+        const int mustNear = plan.mustNear[size_t(r)];
+        const int ceiling = plan.nearCeiling[size_t(r)];
+        bound += near < mustNear ? mustNear - near : near > ceiling ? near - ceiling : 0;
+    }
+    return bound;
 }
 
-uint32_t bound16Scalar(const uint16_t* counts, size_t countStride, const MatchPlan& plan,
-                       uint32_t live)
+int firstMatchScalar(const uint32_t* at, int count, const MatchPlan& plan,
+                     const uint16_t* counts, size_t countStride)
 {
-    uint32_t kept = 0;
-    for (int lane = 0; lane < 16; ++lane) {
-        if (!(live >> lane & 1))
+    for (int i = 0; i < count; ++i) {
+        if (counts && boundAt(counts + i, countStride, plan) > plan.budget)
             continue;
-        int bound = 0;
-        for (int r = 0; r < plan.height && bound <= plan.budget; ++r) {
-            const int near = counts[size_t(r) * countStride + size_t(lane)];
-            const int mustNear = plan.mustNear[size_t(r)];
-            const int ceiling = plan.nearCeiling[size_t(r)];
-            bound += near < mustNear ? mustNear - near : near > ceiling ? near - ceiling : 0;
-        }
-        if (bound <= plan.budget)
-            kept |= 1u << lane;
+        if (matchesAt(at + i, plan))
+            return i;
     }
-    return kept;
+    return -1;
 }
 
 void nearCountsScalar(const uint32_t* row, int count, const MatchPlan& plan, uint8_t* flags,
@@ -72,7 +67,7 @@ void nearCountsScalar(const uint32_t* row, int count, const MatchPlan& plan, uin
 
 const KernelSet& scalarKernels()
 {
-    static const KernelSet kernels{"scalar", verify8Scalar, bound16Scalar, nearCountsScalar};
+    static const KernelSet kernels{"scalar", firstMatchScalar, nearCountsScalar};
     return kernels;
 }
 

@@ -2,7 +2,6 @@
 #include "ParallelRun.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 
 namespace vorlen {
@@ -14,11 +13,6 @@ constexpr int kNearRowsPerBlock = 16;
 int64_t placeKey(int y, int x)
 {
     return int64_t(y) << 32 | int64_t(uint32_t(x));
-}
-
-uint32_t firstLanes(int count)
-{
-    return count >= 32 ? ~0u : (1u << count) - 1;
 }
 
 } // namespace
@@ -108,47 +102,27 @@ int SearchRun::lastVectorX(int y) const
     return int(std::min<int64_t>(lastPixel - farthestAtZero, m_xLast));
 }
 
-int SearchRun::verifyBlock(int x, int y, uint32_t live, int lastVector) const
-{
-    const uint32_t* at = m_frame.pixels + size_t(y) * size_t(m_frame.stride) + size_t(x);
-    if (x <= lastVector) {
-        const uint32_t matched = m_kernels.verify8(at, m_plan, live);
-        return matched ? x + std::countr_zero(matched) : -1;
-    }
-    for (; live; live &= live - 1) {
-        const int lane = std::countr_zero(live);
-        if (matchesAt(at + lane, m_plan))
-            return x + lane;
-    }
-    return -1;
-}
-
 int SearchRun::scanRow(int y)
 {
+    const uint32_t* at = m_frame.pixels + size_t(y) * size_t(m_frame.stride) + size_t(m_rect.x1);
+    const uint16_t* counts =
+        m_plan.useBound ? m_scratch.nearCounts.data() + size_t(y - m_rect.y1) * m_countStride
+                        : nullptr;
+    // The kernel reads groups of 8 places; near the frame's end the last group could read
+    // past it, so the places from there on go to the scalar kernel.
     const int lastVector = lastVectorX(y);
-    if (!m_plan.useBound) {
-        for (int x = m_rect.x1; x <= m_xLast; x += 8) {
-            const int hit = verifyBlock(x, y, firstLanes(std::min(8, m_xLast - x + 1)), lastVector);
-            if (hit >= 0)
-                return hit;
-        }
+    const int groups = lastVector < m_rect.x1 ? 0 : (lastVector - m_rect.x1) / 8 + 1;
+    const int vectorPlaces = std::min(m_candidatesPerRow, groups * 8);
+    const int hit = m_kernels.firstMatch(at, vectorPlaces, m_plan, counts, m_countStride);
+    if (hit >= 0)
+        return m_rect.x1 + hit;
+    if (vectorPlaces == m_candidatesPerRow)
         return -1;
-    }
-    const uint16_t* counts = m_scratch.nearCounts.data() + size_t(y - m_rect.y1) * m_countStride;
-    for (int x = m_rect.x1; x <= m_xLast; x += 16) {
-        const uint32_t live = firstLanes(std::min(16, m_xLast - x + 1));
-        const uint32_t kept =
-            m_kernels.bound16(counts + (x - m_rect.x1), m_countStride, m_plan, live);
-        for (int half = 0; half < 2; ++half) {
-            const uint32_t lanes = kept >> (8 * half) & 0xffu;
-            if (!lanes)
-                continue;
-            const int hit = verifyBlock(x + 8 * half, y, lanes, lastVector);
-            if (hit >= 0)
-                return hit;
-        }
-    }
-    return -1;
+    const int tail = scalarKernels().firstMatch(at + vectorPlaces,
+                                                m_candidatesPerRow - vectorPlaces, m_plan,
+                                                counts ? counts + vectorPlaces : nullptr,
+                                                m_countStride);
+    return tail >= 0 ? m_rect.x1 + vectorPlaces + tail : -1;
 }
 
 } // namespace vorlen

@@ -30,7 +30,6 @@ private:
     void countNearPixels(int part, int parts);
     void scanChunks();
     int scanRow(int y);
-    int verifyBlock(int x, int y, uint32_t live, int lastVectorX) const;
     int lastVectorX(int y) const;
 
     const KernelSet& m_kernels;
