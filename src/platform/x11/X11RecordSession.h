@@ -57,7 +57,7 @@ private:
     bool m_ended = false;
     std::mutex m_startMutex;
     std::condition_variable m_startChanged;
-    Start m_start = Start::Pending;
+    std::atomic<Start> m_start{Start::Pending}; // atomic: TSan cannot see through wait_for
     KeycodeTable m_keys;
     RecordEventDecoder m_decoder{m_keys};
 };
