@@ -164,6 +164,27 @@ BENCHMARK(BM_FilterOutShown)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
+// What one sync of a shown 100,000-row list costs after rows were deleted (the view is
+// rebuilt): the longest single step a FilterOut yield can take.
+void BM_ShownListRebuildAfterDelete(benchmark::State& state)
+{
+    FakeClock clock;
+    SettingsStore settings("/nonexistent-bench-settings");
+    AppState app(clock, settings);
+    fillMouseList(app.mouseList, static_cast<int>(state.range(0)));
+    ReportListView view(app.mouseList);
+    view.resize(232, 348);
+    view.show();
+    view.eventModel()->syncNow();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        app.mouseList.removeRow(0);
+        view.eventModel()->syncNow();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ShownListRebuildAfterDelete)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // The same only-view pass yielding after every row with a 1 µs program delay, as a plain
 // reading of the behaviour would: the cost the paced loop avoids.
 void BM_ShowOnlyYieldEveryRow(benchmark::State& state)
