@@ -5,6 +5,7 @@ namespace vorlen {
 CliCommand decodeCommand();
 CliCommand encodeCommand();
 CliCommand findPictureCommand();
+CliCommand playCommand();
 CliCommand recordCommand();
 
 const std::vector<CliCommand>& cliCommands()
@@ -13,6 +14,7 @@ const std::vector<CliCommand>& cliCommands()
         decodeCommand(),
         encodeCommand(),
         findPictureCommand(),
+        playCommand(),
         recordCommand(),
     };
     return commands;
