@@ -1,5 +1,6 @@
 #include "LeadingInteger.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vorlen {
@@ -21,6 +22,13 @@ long long leadingInteger(std::string_view text)
         value = (value > (kMax - digit) / 10) ? kMax : value * 10 + digit;
     }
     return negative ? -value : value;
+}
+
+int32_t leadingInteger32(std::string_view text)
+{
+    return static_cast<int32_t>(std::clamp<long long>(leadingInteger(text),
+                                                      std::numeric_limits<int32_t>::min(),
+                                                      std::numeric_limits<int32_t>::max()));
 }
 
 } // namespace vorlen

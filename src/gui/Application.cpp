@@ -1,15 +1,23 @@
 #include "Application.h"
+#include "FileMenu.h"
 #include "GuiMainView.h"
 #include "MainWindow.h"
 #include "SettingsMenu.h"
-#include "app/SettingsApplier.h"
 #include "app/ScriptKey.h"
+#include "app/SettingsApplier.h"
 #include "app/SettingsStore.h"
 #include "app/SignalWatcher.h"
+#include "automation/ScreenAutomation.h"
 #include "chrome/IndicatorWindow.h"
 #include "chrome/SkinEngine.h"
+#include "editor/ListEditor.h"
 #include "editor/ReportListView.h"
 #include "platform/Platform.h"
+#include "playback/Playback.h"
+#include "recorder/Monitor.h"
+#include "recorder/QtStillTimer.h"
+#include "recorder/ui/MonitorConfigWindow.h"
+#include "script/ScriptFiles.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -34,19 +42,54 @@ Application::Application(Platform& platform, AppState& state)
     m_state.settings.setFailureReporter([this](const std::string& why) {
         m_state.window.appendLog("设置写入失败：" + why);
     });
+    createParts();
     connect(m_window.get(), &MainWindow::closeRequested, this, &Application::exitProgram);
+    connect(m_window.get(), &MainWindow::controlsRefreshed, this, &Application::refreshIndicator);
+    connect(m_view, &GuiMainView::scriptPathChangedOnGuiThread, this,
+            &Application::refreshBalloonTips);
     connectButtons();
 }
 
 Application::~Application()
 {
+    // Workers first: they report through the view and the lists the window shows.
+    m_playback.reset();
+    m_files.reset();
     m_state.window.attachView(nullptr);
     m_state.settings.setFailureReporter(nullptr);
+}
+
+void Application::createParts()
+{
+    m_files = std::make_unique<ScriptFiles>(m_state);
+    m_stillTimer = std::make_unique<QtStillTimer>(*m_platform.clock);
+    InputInjector* injector = m_platform.injector.get();
+    m_monitor = std::make_unique<Monitor>(
+        m_state, *m_stillTimer, [injector] { return injector->cursorPos(); }, m_platform.capture.get());
+    m_stillTimer->setHandler([this] { m_monitor->onStillTimer(); });
+    m_playback = std::make_unique<Playback>(m_state, *m_platform.injector);
+    m_automation = std::make_unique<ScreenAutomation>(
+        *m_platform.screen, [this](const std::string& line) { m_state.window.appendLog(line); });
+    m_fileMenu = new FileMenu(m_state, *m_files, [this] { exitProgram(); }, m_window.get());
+
+    EditorActions actions;
+    actions.save = [this] { m_fileMenu->saveScript(); };
+    actions.open = [this] { m_fileMenu->openScript(); };
+    actions.demoThisItem = [this](ListKind list, int) { m_playback->demoThisItem(list); };
+    m_editor = std::make_unique<ListEditor>(m_state, m_window->mouseList(), m_window->keyboardList(),
+                                            m_window->subList(), m_window->logBox(), std::move(actions));
 }
 
 void Application::connectButtons()
 {
     SettingsMenuActions actions;
+    actions.openMonitorConfig = [this] {
+        MonitorConfigWindow& config = monitorConfigWindow();
+        config.refresh();
+        config.show();
+        config.raise();
+    };
+    actions.clearRowColours = [this] { m_editor->clearRowColours(); };
     actions.chooseSkin = [this](int skin) {
         if (skin < 0)
             m_skins->detach();
@@ -62,12 +105,30 @@ void Application::connectButtons()
         QPushButton* button = m_window->settingsButton();
         m_settingsMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
     });
+    connect(m_window->fileButton(), &QPushButton::clicked, this, [this] {
+        QPushButton* button = m_window->fileButton();
+        m_fileMenu->popUpAt(button->mapToGlobal(QPoint(0, button->height())));
+    });
     connect(m_window->showHideButton(), &QPushButton::clicked, this, &Application::toggleShowHide);
-    // The two-state buttons flip only when their action says so.
+    connect(m_window->runButton(0), &QPushButton::clicked, this, [this] { m_monitor->toggleFromButton(); });
+    connect(m_window->runButton(1), &QPushButton::clicked, this,
+            [this] { m_playback->toggleFromButton(false); });
+    connect(m_window->runButton(2), &QPushButton::clicked, this,
+            [this] { m_playback->toggleFromButton(true); });
+    // A two-state button shows what the state says, not what the click made of it.
     for (int i = 0; i < 3; ++i)
         connect(m_window->runButton(i), &QPushButton::clicked, this,
                 [this] { m_window->refreshControls(); });
-    connect(m_window.get(), &MainWindow::controlsRefreshed, this, &Application::refreshIndicator);
+}
+
+MonitorConfigWindow& Application::monitorConfigWindow()
+{
+    if (!m_monitorConfig) {
+        m_monitorConfig = new MonitorConfigWindow(m_state, m_window.get());
+        m_monitorConfig->setWindowFlag(Qt::Tool);
+        m_monitorConfig->placeTop(m_window.get(), nullptr);
+    }
+    return *m_monitorConfig;
 }
 
 bool Application::startUp()
@@ -82,12 +143,14 @@ bool Application::startUp()
     m_state.scriptKey = loadScriptKey(m_state.settings);
     if (!m_platform.instance->acquire("BAN!"))
         return false;
+    m_automation->prepare();
+    m_automation->create();
     m_state.screenWidth = m_platform.screen->screenWidth();
     m_state.screenHeight = m_platform.screen->screenHeight();
     m_window->resize(MainWindow::kWidth, MainWindow::kHeight);
     registerHotkeys();
-    m_window->refreshBalloonTips();
-    m_platform.capture->install([](const InputEvent&) {});
+    refreshBalloonTips();
+    m_platform.capture->install([this](const InputEvent& event) { m_monitor->handleEvent(event); });
     m_indicator->move(0, 0);
     m_signals = new SignalWatcher([this](int) { exitProgram(); }, this);
     refreshIndicator();
@@ -106,11 +169,16 @@ void Application::applySkinSettings()
 void Application::registerHotkeys()
 {
     HotkeyRegistry& hotkeys = *m_platform.hotkeys;
-    hotkeys.registerHotkey(kVkF1, 0, [] {});
-    hotkeys.registerHotkey(kVkF2, 0, [] {});
-    hotkeys.registerHotkey(kVkF3, 0, [] {});
+    hotkeys.registerHotkey(kVkF1, 0, [this] { m_monitor->toggleFromHotkey(); });
+    hotkeys.registerHotkey(kVkF2, 0, [this] { m_playback->toggleFromHotkey(false); });
+    hotkeys.registerHotkey(kVkF3, 0, [this] { m_playback->toggleFromHotkey(true); });
     hotkeys.registerHotkey(kVkT, kModControl, [this] { exitProgram(); });
     hotkeys.registerHotkey(kVkF4, 0, [this] { toggleShowHide(); });
+}
+
+void Application::openScript(const std::string& path)
+{
+    m_files->open(path);
 }
 
 void Application::toggleShowHide()
@@ -119,6 +187,9 @@ void Application::toggleShowHide()
     m_window->setVisible(show);
     m_state.window.setMainWindowVisible(show);
     m_indicator->setVisible(!show);
+    // Existing tool windows share the main window's visibility.
+    if (m_monitorConfig)
+        m_monitorConfig->setVisible(show);
 }
 
 void Application::refreshIndicator()
@@ -127,14 +198,21 @@ void Application::refreshIndicator()
     m_indicator->setVisible(m_state.window.indicatorVisible());
 }
 
+void Application::refreshBalloonTips()
+{
+    m_window->setBalloonTip(QString::fromStdString(m_files->balloonTip()));
+}
+
 void Application::exitProgram()
 {
     if (m_exiting)
         return;
     m_exiting = true;
     m_platform.hotkeys->unregisterAll();
+    m_playback->interruptDemo(true);
     if (m_platform.capture->isInstalled())
         m_platform.capture->remove();
+    m_files->stop();
     QCoreApplication::exit(0);
 }
 

@@ -8,9 +8,17 @@
 namespace vorlen {
 
 struct Platform;
+class FileMenu;
 class GuiMainView;
 class IndicatorWindow;
+class ListEditor;
 class MainWindow;
+class Monitor;
+class MonitorConfigWindow;
+class Playback;
+class QtStillTimer;
+class ScreenAutomation;
+class ScriptFiles;
 class SettingsMenu;
 class SignalWatcher;
 class SkinEngine;
@@ -29,9 +37,19 @@ public:
     // Unregisters the hotkeys, stops playback, removes the capture and ends the event loop
     // with code 0. Nothing is saved.
     void exitProgram();
+    // "打开" of a file named on the command line.
+    void openScript(const std::string& path);
 
     MainWindow& mainWindow() const { return *m_window; }
     IndicatorWindow& indicator() const { return *m_indicator; }
+    Monitor& monitor() const { return *m_monitor; }
+    Playback& playback() const { return *m_playback; }
+    ScriptFiles& scriptFiles() const { return *m_files; }
+    FileMenu& fileMenu() const { return *m_fileMenu; }
+    ListEditor& listEditor() const { return *m_editor; }
+    ScreenAutomation& screenAutomation() const { return *m_automation; }
+    // The monitor configuration window, made on first use.
+    MonitorConfigWindow& monitorConfigWindow();
     void toggleShowHide();
 
 private:
@@ -39,12 +57,22 @@ private:
     void connectButtons();
     void applySkinSettings();
     void refreshIndicator();
+    void refreshBalloonTips();
+    void createParts();
 
     Platform& m_platform;
     AppState& m_state;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<IndicatorWindow> m_indicator;
     std::unique_ptr<SkinEngine> m_skins;
+    std::unique_ptr<ScriptFiles> m_files;
+    std::unique_ptr<QtStillTimer> m_stillTimer;
+    std::unique_ptr<Monitor> m_monitor;
+    std::unique_ptr<Playback> m_playback;
+    std::unique_ptr<ScreenAutomation> m_automation;
+    std::unique_ptr<ListEditor> m_editor;
+    FileMenu* m_fileMenu = nullptr;
+    MonitorConfigWindow* m_monitorConfig = nullptr;
     GuiMainView* m_view = nullptr;
     SettingsMenu* m_settingsMenu = nullptr;
     SignalWatcher* m_signals = nullptr;

@@ -28,6 +28,10 @@ int runGui(int argc, char** argv)
     if (!app.startUp())
         return 0;
     app.mainWindow().show();
+    // `vorlen FILE.qscr` opens the file as "打开" does.
+    const QStringList arguments = qtApp.arguments();
+    if (arguments.size() > 1)
+        app.openScript(arguments.at(1).toStdString());
     return qtApp.exec();
 }
 

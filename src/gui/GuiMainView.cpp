@@ -72,7 +72,7 @@ bool GuiMainView::confirm(const std::string& title, const std::string& text)
 
 void GuiMainView::scriptPathChanged()
 {
-    onGuiThread([this] { m_window.refreshBalloonTips(); });
+    onGuiThread([this] { emit scriptPathChangedOnGuiThread(); });
 }
 
 } // namespace vorlen

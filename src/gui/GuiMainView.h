@@ -23,6 +23,10 @@ public:
     bool confirm(const std::string& title, const std::string& text) override;
     void scriptPathChanged() override;
 
+signals:
+    // On the GUI thread, after CurrentScriptPath changed.
+    void scriptPathChangedOnGuiThread();
+
 private:
     template <typename F>
     void onGuiThread(F work);

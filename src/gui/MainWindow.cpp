@@ -57,7 +57,6 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
 
     resize(kWidth, kCreatedHeight);
     refreshControls();
-    refreshBalloonTips();
 }
 
 QPushButton* MainWindow::makeButton(const char* name, const QString& text, QRect place, bool twoState)
@@ -115,12 +114,10 @@ void MainWindow::setProgress(long long done, long long total)
     m_progress->show();
 }
 
-void MainWindow::refreshBalloonTips()
+void MainWindow::setBalloonTip(const QString& text)
 {
-    const std::string path = m_state.currentScriptPath.get();
-    const QString tip = path.empty() ? QStringLiteral("该数据未保存!") : QString::fromStdString(path);
-    m_mouseList->setToolTip(tip);
-    m_keyboardList->setToolTip(tip);
+    m_mouseList->setToolTip(text);
+    m_keyboardList->setToolTip(text);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -40,7 +40,8 @@ public:
     void appendLogLine(const QString& line);
     void setStatusText(int field, const QString& text);
     void setProgress(long long done, long long total);
-    void refreshBalloonTips();
+    // The balloon tips of MouseList and KeyboardList.
+    void setBalloonTip(const QString& text);
 
 signals:
     void closeRequested();

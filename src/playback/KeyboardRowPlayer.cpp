@@ -15,9 +15,9 @@ void KeyboardRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken
     const Clock& clock = m_services.state.clock;
     const int64_t start = clock.nowMs();
     const int row = list.selection();
-    const int action = cellInteger(withoutMarks(list.text(row, ColXData)));
+    const int action = leadingInteger32(withoutMarks(list.text(row, ColXData)));
     // Scripts keep Windows virtual-key codes, which are one byte wide.
-    const int vk = cellInteger(list.text(row, ColYData)) & 0xFF;
+    const int vk = leadingInteger32(list.text(row, ColYData)) & 0xFF;
 
     if (stop.stopRequested())
         return;
@@ -28,7 +28,7 @@ void KeyboardRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken
         const std::string policy = list.text(row, ColPolicy);
         const auto rest = [&] {
             const int64_t elapsed = clock.nowMs() - start;
-            const int64_t rest = int64_t{cellInteger(name)} - elapsed - kFixedShortening;
+            const int64_t rest = int64_t{leadingInteger32(name)} - elapsed - kFixedShortening;
             return static_cast<int32_t>(std::clamp<int64_t>(rest, INT32_MIN, INT32_MAX));
         };
         if (!waitAfterRow(m_services, run, Side::Keyboard, name, policy, rest, stop))

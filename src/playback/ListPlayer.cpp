@@ -46,7 +46,7 @@ bool ListPlayer::playStep(PlaybackRun& run, Side side, const StopToken& stop)
     const int32_t position = run.playPosition(side);
     played.ensureVisible(position);
     played.setSelection(position);
-    run.setSyncTarget(side, cellInteger(played.text(played.selection(), ColPeer)));
+    run.setSyncTarget(side, leadingInteger32(played.text(played.selection(), ColPeer)));
 
     run.setRowDone(side, false);
     run.setSingleItem(side, false);

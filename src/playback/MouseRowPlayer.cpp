@@ -45,7 +45,7 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& s
     const EventTable::Row cells = list.row(row);
     const auto cell = [&](int column) { return column < static_cast<int>(cells.size()) ? cells[column] : std::string(); };
     const std::optional<int> operation = operationIndex(m_services.state, withoutMarks(cell(ColOperation)));
-    const int32_t duration = cellInteger(cell(ColDuration));
+    const int32_t duration = leadingInteger32(cell(ColDuration));
 
     run.setRowDone(Side::Mouse, false);
     if (stop.stopRequested())
@@ -56,7 +56,7 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& s
         return;
     }
     if (operation) {
-        run.input().moveCursor(cellInteger(cell(ColXData)), cellInteger(cell(ColYData)));
+        run.input().moveCursor(leadingInteger32(cell(ColXData)), leadingInteger32(cell(ColYData)));
         if (*operation != kStill) {
             const ButtonAction action = buttonActionOf(*operation);
             run.input().mouseButton(action.button, action.down);
@@ -69,7 +69,7 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& s
     // Column 0 is read again: the policy name may have been put in meanwhile.
     const std::string name = list.text(row, ColDuration);
     const std::string policy = list.text(row, ColPolicy);
-    if (!waitAfterRow(m_services, run, Side::Mouse, name, policy, [&] { return cellInteger(name); }, stop))
+    if (!waitAfterRow(m_services, run, Side::Mouse, name, policy, [&] { return leadingInteger32(name); }, stop))
         return;
     run.setRowDone(Side::Mouse, true);
 }

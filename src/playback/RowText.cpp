@@ -27,13 +27,6 @@ std::string withoutMarks(std::string_view cell)
     return out;
 }
 
-int32_t cellInteger(std::string_view cell)
-{
-    const long long value = leadingInteger(cell);
-    return static_cast<int32_t>(std::clamp<long long>(value, std::numeric_limits<int32_t>::min(),
-                                                      std::numeric_limits<int32_t>::max()));
-}
-
 std::vector<std::string> splitItems(std::string_view text)
 {
     std::vector<std::string> items;
@@ -52,7 +45,7 @@ std::vector<std::string> splitItems(std::string_view text)
 
 int32_t trackCoordinate(std::string_view item)
 {
-    return item.size() > 4 ? cellInteger(item.substr(4)) : 0;
+    return item.size() > 4 ? leadingInteger32(item.substr(4)) : 0;
 }
 
 } // namespace vorlen

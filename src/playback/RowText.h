@@ -1,4 +1,6 @@
 #pragma once
+#include "app/LeadingInteger.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,8 +10,6 @@ namespace vorlen {
 
 // The "★" mark of a row is display only: playback compares the cell without it.
 std::string withoutMarks(std::string_view cell);
-// The integer a cell begins with, 0 when none, clamped to 32 bits.
-int32_t cellInteger(std::string_view cell);
 // Splits a track coordinate list at every ","; an empty text gives no items.
 std::vector<std::string> splitItems(std::string_view text);
 // A track item's coordinate: the number after its first four bytes ("512_" by the recorder).

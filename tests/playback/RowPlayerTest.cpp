@@ -24,10 +24,10 @@ TEST(RowText, CellsAndTrackItems)
 {
     EXPECT_EQ(withoutMarks("★鼠标左键放开"), "鼠标左键放开");
     EXPECT_EQ(withoutMarks("★1★"), "1");
-    EXPECT_EQ(cellInteger(" -42abc"), -42);
-    EXPECT_EQ(cellInteger("-"), 0);
-    EXPECT_EQ(cellInteger("..."), 0);
-    EXPECT_EQ(cellInteger("99999999999"), INT32_MAX);
+    EXPECT_EQ(leadingInteger32(" -42abc"), -42);
+    EXPECT_EQ(leadingInteger32("-"), 0);
+    EXPECT_EQ(leadingInteger32("..."), 0);
+    EXPECT_EQ(leadingInteger32("99999999999"), INT32_MAX);
     EXPECT_EQ(splitItems(""), std::vector<std::string>{});
     EXPECT_EQ(splitItems("a,,b"), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(trackCoordinate("512_104"), 104);
