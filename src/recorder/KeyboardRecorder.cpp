@@ -114,13 +114,14 @@ void KeyboardRecorder::onRelease(int k, int64_t t)
         } else {
             giveDuration(k, t);
         }
-        const int row = appendKeyRow("弹起", "2", k, kPendingDuration);
-        if (m_keysDown > 0) {
+        // The last release is written with "-" at once: the idle row after it waits instead.
+        const bool lastKeyUp = m_keysDown == 0;
+        const int row = appendKeyRow("弹起", "2", k, lastKeyUp ? "-" : kPendingDuration);
+        if (!lastKeyUp) {
             m_pendingReleaseRow = row;
             m_releasePending = true;
         } else {
             m_idleStart = t;
-            m_state.keyboardList.setText(row, ColDuration, "-");
             m_idleRow = appendKeyboardRow(m_state, "键盘空闲", kPendingDuration);
             m_idlePending = true;
             m_lastRowStart = t;
