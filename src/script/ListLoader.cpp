@@ -15,7 +15,7 @@ bool ListLoader::run(const StopToken& stop, std::atomic<bool>* done) {
     for (const std::string_view line : splitPartLines(m_part)) {
         if (stop.stopRequested())
             return false;
-        EventTable::Row row = parseScriptRecord(line, columns);
+        EventTable::Row row = parseScriptRecord(line, columns, m_cells);
         m_target.appendRow([&row](int, EventTable::Row& cells) { cells = std::move(row); });
         if (m_rowLoaded)
             m_rowLoaded();

@@ -1,4 +1,6 @@
 #pragma once
+#include "CellCodec.h"
+
 #include <atomic>
 #include <functional>
 #include <string>
@@ -27,6 +29,7 @@ private:
     size_t m_lineCount = 0;
     EventTable& m_target;
     std::function<void()> m_rowLoaded;
+    CellCodec m_cells;
 };
 
 } // namespace vorlen

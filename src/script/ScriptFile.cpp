@@ -28,11 +28,14 @@ private:
     std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
 };
 
-void appendList(std::string& text, const EventTable& list, PeriodicYield& yield) {
-    appendScriptPart(text, list.rowCount(), [&](int i) {
-        yield();
-        return list.row(i);
-    });
+void appendList(std::string& text, const EventTable& list, PeriodicYield& yield, CellCodec& cells) {
+    appendScriptPart(
+        text, list.rowCount(),
+        [&](int i) {
+            yield();
+            return list.row(i);
+        },
+        cells);
 }
 
 } // namespace
@@ -54,10 +57,11 @@ Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key,
 
 std::string serializeLists(const EventTable& mouseList, const EventTable& keyboardList) {
     PeriodicYield yield;
+    CellCodec cells;
     std::string text(kMousePartTag);
-    appendList(text, mouseList, yield);
+    appendList(text, mouseList, yield, cells);
     text.append(kKeyboardPartTag);
-    appendList(text, keyboardList, yield);
+    appendList(text, keyboardList, yield, cells);
     return text;
 }
 

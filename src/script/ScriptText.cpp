@@ -1,7 +1,6 @@
 #include "ScriptText.h"
 #include "MarkedText.h"
 #include "app/ListColumns.h"
-#include "app/TextCodec.h"
 
 namespace vorlen {
 
@@ -25,49 +24,31 @@ constexpr Field kFields[] = {
     {",policy=", kRecordEnd, ColPolicy},
 };
 
-bool isAscii(std::string_view text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
-// Most cells are plain ASCII numbers, which are the same bytes in both encodings.
-void appendCp936(std::string& out, std::string_view utf8) {
-    if (isAscii(utf8))
-        out.append(utf8);
-    else
-        out.append(utf8ToCp936(utf8));
-}
-
-std::string toUtf8(std::string bytes) {
-    return isAscii(bytes) ? bytes : cp936ToUtf8(bytes);
-}
-
-void appendPart(std::string& out, const std::vector<EventTable::Row>& rows) {
-    appendScriptPart(out, static_cast<int>(rows.size()), [&rows](int i) -> const EventTable::Row& {
-        return rows[static_cast<size_t>(i)];
-    });
+void appendPart(std::string& out, const std::vector<EventTable::Row>& rows, CellCodec& cells) {
+    appendScriptPart(
+        out, static_cast<int>(rows.size()),
+        [&rows](int i) -> const EventTable::Row& { return rows[static_cast<size_t>(i)]; }, cells);
 }
 
 } // namespace
 
-void appendScriptRecord(std::string& scriptText, const EventTable::Row& row) {
+void appendScriptRecord(std::string& scriptText, const EventTable::Row& row, CellCodec& cells) {
     static const std::string empty;
     for (const Field& field : kFields) {
         scriptText.append(field.tag);
         const auto column = static_cast<size_t>(field.column);
-        appendCp936(scriptText, column < row.size() ? row[column] : empty);
+        cells.appendCp936(scriptText, column < row.size() ? row[column] : empty);
     }
     scriptText.append(kRecordEnd);
 }
 
 std::string buildScriptText(const std::vector<EventTable::Row>& mouseRows,
                             const std::vector<EventTable::Row>& keyboardRows) {
+    CellCodec cells;
     std::string text(kMousePartTag);
-    appendPart(text, mouseRows);
+    appendPart(text, mouseRows, cells);
     text.append(kKeyboardPartTag);
-    appendPart(text, keyboardRows);
+    appendPart(text, keyboardRows, cells);
     return text;
 }
 
@@ -102,12 +83,12 @@ std::vector<std::string_view> splitPartLines(std::string_view part) {
     return lines;
 }
 
-EventTable::Row parseScriptRecord(std::string_view line, int columnCount) {
+EventTable::Row parseScriptRecord(std::string_view line, int columnCount, CellCodec& cells) {
     EventTable::Row row(static_cast<size_t>(columnCount > 0 ? columnCount : 0));
     for (const Field& field : kFields) {
         if (field.column < columnCount)
             row[static_cast<size_t>(field.column)] =
-                toUtf8(textBetween(line, field.tag, field.end));
+                cells.toUtf8(textBetween(line, field.tag, field.end));
     }
     return row;
 }

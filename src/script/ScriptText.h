@@ -1,4 +1,5 @@
 #pragma once
+#include "CellCodec.h"
 #include "app/EventTable.h"
 
 #include <string>
@@ -20,14 +21,15 @@ inline constexpr std::string_view kLineBreak = "\r\n";
 
 // Appends the record of one row (columns 2, 0, 1, 4, 5, 6, 7 in that order; column 3 is not
 // stored), without the line break.
-void appendScriptRecord(std::string& scriptText, const EventTable::Row& row);
+void appendScriptRecord(std::string& scriptText, const EventTable::Row& row, CellCodec& cells);
 
 // Appends the records of `count` rows, rowAt(i) giving row i, separated by CR LF.
-template <typename RowAt> void appendScriptPart(std::string& scriptText, int count, RowAt&& rowAt) {
+template <typename RowAt>
+void appendScriptPart(std::string& scriptText, int count, RowAt&& rowAt, CellCodec& cells) {
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             scriptText.append(kLineBreak);
-        appendScriptRecord(scriptText, rowAt(i));
+        appendScriptRecord(scriptText, rowAt(i), cells);
     }
 }
 
@@ -50,6 +52,6 @@ std::vector<std::string_view> splitPartLines(std::string_view part);
 
 // The row one record line describes, UTF-8 cells, `columnCount` of them; a field whose tag or
 // end marker is missing stays empty, as does column 3.
-EventTable::Row parseScriptRecord(std::string_view line, int columnCount);
+EventTable::Row parseScriptRecord(std::string_view line, int columnCount, CellCodec& cells);
 
 } // namespace vorlen

@@ -183,6 +183,13 @@ TEST_F(ScriptFilesTest, UnreadableFileIsReportedAndChangesNothing) {
     }
 }
 
+bool waitUntilSet(const std::atomic<bool>& flag) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!flag.load() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    return flag.load();
+}
+
 // Makes every write beyond `bytes` fail in this process, as a full disk would.
 class FileSizeLimit {
 public:
@@ -267,19 +274,17 @@ TEST_F(ScriptFilesTest, PolicyLoadSetsEachFlagAfterItsListIsComplete) {
 
     ASSERT_TRUE(m_files.loadScriptIntoPolicyLists(file));
     const LoadDone& done = m_files.policyLoadDone();
-    while (!done.mouse.load()) {
-        // Until the flag is set the list may still be short; once set it must be complete.
-        std::this_thread::yield();
-    }
+    // Until a flag is set its list may still be short; once set the list must be complete.
+    ASSERT_TRUE(waitUntilSet(done.mouse));
     EXPECT_EQ(m_state.policyMouseList.rowCount(), 50);
-    while (!done.keyboard.load())
-        std::this_thread::yield();
+    ASSERT_TRUE(waitUntilSet(done.keyboard));
     EXPECT_EQ(m_state.policyKeyboardList.rowCount(), 0);
     EXPECT_EQ(m_state.mouseList.rowCount(), 50) << "visible lists untouched";
 
     EXPECT_FALSE(m_files.loadScriptIntoPolicyLists(path("missing.qscr")));
-    EXPECT_TRUE(done.mouse.load());
-    EXPECT_TRUE(done.keyboard.load());
+    // An unreadable file loads as an empty script, so a caller's wait for the flags still ends.
+    EXPECT_TRUE(waitUntilSet(done.mouse));
+    EXPECT_TRUE(waitUntilSet(done.keyboard));
     EXPECT_EQ(m_state.policyMouseList.rowCount(), 0);
 }
 

@@ -28,7 +28,8 @@ const std::string kStill = utf8ToCp936("鼠标静止");
 
 TEST(ScriptText, RecordHoldsSevenTaggedFieldsInFileOrderAndNoSequence) {
     std::string text;
-    appendScriptRecord(text, row("1234", "9:5:7", "鼠标静止", "100", "200", "-1", ""));
+    CellCodec cells;
+    appendScriptRecord(text, row("1234", "9:5:7", "鼠标静止", "100", "200", "-1", ""), cells);
     EXPECT_EQ(text, "type=" + kStill + ",time1=1234,time2=9:5:7,x=100,y=200,dy=-1,policy=\\\\");
 }
 
@@ -104,8 +105,32 @@ TEST(ScriptText, RecordFieldsAreReadByTheirFirstTagsAndMissingOnesStayEmpty) {
         {"", {"", "", "", "", "", "", "", ""}},
         {"TYPE=A,time1=1", {"", "", "", "", "", "", "", ""}},
     };
+    CellCodec cells;
     for (const Case& c : cases)
-        EXPECT_EQ(parseScriptRecord(c.line, 8), c.expected) << ::testing::PrintToString(c.line);
+        EXPECT_EQ(parseScriptRecord(c.line, 8, cells), c.expected)
+            << ::testing::PrintToString(c.line);
+}
+
+TEST(ScriptText, CellsConvertLikeTheTextCodecHoweverOftenTheyRepeat) {
+    const std::vector<std::string> texts = {"",
+                                            "123",
+                                            "鼠标左键按下",
+                                            "★鼠标静止",
+                                            "💡 € ü",
+                                            std::string(40, 'x') + "长的文字",
+                                            std::string(100, 'x') + "\xF0\x9F"};
+    CellCodec cells;
+    // Enough distinct texts to overflow what the codec remembers, then the same ones again.
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 1500; ++i) {
+            const std::string utf8 =
+                texts[static_cast<size_t>(i) % texts.size()] + std::to_string(i % 1100);
+            std::string cp936;
+            cells.appendCp936(cp936, utf8);
+            ASSERT_EQ(cp936, utf8ToCp936(utf8));
+            ASSERT_EQ(cells.toUtf8(cp936), cp936ToUtf8(cp936));
+        }
+    }
 }
 
 } // namespace
