@@ -1,6 +1,7 @@
 #include "Playback.h"
 #include "ListPlayer.h"
 #include "MouseRowPlayer.h"
+#include "PlaybackLog.h"
 #include "app/AppState.h"
 #include "app/RunState.h"
 
@@ -100,6 +101,7 @@ void Playback::startMainRun(bool loop, StartKind kind)
         resetMainRun();
         m_state.window.appendLog("开始演示 " + clockText());
     }
+    qCDebug(lcPlayback) << "MainRun starts" << (loop ? "in a loop" : "once");
     // A single demonstration starts the keyboard player first, a loop the mouse player.
     launchPlayers(m_mainRun, loop, loop ? Side::Mouse : Side::Keyboard);
 }
@@ -131,12 +133,15 @@ void Playback::launchPlayers(PlaybackRun& run, bool loop, Side first)
 
 void Playback::endWorkers(PlaybackRun& run)
 {
-    if (run.workers().stop())
+    if (run.workers().stop()) {
+        qCDebug(lcPlayback) << (run.isMain() ? "MainRun" : "TimeoutRun") << "ended while still playing";
         run.input().releaseAll();
+    }
 }
 
 void Playback::interruptDemo(bool exiting)
 {
+    qCDebug(lcPlayback) << "interrupt" << (exiting ? "at exit" : "");
     setRunState(m_state, "中断演示");
     // MainRun first: its policy waits may start TimeoutRun until they have been joined.
     for (PlaybackRun* run : {&m_mainRun, &m_timeoutRun}) {
@@ -148,7 +153,6 @@ void Playback::interruptDemo(bool exiting)
     m_mainRun.setActive(false);
     // The track lock needs no replacing: stopped workers are joined and never hold it. The
     // exit path differs from a plain interrupt only in what the caller does next.
-    (void)exiting;
 }
 
 void Playback::demoThisItem(ListKind kind)
