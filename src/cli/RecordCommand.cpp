@@ -23,15 +23,13 @@ constexpr int kVkF1 = 112;
 // The log lines of the recording go to stderr; nothing else of the window exists here.
 class StderrLogView final : public MainView {
 public:
-    void logAppended(const std::string& line) override
-    {
+    void logAppended(const std::string& line) override {
         std::fprintf(stderr, "vorlen record: %s\n", line.c_str());
     }
     void statusChanged(int, const std::string&) override {}
     void controlsChanged() override {}
     void progressChanged(long long, long long) override {}
-    void showMessage(const std::string& title, const std::string& text, MessageIcon) override
-    {
+    void showMessage(const std::string& title, const std::string& text, MessageIcon) override {
         std::fprintf(stderr, "vorlen record: %s: %s\n", title.c_str(), text.c_str());
     }
     bool confirm(const std::string&, const std::string&) override { return false; }
@@ -42,8 +40,7 @@ struct RecordArgs {
     bool all = false;
 };
 
-bool parseArgs(const std::vector<std::string>& args, RecordArgs& parsed)
-{
+bool parseArgs(const std::vector<std::string>& args, RecordArgs& parsed) {
     for (const std::string& arg : args) {
         if (arg == "--all") {
             parsed.all = true;
@@ -62,8 +59,7 @@ bool parseArgs(const std::vector<std::string>& args, RecordArgs& parsed)
     return true;
 }
 
-int runRecord(const std::vector<std::string>& args)
-{
+int runRecord(const std::vector<std::string>& args) {
     RecordArgs parsed;
     if (!parseArgs(args, parsed))
         return 2;
@@ -87,10 +83,12 @@ int runRecord(const std::vector<std::string>& args)
     }
 
     QtStillTimer timer(*platform.clock);
-    Monitor monitor(state, timer, [&platform] { return platform.injector->cursorPos(); },
-                    platform.capture.get());
+    Monitor monitor(
+        state, timer, [&platform] { return platform.injector->cursorPos(); },
+        platform.capture.get());
     timer.setHandler([&monitor] { monitor.onStillTimer(); });
-    if (!platform.capture->install([&monitor](const InputEvent& event) { monitor.handleEvent(event); })) {
+    if (!platform.capture->install(
+            [&monitor](const InputEvent& event) { monitor.handleEvent(event); })) {
         std::fprintf(stderr, "vorlen record: cannot capture the desktop's input (the X server "
                              "lacks the RECORD extension?)\n");
         return 1;
@@ -128,8 +126,7 @@ int runRecord(const std::vector<std::string>& args)
 
 } // namespace
 
-CliCommand recordCommand()
-{
+CliCommand recordCommand() {
     return {"record", "FILE [--all]",
             "record the desktop's mouse and keyboard until F1 or Ctrl+C, then save FILE (.qscr);"
             " --all records every kind of event whatever the settings say",

@@ -21,7 +21,8 @@ public:
 
     // `cursor` tells where the pointer is when a row is opened without an event (the start,
     // a rest). `capture` (may be null) is asked for the keys it could not name.
-    Monitor(AppState& state, StillTimer& timer, CursorSource cursor, InputCapture* capture = nullptr);
+    Monitor(AppState& state, StillTimer& timer, CursorSource cursor,
+            InputCapture* capture = nullptr);
 
     // The capture handler: one event, timed by its own timestamp.
     void handleEvent(const InputEvent& event);

@@ -6,8 +6,7 @@
 
 namespace vorlen {
 
-void trimWorkingSet()
-{
+void trimWorkingSet() {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -10,8 +10,7 @@ using Rows = std::vector<std::string>;
 
 constexpr int kA = 65, kB = 66, kC = 67, kX = 88, kCtrlLeft = 162;
 
-TEST_F(KeyboardRecorderTest, SingleKeyGivesIdlePressReleaseAndPendingIdle)
-{
+TEST_F(KeyboardRecorderTest, SingleKeyGivesIdlePressReleaseAndPendingIdle) {
     startAt(1000);
     keyDown(1200, kA);
     keyUp(1300, kA);
@@ -25,8 +24,7 @@ TEST_F(KeyboardRecorderTest, SingleKeyGivesIdlePressReleaseAndPendingIdle)
     EXPECT_EQ(keyboardRows().back(), "200|键盘空闲|||0");
 }
 
-TEST_F(KeyboardRecorderTest, CtrlCTimesEachRowToTheNextKeyEvent)
-{
+TEST_F(KeyboardRecorderTest, CtrlCTimesEachRowToTheNextKeyEvent) {
     startAt(1000);
     keyDown(1100, kCtrlLeft);
     keyDown(1250, kC);
@@ -43,8 +41,7 @@ TEST_F(KeyboardRecorderTest, CtrlCTimesEachRowToTheNextKeyEvent)
                               }));
 }
 
-TEST_F(KeyboardRecorderTest, ThreeKeysReleasedInReverseOrder)
-{
+TEST_F(KeyboardRecorderTest, ThreeKeysReleasedInReverseOrder) {
     startAt(1000);
     keyDown(1100, kA);
     keyDown(1200, kB);
@@ -66,8 +63,7 @@ TEST_F(KeyboardRecorderTest, ThreeKeysReleasedInReverseOrder)
                               }));
 }
 
-TEST_F(KeyboardRecorderTest, RollingKeysKeepEachPressTimedToTheNextRow)
-{
+TEST_F(KeyboardRecorderTest, RollingKeysKeepEachPressTimedToTheNextRow) {
     startAt(1000);
     keyDown(1100, kA);
     keyDown(1200, kB);
@@ -87,8 +83,7 @@ TEST_F(KeyboardRecorderTest, RollingKeysKeepEachPressTimedToTheNextRow)
                               }));
 }
 
-TEST_F(KeyboardRecorderTest, AutoRepeatYieldsOnePressRow)
-{
+TEST_F(KeyboardRecorderTest, AutoRepeatYieldsOnePressRow) {
     startAt(1000);
     keyDown(1100, kA);
     for (int t = 1600; t <= 2000; t += 33)
@@ -102,8 +97,7 @@ TEST_F(KeyboardRecorderTest, AutoRepeatYieldsOnePressRow)
                               }));
 }
 
-TEST_F(KeyboardRecorderTest, KeyHeldBeforeTheStartWritesNoReleaseRow)
-{
+TEST_F(KeyboardRecorderTest, KeyHeldBeforeTheStartWritesNoReleaseRow) {
     keyDown(900, kX); // not monitoring yet
     startAt(1000);
     keyDown(1100, kA);
@@ -117,8 +111,7 @@ TEST_F(KeyboardRecorderTest, KeyHeldBeforeTheStartWritesNoReleaseRow)
                               }));
 }
 
-TEST_F(KeyboardRecorderTest, KeyHeldBeforeAnEarlierRecordingCannotTouchOldRows)
-{
+TEST_F(KeyboardRecorderTest, KeyHeldBeforeAnEarlierRecordingCannotTouchOldRows) {
     startAt(1000);
     keyDown(1100, kA);
     keyDown(1200, kB);
@@ -133,8 +126,7 @@ TEST_F(KeyboardRecorderTest, KeyHeldBeforeAnEarlierRecordingCannotTouchOldRows)
     EXPECT_EQ(rows[2], "100|按下B键|1|66|0");
 }
 
-TEST_F(KeyboardRecorderTest, StopWhileAKeyIsHeld)
-{
+TEST_F(KeyboardRecorderTest, StopWhileAKeyIsHeld) {
     startAt(1000);
     keyDown(1100, kA);
     stopAt(1300);
@@ -142,8 +134,7 @@ TEST_F(KeyboardRecorderTest, StopWhileAKeyIsHeld)
     EXPECT_EQ(keyboardRows(), (Rows{"100|键盘空闲|||0", "200|按下A键|1|65|0"}));
 }
 
-TEST_F(KeyboardRecorderTest, StopWithAReleaseWaitingKeepsItPending)
-{
+TEST_F(KeyboardRecorderTest, StopWithAReleaseWaitingKeepsItPending) {
     startAt(1000);
     keyDown(1100, kA);
     keyDown(1200, kB);
@@ -152,8 +143,7 @@ TEST_F(KeyboardRecorderTest, StopWithAReleaseWaitingKeepsItPending)
     EXPECT_EQ(keyboardRows().back(), "...|弹起B键|2|66|0");
 }
 
-TEST_F(KeyboardRecorderTest, ProgramHotkeysLeaveNoRowAndNoState)
-{
+TEST_F(KeyboardRecorderTest, ProgramHotkeysLeaveNoRowAndNoState) {
     startAt(1000);
     keyDown(1100, kA);
     for (int vk = 112; vk <= 115; ++vk) {
@@ -169,8 +159,7 @@ TEST_F(KeyboardRecorderTest, ProgramHotkeysLeaveNoRowAndNoState)
                               }));
 }
 
-TEST_F(KeyboardRecorderTest, KeyWithoutANameGivesTheBareVerbs)
-{
+TEST_F(KeyboardRecorderTest, KeyWithoutANameGivesTheBareVerbs) {
     startAt(1000);
     keyDown(1100, 44);
     keyUp(1200, 44);
@@ -178,8 +167,7 @@ TEST_F(KeyboardRecorderTest, KeyWithoutANameGivesTheBareVerbs)
     EXPECT_EQ(keyboardRows()[2], "-|弹起|2|44|0");
 }
 
-TEST_F(KeyboardRecorderTest, UntickingKeyboardStopsRowsAtOnce)
-{
+TEST_F(KeyboardRecorderTest, UntickingKeyboardStopsRowsAtOnce) {
     startAt(1000);
     keyDown(1100, kA);
     setFlag(kKeyboardFlag, false);
@@ -191,24 +179,21 @@ TEST_F(KeyboardRecorderTest, UntickingKeyboardStopsRowsAtOnce)
     EXPECT_EQ(keyboardRows().back(), "200|按下A键|1|65|0");
 }
 
-TEST_F(KeyboardRecorderTest, PeerPointsAtTheLastMouseRow)
-{
+TEST_F(KeyboardRecorderTest, PeerPointsAtTheLastMouseRow) {
     startAt(1000);
     press(1050, MouseButton::Left, 1, 1);
     keyDown(1100, kA);
     EXPECT_EQ(keyboardRows()[1], "...|按下A键|1|65|1");
 }
 
-TEST(KeyNamesTest, TableNamesTheCodesItLists)
-{
+TEST(KeyNamesTest, TableNamesTheCodesItLists) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {1, "Ctrl键"},     {2, "Shift键"},       {4, "Alt键"},    {3, "Break键"},
-        {48, "键0"},       {96, "键0"},          {65, "A键"},     {90, "Z键"},
-        {112, "F1键"},     {127, "F16键"},       {13, "回车键"},  {32, "空格键"},
-        {110, "圆点键"},   {190, "圆点键"},      {220, "斜杠键"}, {222, "单引号键"},
-        {160, "Shift键"},  {161, "Shift键"},     {162, "Ctrl键"}, {165, "Alt键"},
-        {91, "Win菜单键"}, {93, "菜单键"},       {44, ""},        {128, ""},
-        {0, ""},           {255, ""},            {-1, ""},        {1000, ""},
+        {1, "Ctrl键"},     {2, "Shift键"},   {4, "Alt键"},     {3, "Break键"},  {48, "键0"},
+        {96, "键0"},       {65, "A键"},      {90, "Z键"},      {112, "F1键"},   {127, "F16键"},
+        {13, "回车键"},    {32, "空格键"},   {110, "圆点键"},  {190, "圆点键"}, {220, "斜杠键"},
+        {222, "单引号键"}, {160, "Shift键"}, {161, "Shift键"}, {162, "Ctrl键"}, {165, "Alt键"},
+        {91, "Win菜单键"}, {93, "菜单键"},   {44, ""},         {128, ""},       {0, ""},
+        {255, ""},         {-1, ""},         {1000, ""},
     };
     for (const auto& [vk, name] : cases)
         EXPECT_EQ(keyName(vk), name) << vk;

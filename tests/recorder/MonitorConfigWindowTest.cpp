@@ -1,8 +1,8 @@
+#include "recorder/ui/MonitorConfigWindow.h"
 #include "app/AppState.h"
 #include "app/SettingsApplier.h"
 #include "app/SettingsStore.h"
 #include "platform/fake/FakeClock.h"
-#include "recorder/ui/MonitorConfigWindow.h"
 
 #include <QCheckBox>
 #include <QTemporaryDir>
@@ -19,18 +19,21 @@ struct MonitorConfigWindowTest : ::testing::Test {
     AppState state{clock, settings};
 };
 
-TEST_F(MonitorConfigWindowTest, NineBoxesPlacedAndNamedAsDesigned)
-{
+TEST_F(MonitorConfigWindowTest, NineBoxesPlacedAndNamedAsDesigned) {
     struct Expected {
         const char* name;
         const char* caption;
         QRect geometry;
     };
     const std::vector<Expected> expected = {
-        {"选择框1", "鼠标静止", {8, 8, 72, 16}},         {"选择框2", "鼠标移动轨迹", {112, 8, 96, 16}},
-        {"选择框3", "鼠标左键按下", {8, 32, 96, 16}},    {"选择框4", "鼠标左键放开", {112, 32, 96, 16}},
-        {"选择框6", "鼠标右键按下", {8, 56, 96, 16}},    {"选择框5", "鼠标右键放开", {112, 56, 96, 16}},
-        {"选择框8", "鼠标中键按下", {8, 80, 96, 16}},    {"选择框7", "鼠标中键放开", {112, 80, 96, 16}},
+        {"选择框1", "鼠标静止", {8, 8, 72, 16}},
+        {"选择框2", "鼠标移动轨迹", {112, 8, 96, 16}},
+        {"选择框3", "鼠标左键按下", {8, 32, 96, 16}},
+        {"选择框4", "鼠标左键放开", {112, 32, 96, 16}},
+        {"选择框6", "鼠标右键按下", {8, 56, 96, 16}},
+        {"选择框5", "鼠标右键放开", {112, 56, 96, 16}},
+        {"选择框8", "鼠标中键按下", {8, 80, 96, 16}},
+        {"选择框7", "鼠标中键放开", {112, 80, 96, 16}},
         {"选择框9", "键盘监视", {8, 104, 72, 16}},
     };
     MonitorConfigWindow window(state);
@@ -47,8 +50,7 @@ TEST_F(MonitorConfigWindowTest, NineBoxesPlacedAndNamedAsDesigned)
     }
 }
 
-TEST_F(MonitorConfigWindowTest, BoxesStartFromTheFlagsAndEachClickIsAppliedAndSaved)
-{
+TEST_F(MonitorConfigWindowTest, BoxesStartFromTheFlagsAndEachClickIsAppliedAndSaved) {
     state.monitorFlags[1] = true;
     state.monitorFlags[8] = true;
     MonitorConfigWindow window(state);
@@ -69,8 +71,7 @@ TEST_F(MonitorConfigWindowTest, BoxesStartFromTheFlagsAndEachClickIsAppliedAndSa
     EXPECT_FALSE(restarted.monitorFlags[8].load());
 }
 
-TEST_F(MonitorConfigWindowTest, LightSkinGivesTheLightGreyBackground)
-{
+TEST_F(MonitorConfigWindowTest, LightSkinGivesTheLightGreyBackground) {
     const QColor defaultColour = MonitorConfigWindow(state).palette().color(QPalette::Window);
     state.menu.skin = 1;
     MonitorConfigWindow skinned(state);
@@ -79,8 +80,7 @@ TEST_F(MonitorConfigWindowTest, LightSkinGivesTheLightGreyBackground)
     EXPECT_EQ(MonitorConfigWindow(state).palette().color(QPalette::Window), defaultColour);
 }
 
-TEST_F(MonitorConfigWindowTest, TopFollowsTheDelayWindowOrTheMainWindow)
-{
+TEST_F(MonitorConfigWindowTest, TopFollowsTheDelayWindowOrTheMainWindow) {
     QWidget mainWindow;
     mainWindow.setGeometry(300, 200, 467, 422);
     QWidget delayWindow;

@@ -7,13 +7,11 @@ namespace {
 using MonitorTest = RecorderFixture;
 using Rows = std::vector<std::string>;
 
-bool startsWith(const std::string& text, const std::string& prefix)
-{
+bool startsWith(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
-TEST_F(MonitorTest, HotkeyStartAndStopWithoutInputGiveTwoTimedRows)
-{
+TEST_F(MonitorTest, HotkeyStartAndStopWithoutInputGiveTwoTimedRows) {
     startAt(1000, 30, 40);
     EXPECT_TRUE(monitor.isMonitoring());
     EXPECT_FALSE(state.mouseList.isEnabled());
@@ -49,8 +47,7 @@ TEST_F(MonitorTest, HotkeyStartAndStopWithoutInputGiveTwoTimedRows)
     EXPECT_EQ(state.window.statusField(0), "已捕获放行：2");
 }
 
-TEST_F(MonitorTest, ButtonPathLogsRecordingAndLeavesTheListsEnabled)
-{
+TEST_F(MonitorTest, ButtonPathLogsRecordingAndLeavesTheListsEnabled) {
     clock.set(1000);
     monitor.toggleFromButton();
     EXPECT_EQ(logLines(), (std::vector<std::string>{"录制中"}));
@@ -66,8 +63,7 @@ TEST_F(MonitorTest, ButtonPathLogsRecordingAndLeavesTheListsEnabled)
 }
 
 // Start by one path and stop by the other: caption and up/down state flip together.
-TEST_F(MonitorTest, ButtonAndHotkeyPathsMix)
-{
+TEST_F(MonitorTest, ButtonAndHotkeyPathsMix) {
     const std::vector<std::pair<bool, bool>> paths = {{true, false}, {false, true}};
     for (const auto& [startByButton, stopByButton] : paths) {
         clock.advance(100);
@@ -83,8 +79,7 @@ TEST_F(MonitorTest, ButtonAndHotkeyPathsMix)
     }
 }
 
-TEST_F(MonitorTest, DisabledButtonIgnoresHotkeyAndClick)
-{
+TEST_F(MonitorTest, DisabledButtonIgnoresHotkeyAndClick) {
     ButtonState button = state.window.button(Button::Monitor);
     button.enabled = false; // a playback runs
     state.window.setButton(Button::Monitor, button);
@@ -96,8 +91,7 @@ TEST_F(MonitorTest, DisabledButtonIgnoresHotkeyAndClick)
     EXPECT_TRUE(logLines().empty());
 }
 
-TEST_F(MonitorTest, EventsBeforeTheStartAndAfterTheStopAreIgnored)
-{
+TEST_F(MonitorTest, EventsBeforeTheStartAndAfterTheStopAreIgnored) {
     press(900, MouseButton::Left, 1, 1);
     keyDown(900, 65);
     startAt(1000);
@@ -109,8 +103,7 @@ TEST_F(MonitorTest, EventsBeforeTheStartAndAfterTheStopAreIgnored)
     EXPECT_FALSE(timer.isRunning());
 }
 
-TEST_F(MonitorTest, StopAfterAReleaseLeavesTheMouseRowsAlone)
-{
+TEST_F(MonitorTest, StopAfterAReleaseLeavesTheMouseRowsAlone) {
     setFlag(0, false); // no still rows: the release row is the last one
     startAt(1000);
     press(1100, MouseButton::Left, 1, 1);
@@ -119,13 +112,12 @@ TEST_F(MonitorTest, StopAfterAReleaseLeavesTheMouseRowsAlone)
     keyUp(1400, 65);
     keyDown(1500, 66);
     stopAt(1800);
-    EXPECT_EQ(mouseRows(), (Rows{"...|鼠标静止|0|0|-1", "100|鼠标左键按下|1|1|0",
-                                 "-|鼠标左键放开|1|1|0"}));
+    EXPECT_EQ(mouseRows(),
+              (Rows{"...|鼠标静止|0|0|-1", "100|鼠标左键按下|1|1|0", "-|鼠标左键放开|1|1|0"}));
     EXPECT_EQ(keyboardRows().back(), "300|按下B键|1|66|2");
 }
 
-TEST_F(MonitorTest, SecondRecordingIsAppendedAfterTheOldRows)
-{
+TEST_F(MonitorTest, SecondRecordingIsAppendedAfterTheOldRows) {
     startAt(1000);
     press(1100, MouseButton::Left, 1, 1);
     release(1200, MouseButton::Left, 1, 1);
@@ -141,8 +133,7 @@ TEST_F(MonitorTest, SecondRecordingIsAppendedAfterTheOldRows)
     EXPECT_EQ(state.keyboardList.text(1, ColSequence), "2");
 }
 
-TEST_F(MonitorTest, UnnamedKeysAreLoggedOncePerRecording)
-{
+TEST_F(MonitorTest, UnnamedKeysAreLoggedOncePerRecording) {
     capture.unmapped = 3; // before the recording: not counted
     startAt(1000);
     capture.unmapped = 2;
@@ -156,8 +147,7 @@ TEST_F(MonitorTest, UnnamedKeysAreLoggedOncePerRecording)
     EXPECT_TRUE(startsWith(log[4], "已停止监视 "));
 }
 
-TEST_F(MonitorTest, LogAndStatusComeInTheOrderOfTheStop)
-{
+TEST_F(MonitorTest, LogAndStatusComeInTheOrderOfTheStop) {
     startAt(1000);
     view.clear();
     stopAt(1100);

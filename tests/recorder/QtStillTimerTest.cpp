@@ -1,5 +1,5 @@
-#include "platform/MonotonicClock.h"
 #include "recorder/QtStillTimer.h"
+#include "platform/MonotonicClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,8 +9,7 @@ using namespace vorlen;
 
 namespace {
 
-void ensureApplication()
-{
+void ensureApplication() {
     static int argc = 1;
     static char name[] = "recorder_tests";
     static char* argv[] = {name, nullptr};
@@ -18,9 +17,7 @@ void ensureApplication()
 }
 
 // Runs the event loop for `ms`, calling `step` every few milliseconds.
-template <typename Step>
-void pumpFor(int ms, Step step)
-{
+template <typename Step> void pumpFor(int ms, Step step) {
     QElapsedTimer elapsed;
     elapsed.start();
     while (elapsed.elapsed() < ms) {
@@ -29,8 +26,7 @@ void pumpFor(int ms, Step step)
     }
 }
 
-TEST(QtStillTimerTest, FiresOnceAHundredMillisecondsAfterTheLastRestart)
-{
+TEST(QtStillTimerTest, FiresOnceAHundredMillisecondsAfterTheLastRestart) {
     ensureApplication();
     MonotonicClock clock;
     QtStillTimer timer(clock);
@@ -55,8 +51,7 @@ TEST(QtStillTimerTest, FiresOnceAHundredMillisecondsAfterTheLastRestart)
     EXPECT_FALSE(timer.isRunning());
 }
 
-TEST(QtStillTimerTest, StopPreventsTheShot)
-{
+TEST(QtStillTimerTest, StopPreventsTheShot) {
     ensureApplication();
     MonotonicClock clock;
     QtStillTimer timer(clock);

@@ -11,8 +11,8 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,8 +31,7 @@ constexpr int kVkF1 = 112;
 
 using Rows = std::vector<EventTable::Row>;
 
-Rows rowsOf(const EventTable& list)
-{
+Rows rowsOf(const EventTable& list) {
     Rows rows;
     for (int i = 0; i < list.rowCount(); ++i)
         rows.push_back(list.row(i));
@@ -50,8 +49,7 @@ struct ExpectedRow {
     int maxMs = 5000;
 };
 
-void expectRows(const Rows& rows, const std::vector<ExpectedRow>& expected, const char* list)
-{
+void expectRows(const Rows& rows, const std::vector<ExpectedRow>& expected, const char* list) {
     ASSERT_EQ(rows.size(), expected.size()) << list;
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
@@ -75,14 +73,14 @@ void expectRows(const Rows& rows, const std::vector<ExpectedRow>& expected, cons
 
 // A move, a click, a drag, "ab" with Shift on the b, and F2-F4 (which leave no row). The
 // cursor starts at (10, 10); pauses of 300 ms let the still timer close the move.
-void performScenario()
-{
+void performScenario() {
     pumpFor(300ms);
     xdotool({"mousemove", "100", "200"});
     pumpFor(300ms);
     xdotool({"click", "1"});
     pumpFor(300ms);
-    xdotool({"mousedown", "1", "mousemove", "150", "250", "mousemove", "200", "300", "mouseup", "1"});
+    xdotool(
+        {"mousedown", "1", "mousemove", "150", "250", "mousemove", "200", "300", "mouseup", "1"});
     pumpFor(300ms);
     xdotool({"key", "a", "keydown", "Shift_L", "key", "b", "keyup", "Shift_L"});
     pumpFor(100ms);
@@ -90,11 +88,10 @@ void performScenario()
     pumpFor(300ms); // everything delivered before F1 stops the recording
 }
 
-void expectScenarioRows(const Rows& mouse, const Rows& keyboard)
-{
+void expectScenarioRows(const Rows& mouse, const Rows& keyboard) {
     expectRows(mouse,
                {
-                   {"鼠标静止", "10", "10", "#", 350},   // rest before the move, +100 ms
+                   {"鼠标静止", "10", "10", "#", 350}, // rest before the move, +100 ms
                    {"鼠标移动轨迹", "512_100", "512_200", "#", 100, 1000},
                    {"鼠标静止", "100", "200", "#", 100},
                    {"鼠标左键按下", "100", "200", "#", 0, 500},
@@ -136,8 +133,7 @@ struct RecorderE2eTest : ::testing::Test {
     std::unique_ptr<Monitor> monitor;
     int delivered = 0;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         PlatformResult loaded = loadPlatform();
         ASSERT_TRUE(loaded.platform) << loaded.error;
         platform = std::move(loaded.platform);
@@ -148,18 +144,19 @@ struct RecorderE2eTest : ::testing::Test {
             flag = true;
         timer = std::make_unique<QtStillTimer>(*platform->clock);
         monitor = std::make_unique<Monitor>(
-            *state, *timer, [this] { return platform->injector->cursorPos(); }, platform->capture.get());
+            *state, *timer, [this] { return platform->injector->cursorPos(); },
+            platform->capture.get());
         timer->setHandler([this] { monitor->onStillTimer(); });
         ASSERT_TRUE(platform->capture->install([this](const InputEvent& event) {
             ++delivered;
             monitor->handleEvent(event);
         }));
-        ASSERT_TRUE(platform->hotkeys->registerHotkey(kVkF1, 0, [this] { monitor->toggleFromHotkey(); }));
+        ASSERT_TRUE(
+            platform->hotkeys->registerHotkey(kVkF1, 0, [this] { monitor->toggleFromHotkey(); }));
         ASSERT_EQ(xdotool({"mousemove", "10", "10"}), 0);
         ASSERT_TRUE(pumpUntil([this] { return delivered > 0; }));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (platform) {
             platform->hotkeys->unregisterAll();
             platform->capture->remove();
@@ -167,8 +164,7 @@ struct RecorderE2eTest : ::testing::Test {
     }
 };
 
-TEST_F(RecorderE2eTest, F1RecordsMoveClickDragAndTypingUntilF1)
-{
+TEST_F(RecorderE2eTest, F1RecordsMoveClickDragAndTypingUntilF1) {
     xdotool({"key", "F1"});
     ASSERT_TRUE(pumpUntil([this] { return monitor->isMonitoring(); }));
     performScenario();
@@ -177,8 +173,7 @@ TEST_F(RecorderE2eTest, F1RecordsMoveClickDragAndTypingUntilF1)
     expectScenarioRows(rowsOf(state->mouseList), rowsOf(state->keyboardList));
 }
 
-int trackPoints(const EventTable& list)
-{
+int trackPoints(const EventTable& list) {
     int points = 0;
     for (int i = 0; i < list.rowCount(); ++i) {
         const std::string x = list.text(i, ColXData);
@@ -190,8 +185,7 @@ int trackPoints(const EventTable& list)
 
 // 10,000 moves from xdotool at about 1,000 a second: every one becomes a track point, and
 // the event loop keeps answering a 10 ms timer meanwhile.
-TEST_F(RecorderE2eTest, MouseStreamOfAThousandMovesASecondLosesNothing)
-{
+TEST_F(RecorderE2eTest, MouseStreamOfAThousandMovesASecondLosesNothing) {
     constexpr int kMoves = 10000;
     QStringList args;
     for (int i = 0; i < kMoves; ++i) {
@@ -204,9 +198,8 @@ TEST_F(RecorderE2eTest, MouseStreamOfAThousandMovesASecondLosesNothing)
     QElapsedTimer sinceTick;
     qint64 worstGapMs = 0;
     QTimer ping;
-    QObject::connect(&ping, &QTimer::timeout, [&] {
-        worstGapMs = std::max(worstGapMs, sinceTick.restart());
-    });
+    QObject::connect(&ping, &QTimer::timeout,
+                     [&] { worstGapMs = std::max(worstGapMs, sinceTick.restart()); });
     QProcess stream;
     QElapsedTimer elapsed;
     elapsed.start();
@@ -233,8 +226,7 @@ TEST_F(RecorderE2eTest, MouseStreamOfAThousandMovesASecondLosesNothing)
 // folder shared with `vorlen decode`.
 class RecordCommand {
 public:
-    RecordCommand(const QTemporaryDir& home, const QString& file, bool all) : m_file(file)
-    {
+    RecordCommand(const QTemporaryDir& home, const QString& file, bool all) : m_file(file) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
         m_process.setProcessEnvironment(env);
@@ -243,15 +235,15 @@ public:
             args << QStringLiteral("--all");
         m_process.start(QStringLiteral(VORLEN_BINARY), args);
     }
-    bool waitUntilRecording()
-    {
+    bool waitUntilRecording() {
         return pumpUntil([this] {
-            m_stderr += m_process.readAllStandardError();
-            return m_stderr.contains("recording;") || m_process.state() == QProcess::NotRunning;
-        }) && m_stderr.contains("recording;");
+                   m_stderr += m_process.readAllStandardError();
+                   return m_stderr.contains("recording;") ||
+                          m_process.state() == QProcess::NotRunning;
+               }) &&
+               m_stderr.contains("recording;");
     }
-    bool waitForExit()
-    {
+    bool waitForExit() {
         return pumpUntil([this] { return m_process.state() == QProcess::NotRunning; }, 20s);
     }
     void signal(int number) { ::kill(static_cast<pid_t>(m_process.processId()), number); }
@@ -260,8 +252,7 @@ public:
     std::string errors() { return (m_stderr + m_process.readAllStandardError()).toStdString(); }
 
     // The rows `vorlen decode` shows for the file.
-    bool decode(const QTemporaryDir& home, Rows& mouse, Rows& keyboard) const
-    {
+    bool decode(const QTemporaryDir& home, Rows& mouse, Rows& keyboard) const {
         QProcess decoder;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
@@ -285,8 +276,7 @@ private:
     QByteArray m_stderr;
 };
 
-TEST(RecordCommandE2eTest, RecordsUntilF1AndDecodeShowsTheRows)
-{
+TEST(RecordCommandE2eTest, RecordsUntilF1AndDecodeShowsTheRows) {
     QTemporaryDir home;
     const QString file = home.filePath(QStringLiteral("recorded.qscr"));
     ASSERT_EQ(xdotool({"mousemove", "10", "10"}), 0);
@@ -302,8 +292,7 @@ TEST(RecordCommandE2eTest, RecordsUntilF1AndDecodeShowsTheRows)
     expectScenarioRows(mouse, keyboard);
 }
 
-TEST(RecordCommandE2eTest, SignalsStopAndSaveWithTheSettingsOrAllFlags)
-{
+TEST(RecordCommandE2eTest, SignalsStopAndSaveWithTheSettingsOrAllFlags) {
     struct Case {
         int signal;
         bool all;

@@ -37,8 +37,7 @@ constexpr int kLightSkinGrey = 251;
 } // namespace
 
 MonitorConfigWindow::MonitorConfigWindow(AppState& state, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_state(state)
-{
+    : QWidget(parent, Qt::Tool), m_state(state) {
     setObjectName(QStringLiteral("监视配置"));
     setWindowTitle(QStringLiteral("监视配置"));
     setFixedSize(kWidth, kHeight);
@@ -55,14 +54,12 @@ MonitorConfigWindow::MonitorConfigWindow(AppState& state, QWidget* parent)
     refresh();
 }
 
-void MonitorConfigWindow::refresh()
-{
+void MonitorConfigWindow::refresh() {
     for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i)
         m_boxes[i]->setChecked(m_state.monitorFlags[i].load());
 }
 
-void MonitorConfigWindow::applySkinBackground()
-{
+void MonitorConfigWindow::applySkinBackground() {
     if (m_state.menu.skin.load() != kLightSkin)
         return;
     QPalette light = palette();
@@ -71,11 +68,11 @@ void MonitorConfigWindow::applySkinBackground()
     setAutoFillBackground(true);
 }
 
-void MonitorConfigWindow::placeTop(const QWidget* mainWindow, const QWidget* delayMethodWindow)
-{
+void MonitorConfigWindow::placeTop(const QWidget* mainWindow, const QWidget* delayMethodWindow) {
     int top = y();
     if (delayMethodWindow)
-        top = delayMethodWindow->frameGeometry().top() + delayMethodWindow->frameGeometry().height();
+        top =
+            delayMethodWindow->frameGeometry().top() + delayMethodWindow->frameGeometry().height();
     else if (mainWindow)
         top = mainWindow->frameGeometry().top() + kOffsetBelowMainTop;
     move(pos().x(), top); // move() places the frame, as the other windows measure it
