@@ -1,0 +1,95 @@
+#include "PolicyEvaluator.h"
+#include "PicturePolicy.h"
+#include "SyncPolicy.h"
+#include "app/AppState.h"
+#include "app/FileIo.h"
+#include "automation/PictureSearch.h"
+#include "automation/ScreenAutomation.h"
+#include "playback/PlaybackRun.h"
+
+namespace vorlen {
+
+namespace {
+
+constexpr int32_t kPollMs = 100;
+constexpr int kMilliseconds = 0; // programDelay's unit
+// What FindPicture is told: exact colours, scan from the top left.
+constexpr const char* kExactColours = "000000";
+constexpr int kScanTopDown = 0;
+
+} // namespace
+
+PolicyEvaluator::PolicyEvaluator(AppState& state, ScreenAutomation& automation,
+                                 PictureSearch& search, ScriptFiles& files, Playback& playback)
+    : PolicyEvaluator(state, automation, search, files, playback, m_delayWaiter) {}
+
+PolicyEvaluator::PolicyEvaluator(AppState& state, ScreenAutomation& automation,
+                                 PictureSearch& search, ScriptFiles& files, Playback& playback,
+                                 PlaybackWaiter& waiter)
+    : m_state(state), m_automation(automation), m_search(search), m_waiter(waiter),
+      m_timeouts(state, files, playback) {}
+
+void PolicyEvaluator::pictureWait(PlaybackRun& run, Side side, const std::string& policy,
+                                  const StopToken& stop) {
+    if (!run.isMain() && side == Side::Keyboard)
+        pictureSearchWait(PicturePolicy::readForPictureSearch(policy), stop);
+    else
+        findPictureWait(PicturePolicy::read(policy), run.isMain(), stop);
+}
+
+void PolicyEvaluator::findPictureWait(const PicturePolicy& policy, bool mayHandleTimeout,
+                                      const StopToken& stop) {
+    const bool handlesTimeout = mayHandleTimeout && policy.handlesTimeout();
+    const auto isShown = [&] {
+        return m_automation
+            .FindPicture(0, 0, m_state.screenWidth.load(), m_state.screenHeight.load(),
+                         policy.picturePath, kExactColours, policy.similarity(), kScanTopDown)
+            .found();
+    };
+    // The timeout is handled before the picture is tested, so the poll that reaches it
+    // handles it even when it also found the picture, and every later poll handles it again.
+    const auto afterDelay = [&](long long tries) {
+        if (!handlesTimeout || !policy.timeoutReached(tries))
+            return true;
+        return m_timeouts.handle(policy.scriptPath, stop);
+    };
+    poll(isShown, policy.waitsForAppearance(), afterDelay, stop);
+}
+
+void PolicyEvaluator::pictureSearchWait(const PicturePolicy& policy, const StopToken& stop) {
+    std::string bytes;
+    const auto isShown = [&] {
+        // Read afresh at every poll: the file may be replaced while the wait runs. A file
+        // that cannot be read is no picture, so it is never found.
+        if (!readWholeFile(policy.picturePath, bytes))
+            bytes.clear();
+        return m_search
+            .find(0, 0, m_state.screenWidth.load(), m_state.screenHeight.load(), bytes,
+                  static_cast<double>(policy.tolerance))
+            .found();
+    };
+    poll(isShown, policy.waitsForAppearance(), {}, stop);
+}
+
+void PolicyEvaluator::poll(const std::function<bool()>& isShown, bool untilShown,
+                           const std::function<bool(long long tries)>& afterDelay,
+                           const StopToken& stop) {
+    for (long long tries = 1;; ++tries) {
+        const bool shown = isShown();
+        if (!m_waiter.programDelay(kPollMs, kMilliseconds, stop))
+            return;
+        if (afterDelay && !afterDelay(tries))
+            return;
+        if (shown == untilShown || stop.stopRequested())
+            return;
+    }
+}
+
+void PolicyEvaluator::syncWait(PlaybackRun& run, Side, const std::string& policy,
+                               const StopToken& stop) {
+    const SyncPolicy sync = SyncPolicy::read(policy);
+    // Woken by every change of a play position, which keeps the 100 ms poll as an upper bound.
+    run.waitUntil([&] { return run.playPosition(sync.watched) >= sync.item; }, stop);
+}
+
+} // namespace vorlen

@@ -1,0 +1,60 @@
+#pragma once
+#include "TimeoutHandler.h"
+#include "playback/DelayWaiter.h"
+#include "playback/PolicyWaiter.h"
+
+#include <functional>
+
+namespace vorlen {
+
+class AppState;
+class PictureSearch;
+class Playback;
+class PlaybackWaiter;
+class ScreenAutomation;
+class ScriptFiles;
+struct PicturePolicy;
+
+// Evaluates the policy rows of both runs: picture waits that poll the screen every 100 ms
+// (with timeout handling for MainRun), and waits for the other list's player. Called by the
+// row players on their worker threads, several at once; every wait ends as soon as the run's
+// stop is requested. Must outlive the Playback workers that call it.
+class PolicyEvaluator final : public PolicyWaiter {
+public:
+    // Polls wait for real.
+    PolicyEvaluator(AppState& state, ScreenAutomation& automation, PictureSearch& search,
+                    ScriptFiles& files, Playback& playback);
+    // Polls wait through `waiter` (tests control time with it).
+    PolicyEvaluator(AppState& state, ScreenAutomation& automation, PictureSearch& search,
+                    ScriptFiles& files, Playback& playback, PlaybackWaiter& waiter);
+    PolicyEvaluator(const PolicyEvaluator&) = delete;
+    PolicyEvaluator& operator=(const PolicyEvaluator&) = delete;
+
+    // PictureWait: MainRun rows and TimeoutRun mouse rows search with FindPicture, and only
+    // MainRun rows handle a timeout; TimeoutRun keyboard rows search the picture file's bytes
+    // with PictureSearch and never time out.
+    void pictureWait(PlaybackRun& run, Side side, const std::string& policy,
+                     const StopToken& stop) override;
+    // SyncWait: until the watched player of the same run is on the policy's row or later; a
+    // position already reached does not wait at all.
+    void syncWait(PlaybackRun& run, Side side, const std::string& policy,
+                  const StopToken& stop) override;
+
+private:
+    void findPictureWait(const PicturePolicy& policy, bool mayHandleTimeout, const StopToken& stop);
+    void pictureSearchWait(const PicturePolicy& policy, const StopToken& stop);
+    // Searches, then waits 100 ms, then runs `afterDelay` with the number of polls so far (it
+    // may end the wait by returning false), until the search has seen the picture shown (or
+    // gone, unless `untilShown`).
+    void poll(const std::function<bool()>& isShown, bool untilShown,
+              const std::function<bool(long long tries)>& afterDelay, const StopToken& stop);
+
+    AppState& m_state;
+    ScreenAutomation& m_automation;
+    PictureSearch& m_search;
+    DelayWaiter m_delayWaiter;
+    PlaybackWaiter& m_waiter;
+    TimeoutHandler m_timeouts;
+};
+
+} // namespace vorlen
