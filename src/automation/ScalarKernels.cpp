@@ -2,32 +2,6 @@
 
 namespace vorlen {
 
-bool matchesAt(const uint32_t* at, const MatchPlan& plan)
-{
-    int misses = 0;
-    const int n = plan.pixelCount;
-    for (int k = 0; k < n; ++k) {
-        if (!pixelMatches(at[plan.offsets[size_t(k)]], plan.colors[size_t(k)], plan.deltaPixel) &&
-            ++misses > plan.budget)
-            return false;
-    }
-    return true;
-}
-
-void windowSums(const uint8_t* flags, int count, int width, uint16_t* out)
-{
-    if (count <= 0)
-        return;
-    int sum = 0;
-    for (int i = 0; i < width; ++i)
-        sum += flags[i];
-    out[0] = uint16_t(sum);
-    for (int i = 1; i < count; ++i) {
-        sum += flags[i + width - 1] - flags[i - 1];
-        out[i] = uint16_t(sum);
-    }
-}
-
 namespace {
 
 int boundAt(const uint16_t* counts, size_t countStride, const MatchPlan& plan)
@@ -69,12 +43,6 @@ const KernelSet& scalarKernels()
 {
     static const KernelSet kernels{"scalar", firstMatchScalar, nearCountsScalar};
     return kernels;
-}
-
-const KernelSet& fastestKernels()
-{
-    const KernelSet* avx2 = avx2Kernels();
-    return avx2 ? *avx2 : scalarKernels();
 }
 
 } // namespace vorlen
