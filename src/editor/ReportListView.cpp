@@ -58,6 +58,14 @@ void ReportListView::swapFirstColumn()
     }
 }
 
+void ReportListView::focusInEvent(QFocusEvent* event)
+{
+    // Qt makes the first row current when a list without one gains the focus; a report list
+    // only ever selects what the user or the table chose.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
 void ReportListView::applyTableState(int scrollTo)
 {
     m_applyingState = true;

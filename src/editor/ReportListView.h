@@ -31,6 +31,9 @@ signals:
     // The user (not the table) made another row current; -1: none.
     void userSelectionChanged(int row);
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void applyTableState(int scrollTo);
     void onCurrentChanged(const QModelIndex& current);

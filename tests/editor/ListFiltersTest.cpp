@@ -3,8 +3,10 @@
 #include "editor/core/LoopPacer.h"
 #include "editor/core/OperationKinds.h"
 
+#include <atomic>
 #include <chrono>
 #include <random>
+#include <thread>
 
 namespace vorlen {
 namespace {
@@ -125,6 +127,37 @@ TEST_F(ListFiltersTest, ShowOnlyReadsTheRowCountOnceAndShowsProgress)
     EXPECT_EQ(shown[0], std::make_pair(1LL, 3LL));
     EXPECT_EQ(shown[2], std::make_pair(3LL, 3LL));
     EXPECT_EQ(shown.back(), std::make_pair(0LL, 0LL));
+}
+
+TEST_F(ListFiltersTest, FilterOutRacingALoaderThreadLosesNoOtherRow)
+{
+    constexpr int kAppended = 20000;
+    std::atomic<bool> started{false};
+    std::thread loader([&] {
+        for (int i = 0; i < kAppended; ++i) {
+            state.mouseList.appendRow([&](int, EventTable::Row& cells) {
+                cells[ColOperation] = i % 2 ? "鼠标静止" : "鼠标左键按下";
+                cells[ColSequence] = std::to_string(i);
+            });
+            started = true;
+        }
+    });
+    while (!started)
+        std::this_thread::yield();
+    onYield = [] { std::this_thread::sleep_for(std::chrono::microseconds(50)); };
+    filterOut(state, "鼠标静止", pacer);
+    loader.join();
+
+    // Still rows appended after the pass ended may remain; every other row is there once,
+    // in the order it was appended.
+    int expected = 0;
+    for (int i = 0; i < state.mouseList.rowCount(); ++i) {
+        if (state.mouseList.text(i, ColOperation) != "鼠标左键按下")
+            continue;
+        EXPECT_EQ(state.mouseList.text(i, ColSequence), std::to_string(expected));
+        expected += 2;
+    }
+    EXPECT_EQ(expected, kAppended);
 }
 
 TEST(LoopPacer, YieldsOncePerIntervalNotOncePerRow)

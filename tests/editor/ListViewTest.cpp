@@ -76,6 +76,20 @@ TEST_F(ListViewTest, SelectionsMadeByThePlayersAreNotFollowed)
     EXPECT_EQ(state.keyboardList.selection(), 0);
 }
 
+TEST_F(ListViewTest, GainingTheFocusSelectsNothing)
+{
+    addPeers(state.mouseList, {"0", "0"}, "鼠标静止");
+    addPeers(state.keyboardList, {"1"}, "按下A");
+    settle();
+    window.activateWindow();
+    keyboard->setFocus(Qt::TabFocusReason);
+    mouse->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_EQ(state.mouseList.selection(), -1);
+    EXPECT_EQ(state.keyboardList.selection(), -1);
+    EXPECT_FALSE(mouse->currentIndex().isValid());
+}
+
 TEST_F(ListViewTest, HeaderClicksSwapDurationAndOccurredAtInTheFirstSlot)
 {
     for (ReportListView* list : {mouse, keyboard}) {
