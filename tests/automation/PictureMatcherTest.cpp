@@ -108,6 +108,30 @@ TEST(PictureMatcher, DeltaLimitsEachChannelSeparately)
                 << d.delta;
 }
 
+// The bound counts on which picture pixels can match a screen pixel near the dominant
+// colour; with a tolerance, a pixel up to twice the tolerance away from it still can.
+TEST(PictureMatcher, ToleranceReachesPastTheDominantColour)
+{
+    PixelImage screen{60, 40, std::vector<uint32_t>(60 * 40, 0x646464)};
+    PixelImage picture{20, 10, std::vector<uint32_t>(200, 0x646464)};
+    PixelImage under = picture;
+    for (int i = 0; i < 60; ++i) {
+        picture.pixels[size_t(i * 37 % 200)] = 0x737373; // 15 from the dominant grey
+        under.pixels[size_t(i * 37 % 200)] = 0x6b6b6b;   // within 10 of both
+    }
+    paste(screen, under, 31, 17);
+    ASSERT_EQ(referenceFind(screen, 0, 0, 60, 40, picture, 10, 10, 10, 0.95),
+              (PicturePoint{31, 17}));
+    for (PictureMatcher* matcher : allMatchers()) {
+        EXPECT_EQ(matcher->find(frameOf(screen), {0, 0, 60, 40}, picture,
+                                *ColorDelta::parse("0a0a0a"), 0.95),
+                  (PicturePoint{31, 17}));
+        EXPECT_EQ(matcher->find(frameOf(screen), {0, 0, 60, 40}, picture,
+                                *ColorDelta::parse("070707"), 0.95),
+                  (PicturePoint{}));
+    }
+}
+
 TEST(PictureMatcher, FirstPlaceInScanOrderWins)
 {
     std::mt19937 random(11);

@@ -7,8 +7,9 @@ namespace vorlen::test {
 
 namespace {
 
-constexpr uint32_t kPalette[] = {0x202020, 0xf0f0f0, 0x3366cc, 0xcc3333, 0x33aa55,
-                                 0xffcc00, 0x808080, 0x101080, 0xe0e0e8, 0x777777};
+// Pairs of near colours come early, so that small palettes and small tolerances meet them.
+constexpr uint32_t kPalette[] = {0x202020, 0xf0f0f0, 0x2c2a26, 0xe6ecf0, 0x3366cc,
+                                 0xcc3333, 0x33aa55, 0xffcc00, 0x808080, 0x101080};
 
 void put16(std::string& out, uint32_t value)
 {
