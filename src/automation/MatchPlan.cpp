@@ -18,7 +18,9 @@ constexpr int kMaxBoundBudget = 60000;
 // The slack absorbs decimal fractions that binary doubles cannot hold (0.9 * 10 is not 9).
 int requiredMatches(double similarity, int pixelCount)
 {
-    if (!(similarity > 0.0))
+    if (std::isnan(similarity))
+        return pixelCount + 1;
+    if (similarity <= 0.0)
         return 0;
     const double exact = similarity * double(pixelCount);
     if (exact > double(pixelCount) + 1e-6)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <thread>
 #include <vector>
@@ -83,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"zeroSimilarityMatchesAtOnce", {30, 20, 200, 120}, 50, 40, 16, 12, 0, "000000", 0.0,
              {30, 20}},
         Case{"aboveOneNeverMatches", kWhole, 50, 40, 16, 12, 0, "000000", 1.01, {}},
+        Case{"notANumberNeverMatches", kWhole, 50, 40, 16, 12, 0, "000000", std::nan(""), {}},
         Case{"emptyRectangle", {80, 80, 20, 20}, 50, 40, 16, 12, 0, "000000", 0.0, {}},
         Case{"onePixel", kWhole, 0, 0, 1, 1, 0, "000000", 1.0, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
