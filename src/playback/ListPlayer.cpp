@@ -78,14 +78,17 @@ bool ListPlayer::endPass(PlaybackRun& run, Side side, bool loop, const StopToken
 {
     const Side other = otherSide(side);
     if (loop) {
-        // The loop rendezvous: raise our flag, wait for the other's, lower it, start again.
+        // The loop rendezvous: raise our flag, wait until the other side has finished the
+        // same pass, lower its flag, start again. The pass counts make the meeting exact.
         run.setPlayPosition(side, 0);
         run.setPassFinished(side, true);
+        run.countPass(side);
         // As with the synchronisation, the first poll always happens: it also keeps a loop
         // over rows that wait nothing from spinning.
         if (!m_services.waiter.programDelay(kPollMicroseconds, kMicroseconds, stop))
             return false;
-        if (!run.waitUntil([&] { return run.passFinished(other); }, stop))
+        const int64_t pass = run.passesDone(side);
+        if (!run.waitUntil([&] { return run.passesDone(other) >= pass; }, stop))
             return false;
         run.setPassFinished(other, false);
         return true;

@@ -36,6 +36,12 @@ void PlaybackRun::setPassFinished(Side side, bool finished)
     m_signal.notify();
 }
 
+void PlaybackRun::countPass(Side side)
+{
+    m_passesDone[sideIndex(side)].fetch_add(1);
+    m_signal.notify();
+}
+
 void PlaybackRun::prepareStart()
 {
     m_endClaimed.store(false);
@@ -47,6 +53,7 @@ void PlaybackRun::prepareStart()
     for (Side side : {Side::Mouse, Side::Keyboard}) {
         m_rowDone[sideIndex(side)].store(false);
         m_singleItem[sideIndex(side)].store(false);
+        m_passesDone[sideIndex(side)].store(0);
     }
 }
 

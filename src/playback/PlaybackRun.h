@@ -48,6 +48,11 @@ public:
     void setRowDone(Side side, bool done);
     bool passFinished(Side side) const { return m_passFinished[sideIndex(side)].load(); }
     void setPassFinished(Side side, bool finished);
+    // Passes a side has completed in a loop since the start. The loop rendezvous waits on these:
+    // a side that laps the other before it has woken would otherwise find its own flag still
+    // raised and run one pass ahead.
+    int64_t passesDone(Side side) const { return m_passesDone[sideIndex(side)].load(); }
+    void countPass(Side side);
     // Reads and clears RestartPending in one step.
     bool takeRestartPending(Side side) { return m_restartPending[sideIndex(side)].exchange(false); }
     void setRestartPending(Side side, bool pending) { m_restartPending[sideIndex(side)].store(pending); }
@@ -58,7 +63,8 @@ public:
     // sides finished at the same moment, and the run must end only once.
     bool claimEnd() { return !m_endClaimed.exchange(true); }
     // Clears what a fresh start needs beyond the behaviour's own reset (the end claim, RowDone,
-    // SingleItem, the track lock, the unmapped-key log). Called while no worker is alive.
+    // SingleItem, the pass counts, the track lock, the unmapped-key log). Called while no
+    // worker is alive.
     void prepareStart();
 
     // TrackLock: a track is replayed by one worker at a time. Waiting for it wakes on stop;
@@ -93,6 +99,7 @@ private:
     std::array<std::atomic<bool>, 2> m_passFinished{};
     std::array<std::atomic<bool>, 2> m_restartPending{};
     std::array<std::atomic<bool>, 2> m_singleItem{};
+    std::array<std::atomic<int64_t>, 2> m_passesDone{};
     std::atomic<bool> m_endClaimed{false};
     std::atomic<bool> m_trackHeld{false};
     std::mutex m_unmappedMutex;

@@ -100,9 +100,11 @@ public:
     int64_t keyCostMs = 0;
 
 private:
+    // Under one lock, so that the action read back is this thread's own.
     template <typename F>
     void record(F inject)
     {
+        std::lock_guard lock(m_mutex);
         const size_t before = m_fake.actions().size();
         inject();
         const auto actions = m_fake.actions();
@@ -111,6 +113,7 @@ private:
     }
     Timeline& m_timeline;
     FakeClock& m_clock;
+    std::mutex m_mutex;
     FakeInputInjector m_fake;
 };
 
