@@ -85,6 +85,10 @@ void BM_DecodeScriptText(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeScriptText)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // A program's worth of state over a folder of its own.
 struct Program {
     QTemporaryDir dir;
@@ -123,16 +127,14 @@ void BM_OpenScriptUntilShown(benchmark::State& state) {
         double listsSeconds = 0;
         while (mouseView.model()->rowCount() < rows / 2 ||
                keyboardView.model()->rowCount() < rows - rows / 2) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (listsSeconds == 0 && program.files.policyLoadDone().mouse.load() >= 0 &&
+            if (listsSeconds == 0 &&
                 program.state.mouseList.rowCount() + program.state.keyboardList.rowCount() == rows)
-                listsSeconds =
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                listsSeconds = secondsSince(start);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
+        // The lists alone, when they were seen full before their views.
         state.counters["lists_full_s"] = listsSeconds;
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(secondsSince(start));
     }
     program.files.stop();
     state.counters["rows"] = rows;

@@ -1,6 +1,7 @@
 #include "MarkedText.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace vorlen {
@@ -9,6 +10,24 @@ namespace {
 
 bool isLeadByte(unsigned char byte) {
     return byte >= 0x81;
+}
+
+// The first character start at or after `at`, scanning from the character start `from`.
+// Runs of eight ASCII bytes are eight characters, which makes the usual texts quick.
+size_t nextBoundary(std::string_view text, size_t from, size_t at) {
+    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+    while (from < at) {
+        uint64_t word = 0;
+        if (at - from >= sizeof word) {
+            std::memcpy(&word, text.data() + from, sizeof word);
+            if ((word & kHighBits) == 0) {
+                from += sizeof word;
+                continue;
+            }
+        }
+        from += isLeadByte(static_cast<unsigned char>(text[from])) ? 2 : 1;
+    }
+    return from;
 }
 
 std::string_view searchable(std::string_view text) {
@@ -36,8 +55,7 @@ int findText(std::string_view fullText, std::string_view pattern, int start) {
             return -1;
         at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
         if (std::memcmp(text.data() + at, pattern.data(), pattern.size()) == 0) {
-            while (boundary < at)
-                boundary += isLeadByte(static_cast<unsigned char>(text[boundary])) ? 2 : 1;
+            boundary = nextBoundary(text, boundary, at);
             if (boundary == at)
                 return static_cast<int>(at) + 1;
         }

@@ -160,7 +160,7 @@ TEST(MarkedText, FindTextAgreesWithTheRescanningSearchOnRandomTexts) {
         return text;
     };
     for (int round = 0; round < 20000; ++round) {
-        const std::string text = randomText(24);
+        const std::string text = randomText(48);
         const std::string pattern = randomText(3);
         const int start = static_cast<int>(random() % 30) - 3;
         ASSERT_EQ(findText(text, pattern, start), referenceFindText(text, pattern, start))
