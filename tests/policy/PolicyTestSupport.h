@@ -30,8 +30,10 @@ public:
         EXPECT_EQ(unit, 0) << "milliseconds";
         const int number = ++m_polls;
         {
+            // The stop request does not notify this condition: look again every millisecond.
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [&] { return number <= m_allowed || stop.stopRequested(); });
+            while (number > m_allowed && !stop.stopRequested())
+                m_wake.wait_for(lock, std::chrono::milliseconds(1));
         }
         if (stop.stopRequested())
             return false;
@@ -60,6 +62,33 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     int m_allowed = 1 << 30;
+};
+
+// Runs `wait` on a thread of its own with a stop token. finished() tells whether it has
+// returned by itself; the destructor stops and joins it.
+class WaitThread {
+public:
+    explicit WaitThread(std::function<void(const StopToken&)> wait)
+        : m_thread([this, wait = std::move(wait)] {
+              wait(m_stop);
+              m_finished = true;
+          }) {}
+    ~WaitThread() { stop(); }
+    bool finished() const { return m_finished.load(); }
+    // Requests the stop and joins; returns how long the join took.
+    std::chrono::milliseconds stop() {
+        const auto start = std::chrono::steady_clock::now();
+        m_stop.requestStop();
+        if (m_thread.joinable())
+            m_thread.join();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+    }
+
+private:
+    StopToken m_stop;
+    std::atomic<bool> m_finished{false};
+    std::thread m_thread;
 };
 
 // Playback with a fake screen of 160 × 120 black pixels, the picture searches over it, the
