@@ -92,8 +92,9 @@ struct KeyTableFixture : EditorFixture {
         QTest::keyClick(viewOf(list), static_cast<Qt::Key>(c.key), c.modifiers);
         settle();
         EXPECT_EQ(effectSince(before, list), c.effect);
-        if (c.effect == Effect::None) // consumed: no selection move, no type-ahead search
+        if (c.effect == Effect::None) { // consumed: no selection move, no type-ahead search
             EXPECT_EQ(state.list(list).selection(), selection);
+        }
     }
 };
 

@@ -80,8 +80,9 @@ TEST_F(ListFiltersTest, FilterOutOverManyRowsMatchesARowByRowDeletion)
     EXPECT_EQ(column(state.mouseList, ColOperation), expected);
     // The selection follows its row when rows above it go (or goes with its row).
     const int selection = state.mouseList.selection();
-    if (selection >= 0)
+    if (selection >= 0) {
         EXPECT_EQ(state.mouseList.text(selection, ColSequence), selectedSequence);
+    }
 }
 
 TEST_F(ListFiltersTest, ShowOnlyCopiesMatchingRowsWithTheirParentIntoSubList)
