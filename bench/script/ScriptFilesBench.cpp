@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,13 @@ void BM_DecodeScriptText(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeScriptText)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
+// CPU time of every thread of the process, to tell the work from the waiting for a core.
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -118,11 +126,14 @@ void BM_OpenScriptUntilShown(benchmark::State& state) {
     ReportListView keyboardView(program.state.keyboardList);
     mouseView.show();
     keyboardView.show();
+    double listsTotal = 0;
+    double cpuTotal = 0;
     for (auto _ : state) {
         program.state.mouseList.clear();
         program.state.keyboardList.clear();
         QCoreApplication::processEvents();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = processCpuSeconds();
         program.files.open(file);
         double listsSeconds = 0;
         while (mouseView.model()->rowCount() < rows / 2 ||
@@ -133,11 +144,16 @@ void BM_OpenScriptUntilShown(benchmark::State& state) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         // The lists alone, when they were seen full before their views.
-        state.counters["lists_full_s"] = listsSeconds;
+        listsTotal += listsSeconds;
+        cpuTotal += processCpuSeconds() - cpuStart;
         state.SetIterationTime(secondsSince(start));
     }
     program.files.stop();
     state.counters["rows"] = rows;
+    state.counters["lists_full_s"] =
+        benchmark::Counter(listsTotal, benchmark::Counter::kAvgIterations);
+    state.counters["process_cpu_s"] =
+        benchmark::Counter(cpuTotal, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OpenScriptUntilShown)
     ->Arg(100000)

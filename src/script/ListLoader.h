@@ -4,6 +4,8 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vorlen {
 
@@ -16,9 +18,12 @@ class ListLoader {
 public:
     // `rowLoaded` (may be empty) is called after every appended row, from the loading thread.
     ListLoader(std::string part, EventTable& target, std::function<void()> rowLoaded = {});
+    // The lines point into the loader's own copy of the part.
+    ListLoader(const ListLoader&) = delete;
+    ListLoader& operator=(const ListLoader&) = delete;
 
     // The number of rows the part gives.
-    int lineCount() const { return static_cast<int>(m_lineCount); }
+    int lineCount() const { return static_cast<int>(m_lines.size()); }
 
     // Appends the rows until done or until `stop` is requested. Sets `done` (may be null) to
     // true after the last row, never when stopped early. Returns true when every row arrived.
@@ -26,7 +31,7 @@ public:
 
 private:
     std::string m_part;
-    size_t m_lineCount = 0;
+    std::vector<std::string_view> m_lines;
     EventTable& m_target;
     std::function<void()> m_rowLoaded;
     CellCodec m_cells;

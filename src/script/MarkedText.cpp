@@ -12,9 +12,14 @@ bool isLeadByte(unsigned char byte) {
     return byte >= 0x81;
 }
 
-// The first character start at or after `at`, scanning from the character start `from`.
+std::string_view searchable(std::string_view text) {
+    return text.size() > static_cast<size_t>(INT_MAX) ? text.substr(0, INT_MAX) : text;
+}
+
+} // namespace
+
 // Runs of eight ASCII bytes are eight characters, which makes the usual texts quick.
-size_t nextBoundary(std::string_view text, size_t from, size_t at) {
+size_t nextCharacterStart(std::string_view text, size_t from, size_t at) {
     constexpr uint64_t kHighBits = 0x8080808080808080ULL;
     while (from < at) {
         uint64_t word = 0;
@@ -29,12 +34,6 @@ size_t nextBoundary(std::string_view text, size_t from, size_t at) {
     }
     return from;
 }
-
-std::string_view searchable(std::string_view text) {
-    return text.size() > static_cast<size_t>(INT_MAX) ? text.substr(0, INT_MAX) : text;
-}
-
-} // namespace
 
 int findText(std::string_view fullText, std::string_view pattern, int start) {
     const std::string_view text = searchable(fullText);
@@ -55,7 +54,7 @@ int findText(std::string_view fullText, std::string_view pattern, int start) {
             return -1;
         at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
         if (std::memcmp(text.data() + at, pattern.data(), pattern.size()) == 0) {
-            boundary = nextBoundary(text, boundary, at);
+            boundary = nextCharacterStart(text, boundary, at);
             if (boundary == at)
                 return static_cast<int>(at) + 1;
         }

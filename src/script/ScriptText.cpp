@@ -2,6 +2,8 @@
 #include "MarkedText.h"
 #include "app/ListColumns.h"
 
+#include <cstring>
+
 namespace vorlen {
 
 namespace {
@@ -66,17 +68,24 @@ ScriptParts splitScriptText(std::string_view scriptText) {
 
 std::vector<std::string_view> splitPartLines(std::string_view part) {
     std::vector<std::string_view> lines;
+    if (part.empty())
+        return lines;
     size_t lineStart = 0;
-    size_t i = 0;
-    while (i < part.size()) {
-        const auto byte = static_cast<unsigned char>(part[i]);
-        if (byte == '\r' && i + 1 < part.size() && part[i + 1] == '\n') {
-            lines.push_back(part.substr(lineStart, i - lineStart));
-            i += 2;
-            lineStart = i;
-        } else {
-            i += byte >= 0x81 ? 2 : 1;
+    size_t characterStart = 0;
+    size_t at = 0;
+    // A CR LF counts only where a character starts: a CR can be the second byte of one.
+    while (const void* hit = std::memchr(part.data() + at, '\r', part.size() - at)) {
+        at = static_cast<size_t>(static_cast<const char*>(hit) - part.data());
+        if (at + 1 < part.size() && part[at + 1] == '\n') {
+            characterStart = nextCharacterStart(part, characterStart, at);
+            if (characterStart == at) {
+                lines.push_back(part.substr(lineStart, at - lineStart));
+                at += kLineBreak.size();
+                lineStart = characterStart = at;
+                continue;
+            }
         }
+        ++at;
     }
     if (lineStart < part.size())
         lines.push_back(part.substr(lineStart));

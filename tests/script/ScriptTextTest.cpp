@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,36 @@ TEST(ScriptText, PartsSplitIntoLinesAtCrLfOnCharacterBoundaries) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(splitPartLines(c.part), c.lines) << ::testing::PrintToString(c.part);
+}
+
+// Splitting as the format describes it: character by character.
+std::vector<std::string_view> referenceLines(std::string_view part) {
+    std::vector<std::string_view> lines;
+    size_t lineStart = 0;
+    size_t i = 0;
+    while (i < part.size()) {
+        if (part[i] == '\r' && i + 1 < part.size() && part[i + 1] == '\n') {
+            lines.push_back(part.substr(lineStart, i - lineStart));
+            i += 2;
+            lineStart = i;
+        } else {
+            i += static_cast<unsigned char>(part[i]) >= 0x81 ? 2 : 1;
+        }
+    }
+    if (lineStart < part.size())
+        lines.push_back(part.substr(lineStart));
+    return lines;
+}
+
+TEST(ScriptText, LineSplittingAgreesWithTheCharacterByCharacterScanOnRandomParts) {
+    std::mt19937 random(2017);
+    const char alphabet[] = {'\r', '\n', 'a', ',', '\xB0', '\x81', '\x80', '\\'};
+    for (int round = 0; round < 20000; ++round) {
+        std::string part(random() % 40, ' ');
+        for (char& c : part)
+            c = random() % 3 ? alphabet[random() % sizeof alphabet] : 'x';
+        ASSERT_EQ(splitPartLines(part), referenceLines(part)) << ::testing::PrintToString(part);
+    }
 }
 
 TEST(ScriptText, RecordFieldsAreReadByTheirFirstTagsAndMissingOnesStayEmpty) {
