@@ -181,6 +181,24 @@ TEST_F(ListPlayerTest, MouseKeyboardSyncWaitsForThePeerRow)
     }
 }
 
+TEST_F(ListPlayerTest, MouseKeyboardSyncIsReadAfreshAtEveryStep)
+{
+    waiter.holdMs = 7777;
+    waiter.advanceClock = false;
+    addMouseRow(state.mouseList, "7777", "鼠标静止", "1", "1");
+    addMouseRow(state.mouseList, "10", "鼠标静止", "2", "2");
+    addKeyRow(state.keyboardList, "7787", "1", "65", "0"); // waits 7777 after the 10 ms
+    addKeyRow(state.keyboardList, "20", "2", "65", "1");
+    makePlayback().toggleFromHotkey(false);
+    ASSERT_TRUE(eventually([&] { return waiter.holding() == 2; }));
+    state.menu.mouseKeyboardSync = true;
+    waiter.release();
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(timeline.threadOf("select keyboard 0"),
+              (std::vector<std::string>{"select keyboard 0", "key 65 down", "step 7777 mode 0", "delay 1 unit 1",
+                                        "select keyboard 1", "delay 1000 unit 1", "key 65 up", "step 10 mode 0"}));
+}
+
 TEST_F(ListPlayerTest, DelayModeIsReadAfreshAtEveryWait)
 {
     state.delayMode = 0;
