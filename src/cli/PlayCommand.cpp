@@ -5,8 +5,11 @@
 #include "app/SettingsApplier.h"
 #include "app/SettingsStore.h"
 #include "app/SignalWatcher.h"
+#include "automation/PictureSearch.h"
+#include "automation/ScreenAutomation.h"
 #include "platform/Platform.h"
 #include "playback/Playback.h"
+#include "policy/PolicyEvaluator.h"
 #include "script/ScriptFiles.h"
 
 #include <QCoreApplication>
@@ -100,6 +103,11 @@ int runPlay(const std::vector<std::string>& args)
     // Declared after the script files and before the hotkeys, so it ends (releasing whatever
     // is held) before the platform objects go.
     Playback playback(state, *platform.injector);
+    ScreenAutomation automation(*platform.screen,
+                                [&](const std::string& line) { state.window.appendLog(line); });
+    PictureSearch search(*platform.screen);
+    PolicyEvaluator policies(state, automation, search, files, playback);
+    playback.setPolicyWaiter(policies);
     int exitCode = 0;
     const auto interrupt = [&](int code) {
         if (exitCode != 0)
@@ -126,6 +134,9 @@ int runPlay(const std::vector<std::string>& args)
     endWatch.stop();
     platform.hotkeys->unregisterAll();
     files.stop();
+    // A timeout run may still play after the demonstration; its workers use the policies,
+    // which are destroyed before the playback.
+    playback.stopTimeoutRun();
     return exitCode;
 }
 
