@@ -8,8 +8,7 @@
 
 namespace {
 
-void check(bool condition)
-{
+void check(bool condition) {
     if (!condition)
         std::abort();
 }
@@ -27,16 +26,15 @@ private:
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vorlen;
     Bytes in(data, size);
     const int width = 1 + in.next() % 48;
     const int height = 1 + in.next() % 40;
     const int pw = 1 + in.next() % 16;
     const int ph = 1 + in.next() % 16;
-    const SearchRect rect{int(in.next() % 56) - 4, int(in.next() % 48) - 4,
-                          int(in.next() % 64) - 4, int(in.next() % 56) - 4};
+    const SearchRect rect{int(in.next() % 56) - 4, int(in.next() % 48) - 4, int(in.next() % 64) - 4,
+                          int(in.next() % 56) - 4};
     const ColorDelta delta{uint8_t(in.next() % 4 * 8), uint8_t(in.next() % 4 * 8),
                            uint8_t(in.next() % 4 * 8)};
     const double similarity = double(in.next() % 111) / 100.0;

@@ -16,19 +16,18 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
 const QStringList kWords = {
-    QStringLiteral("the"),      QStringLiteral("picture"), QStringLiteral("search"),
-    QStringLiteral("screen"),   QStringLiteral("window"),  QStringLiteral("of"),
-    QStringLiteral("and"),      QStringLiteral("a"),       QStringLiteral("recorder"),
+    QStringLiteral("the"),      QStringLiteral("picture"),  QStringLiteral("search"),
+    QStringLiteral("screen"),   QStringLiteral("window"),   QStringLiteral("of"),
+    QStringLiteral("and"),      QStringLiteral("a"),        QStringLiteral("recorder"),
     QStringLiteral("playback"), QStringLiteral("keyboard"), QStringLiteral("mouse"),
-    QStringLiteral("to"),       QStringLiteral("when"),    QStringLiteral("policy"),
-    QStringLiteral("timeout"),  QStringLiteral("row"),     QStringLiteral("list"),
-    QStringLiteral("is"),       QStringLiteral("in"),      QStringLiteral("script"),
-    QStringLiteral("waits"),    QStringLiteral("until"),   QStringLiteral("found"),
-    QStringLiteral("脚本"),     QStringLiteral("演示"),    QStringLiteral("监视"),
-    QStringLiteral("策略"),     QStringLiteral("实验室"),  QStringLiteral("识图")};
+    QStringLiteral("to"),       QStringLiteral("when"),     QStringLiteral("policy"),
+    QStringLiteral("timeout"),  QStringLiteral("row"),      QStringLiteral("list"),
+    QStringLiteral("is"),       QStringLiteral("in"),       QStringLiteral("script"),
+    QStringLiteral("waits"),    QStringLiteral("until"),    QStringLiteral("found"),
+    QStringLiteral("脚本"),     QStringLiteral("演示"),     QStringLiteral("监视"),
+    QStringLiteral("策略"),     QStringLiteral("实验室"),   QStringLiteral("识图")};
 
-PixelImage toPixels(const QImage& image)
-{
+PixelImage toPixels(const QImage& image) {
     PixelImage pixels{image.width(), image.height(), {}};
     pixels.pixels.resize(size_t(image.width()) * size_t(image.height()));
     for (int y = 0; y < image.height(); ++y)
@@ -37,28 +36,25 @@ PixelImage toPixels(const QImage& image)
     return pixels;
 }
 
-QString randomLine(std::mt19937& random, int words)
-{
+QString randomLine(std::mt19937& random, int words) {
     QStringList picked;
     for (int i = 0; i < words; ++i)
         picked << kWords[int(random() % unsigned(kWords.size()))];
     return picked.join(QLatin1Char(' '));
 }
 
-void drawIcon(QPainter& painter, std::mt19937& random, QRect box)
-{
+void drawIcon(QPainter& painter, std::mt19937& random, QRect box) {
     const QColor base = QColor::fromHsv(int(random() % 360), 160 + int(random() % 80), 200);
     painter.setPen(Qt::NoPen);
     painter.setBrush(base);
     painter.drawRoundedRect(box, box.width() / 6.0, box.height() / 6.0);
     painter.setBrush(base.lighter(150));
-    painter.drawEllipse(box.adjusted(box.width() / 4, box.height() / 4, -box.width() / 4,
-                                     -box.height() / 4));
+    painter.drawEllipse(
+        box.adjusted(box.width() / 4, box.height() / 4, -box.width() / 4, -box.height() / 4));
 }
 
 void drawWindow(QPainter& painter, std::mt19937& random, QRect frame, const QString& title,
-                bool code)
-{
+                bool code) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x2b, 0x2b, 0x2b));
     painter.drawRect(frame.x(), frame.y(), frame.width(), 32);
@@ -88,9 +84,8 @@ void drawWindow(QPainter& painter, std::mt19937& random, QRect frame, const QStr
     }
 }
 
-void drawTaskbar(QPainter& painter, std::mt19937& random, const QString& clock,
-                 const QString& date, int cornerIconHue)
-{
+void drawTaskbar(QPainter& painter, std::mt19937& random, const QString& clock, const QString& date,
+                 int cornerIconHue) {
     painter.fillRect(0, kHeight - 44, kWidth, 44, QColor(0x20, 0x24, 0x28));
     for (int i = 0; i < 8; ++i)
         drawIcon(painter, random, QRect(60 + 52 * i, kHeight - 38, 32, 32));
@@ -107,8 +102,7 @@ void drawTaskbar(QPainter& painter, std::mt19937& random, const QString& clock,
     painter.drawText(QRect(kWidth - 78, kHeight - 22, 76, 22), Qt::AlignCenter, date);
 }
 
-QImage desktop(const QString& clock, const QString& date, int cornerIconHue)
-{
+QImage desktop(const QString& clock, const QString& date, int cornerIconHue) {
     std::mt19937 random(17);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     // A wallpaper gradient with the slight noise of a photograph.
@@ -138,8 +132,7 @@ QImage desktop(const QString& clock, const QString& date, int cornerIconHue)
 }
 
 // A page of justified text from edge to edge, so the bottom-right corner holds words.
-QImage textPage(const QString& lastWords)
-{
+QImage textPage(const QString& lastWords) {
     std::mt19937 random(23);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -159,7 +152,8 @@ QImage textPage(const QString& lastWords)
             words = lastWords.split(QLatin1Char(' '));
         while (!last) {
             const QString word = kWords[int(random() % unsigned(kWords.size()))];
-            const int width = metrics.horizontalAdvance(word) + metrics.horizontalAdvance(QLatin1Char(' '));
+            const int width =
+                metrics.horizontalAdvance(word) + metrics.horizontalAdvance(QLatin1Char(' '));
             if (left + used + width > right)
                 break;
             words << word;
@@ -168,7 +162,8 @@ QImage textPage(const QString& lastWords)
         int textWidth = 0;
         for (const auto& word : words)
             textWidth += metrics.horizontalAdvance(word);
-        const double gap = words.size() > 1 ? double(right - left - textWidth) / (words.size() - 1) : 0;
+        const double gap =
+            words.size() > 1 ? double(right - left - textWidth) / (words.size() - 1) : 0;
         double x = left;
         for (const auto& word : words) {
             painter.drawText(QPointF(x, baseline), word);
@@ -180,8 +175,7 @@ QImage textPage(const QString& lastWords)
 
 } // namespace
 
-BenchScreens drawBenchScreens()
-{
+BenchScreens drawBenchScreens() {
     const QString lastWords = QStringLiteral(
         "playback of the script waits until the picture is found in the list of rows and "
         "the keyboard row of the policy ends the timeout 识图 实验室 策略");

@@ -21,40 +21,35 @@ namespace {
 constexpr int kPictureWidth = 64;
 constexpr int kPictureHeight = 43;
 
-const BenchScreens& screens()
-{
+const BenchScreens& screens() {
     static const BenchScreens drawn = drawBenchScreens();
     return drawn;
 }
 
-const PixelImage& screenFor(bool text, bool present)
-{
+const PixelImage& screenFor(bool text, bool present) {
     const BenchScreens& all = screens();
     if (text)
         return present ? all.textPage : all.textPageChanged;
     return present ? all.desktop : all.desktopChanged;
 }
 
-PixelImage pictureFor(bool text)
-{
+PixelImage pictureFor(bool text) {
     const PixelImage& from = text ? screens().textPage : screens().desktop;
     PixelImage picture{kPictureWidth, kPictureHeight, {}};
     for (int y = 0; y < kPictureHeight; ++y)
         for (int x = 0; x < kPictureWidth; ++x)
-            picture.pixels.push_back(from.at(from.width - kPictureWidth + x,
-                                             from.height - kPictureHeight + y) &
-                                     0x00ffffff);
+            picture.pixels.push_back(
+                from.at(from.width - kPictureWidth + x, from.height - kPictureHeight + y) &
+                0x00ffffff);
     return picture;
 }
 
-ScreenFrame frameOf(const PixelImage& screen)
-{
+ScreenFrame frameOf(const PixelImage& screen) {
     return ScreenFrame{screen.width, screen.height, screen.width, screen.pixels.data()};
 }
 
 // Args: text page?, picture present?, similarity in %, delta per channel, threads (0: all).
-void BM_PictureSearch(benchmark::State& state)
-{
+void BM_PictureSearch(benchmark::State& state) {
     const bool text = state.range(0) != 0;
     const bool present = state.range(1) != 0;
     const double similarity = double(state.range(2)) / 100.0;
@@ -64,8 +59,8 @@ void BM_PictureSearch(benchmark::State& state)
     const PixelImage picture = pictureFor(text);
     PictureMatcher matcher(fastestKernels(), threads);
     const SearchRect whole{0, 0, screen.width, screen.height};
-    PicturePoint found = matcher.find(frameOf(screen), whole, picture, {delta, delta, delta},
-                                      similarity);
+    PicturePoint found =
+        matcher.find(frameOf(screen), whole, picture, {delta, delta, delta}, similarity);
     // At 90 % a picture of mostly flat colour also matches a pixel or two off its place,
     // and the first place in scan order wins; it must still be that corner.
     const int slack = similarity < 1.0 ? 3 : 0;
@@ -86,13 +81,13 @@ void BM_PictureSearch(benchmark::State& state)
         benchmark::DoNotOptimize(found);
     }
     state.SetLabel(std::string(text ? "text page" : "desktop") +
-                   (present ? ", found at " + std::to_string(found.x) + "," + std::to_string(found.y)
-                            : ", absent") +
+                   (present
+                        ? ", found at " + std::to_string(found.x) + "," + std::to_string(found.y)
+                        : ", absent") +
                    ", " + fastestKernels().name);
 }
 
-void searchArgs(benchmark::internal::Benchmark* bench)
-{
+void searchArgs(benchmark::internal::Benchmark* bench) {
     bench->ArgNames({"text", "present", "sim", "delta", "threads"});
     for (int text : {0, 1})
         for (int present : {1, 0})
@@ -106,8 +101,7 @@ void searchArgs(benchmark::internal::Benchmark* bench)
 BENCHMARK(BM_PictureSearch)->Apply(searchArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef VORLEN_BENCH_OPENCV
-cv::Mat toMat(const PixelImage& image)
-{
+cv::Mat toMat(const PixelImage& image) {
     cv::Mat mat(image.height, image.width, CV_8UC3);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
@@ -119,8 +113,7 @@ cv::Mat toMat(const PixelImage& image)
 
 // The reference: the usual way to find a picture with OpenCV, best match by squared
 // difference. It does not stop early, so present and absent cost the same.
-void BM_OpenCvMatchTemplate(benchmark::State& state)
-{
+void BM_OpenCvMatchTemplate(benchmark::State& state) {
     const bool text = state.range(0) != 0;
     const cv::Mat screen = toMat(screenFor(text, true));
     const cv::Mat picture = toMat(pictureFor(text));
@@ -137,15 +130,19 @@ void BM_OpenCvMatchTemplate(benchmark::State& state)
     state.SetLabel(text ? "text page" : "desktop");
 }
 
-BENCHMARK(BM_OpenCvMatchTemplate)->ArgName("text")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenCvMatchTemplate)
+    ->ArgName("text")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 #endif
 
 } // namespace
 
 } // namespace vorlen::bench
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -4,8 +4,7 @@ namespace vorlen {
 
 namespace {
 
-int hexDigit(char c)
-{
+int hexDigit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -17,8 +16,7 @@ int hexDigit(char c)
 
 } // namespace
 
-std::optional<ColorDelta> ColorDelta::parse(std::string_view hex)
-{
+std::optional<ColorDelta> ColorDelta::parse(std::string_view hex) {
     if (hex.size() != 6)
         return std::nullopt;
     uint8_t channels[3];

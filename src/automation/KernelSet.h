@@ -16,8 +16,8 @@ struct KernelSet {
     // below follow countStride apart; places whose bound exceeds the budget are skipped.
     // Kernels read whole groups of 8 places: every pixel a step reads for at[i] with
     // i < count rounded up to a multiple of 8 must lie inside the frame.
-    int (*firstMatch)(const uint32_t* at, int count, const MatchPlan& plan,
-                      const uint16_t* counts, size_t countStride);
+    int (*firstMatch)(const uint32_t* at, int count, const MatchPlan& plan, const uint16_t* counts,
+                      size_t countStride);
     // out[i] := how many of the plan.width screen pixels row[i..] are near the dominant
     // colour, for i < count. `flags` is scratch for count + plan.width bytes.
     void (*nearCounts)(const uint32_t* row, int count, const MatchPlan& plan, uint8_t* flags,

@@ -16,8 +16,7 @@ constexpr int64_t kMaxFileBytes = 256ll * 1024 * 1024;
 
 } // namespace
 
-Status PictureCache::stampOf(const std::string& path, FileStamp& stamp)
-{
+Status PictureCache::stampOf(const std::string& path, FileStamp& stamp) {
     struct stat info {};
     if (path.empty())
         return Status::failure("no picture file given");
@@ -36,8 +35,7 @@ Status PictureCache::stampOf(const std::string& path, FileStamp& stamp)
     return Status::success();
 }
 
-std::shared_ptr<const PixelImage> PictureCache::load(const std::string& path, Status& why)
-{
+std::shared_ptr<const PixelImage> PictureCache::load(const std::string& path, Status& why) {
     FileStamp stamp;
     why = stampOf(path, stamp);
     if (!why)
@@ -66,8 +64,7 @@ std::shared_ptr<const PixelImage> PictureCache::load(const std::string& path, St
     return picture;
 }
 
-void PictureCache::store(const std::string& path, Entry entry)
-{
+void PictureCache::store(const std::string& path, Entry entry) {
     std::lock_guard lock(m_mutex);
     if (m_entries.size() >= kMaxEntries && !m_entries.count(path)) {
         auto oldest = m_entries.begin();

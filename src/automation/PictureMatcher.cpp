@@ -17,13 +17,10 @@ PictureMatcher::PictureMatcher(const KernelSet& kernels, int threads, long long 
     : m_kernels(kernels),
       m_threads(std::clamp(threads > 0 ? threads : int(std::thread::hardware_concurrency()), 1,
                            kMaxThreads)),
-      m_placesPerThread(std::max(1ll, placesPerThread))
-{
-}
+      m_placesPerThread(std::max(1ll, placesPerThread)) {}
 
 PicturePoint PictureMatcher::find(const ScreenFrame& frame, SearchRect rect,
-                                  const PixelImage& picture, ColorDelta delta, double similarity)
-{
+                                  const PixelImage& picture, ColorDelta delta, double similarity) {
     rect = rect.clampedTo(frame.width, frame.height);
     if (picture.empty() || !frame.pixels || picture.width > rect.width() ||
         picture.height > rect.height())
@@ -33,22 +30,19 @@ PicturePoint PictureMatcher::find(const ScreenFrame& frame, SearchRect rect,
         return {};
     if (plan.outcome == MatchPlan::Outcome::MatchesAnywhere)
         return {rect.x1, rect.y1};
-    const long long places = (long long)(rect.width() - picture.width + 1) *
-                             (rect.height() - picture.height + 1);
+    const long long places =
+        (long long)(rect.width() - picture.width + 1) * (rect.height() - picture.height + 1);
     const int threads = int(std::clamp<long long>(places / m_placesPerThread, 1, m_threads));
     ScratchPool::Lease scratch = m_scratch.borrow();
     SearchRun search(m_kernels, frame, rect, plan, *scratch);
     return search.run(threads);
 }
 
-bool PictureMatcher::findOnScreen(ScreenGrabber& screen, SearchRect rect,
-                                  const PixelImage& picture, ColorDelta delta, double similarity,
-                                  PicturePoint& found)
-{
+bool PictureMatcher::findOnScreen(ScreenGrabber& screen, SearchRect rect, const PixelImage& picture,
+                                  ColorDelta delta, double similarity, PicturePoint& found) {
     found = {};
-    return screen.withFrame([&](const ScreenFrame& frame) {
-        found = find(frame, rect, picture, delta, similarity);
-    });
+    return screen.withFrame(
+        [&](const ScreenFrame& frame) { found = find(frame, rect, picture, delta, similarity); });
 }
 
 } // namespace vorlen

@@ -4,8 +4,7 @@ namespace vorlen {
 
 namespace {
 
-int boundAt(const uint16_t* counts, size_t countStride, const MatchPlan& plan)
-{
+int boundAt(const uint16_t* counts, size_t countStride, const MatchPlan& plan) {
     int bound = 0;
     for (int r = 0; r < plan.height && bound <= plan.budget; ++r) {
         const int near = counts[size_t(r) * countStride];
@@ -16,9 +15,8 @@ int boundAt(const uint16_t* counts, size_t countStride, const MatchPlan& plan)
     return bound;
 }
 
-int firstMatchScalar(const uint32_t* at, int count, const MatchPlan& plan,
-                     const uint16_t* counts, size_t countStride)
-{
+int firstMatchScalar(const uint32_t* at, int count, const MatchPlan& plan, const uint16_t* counts,
+                     size_t countStride) {
     for (int i = 0; i < count; ++i) {
         if (counts && boundAt(counts + i, countStride, plan) > plan.budget)
             continue;
@@ -29,8 +27,7 @@ int firstMatchScalar(const uint32_t* at, int count, const MatchPlan& plan,
 }
 
 void nearCountsScalar(const uint32_t* row, int count, const MatchPlan& plan, uint8_t* flags,
-                      uint16_t* out)
-{
+                      uint16_t* out) {
     const int pixels = count + plan.width - 1;
     for (int i = 0; i < pixels; ++i)
         flags[i] = pixelMatches(row[i], plan.dominant, plan.deltaPixel) ? 1 : 0;
@@ -39,8 +36,7 @@ void nearCountsScalar(const uint32_t* row, int count, const MatchPlan& plan, uin
 
 } // namespace
 
-const KernelSet& scalarKernels()
-{
+const KernelSet& scalarKernels() {
     static const KernelSet kernels{"scalar", firstMatchScalar, nearCountsScalar};
     return kernels;
 }

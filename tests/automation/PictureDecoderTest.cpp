@@ -1,6 +1,6 @@
+#include "automation/PictureDecoder.h"
 #include "TestPictures.h"
 #include "automation/ColorDelta.h"
-#include "automation/PictureDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,7 @@ using namespace vorlen::test;
 
 namespace {
 
-PixelImage sample()
-{
+PixelImage sample() {
     std::mt19937 random(1);
     // Odd width: 24-bit rows then need padding to four bytes.
     PixelImage picture = randomPicture(13, 7, 10, random);
@@ -21,8 +20,7 @@ PixelImage sample()
     return picture;
 }
 
-TEST(PictureDecoder, ReadsEveryFormatThePicturesComeIn)
-{
+TEST(PictureDecoder, ReadsEveryFormatThePicturesComeIn) {
     const PixelImage original = sample();
     struct {
         const char* name;
@@ -46,8 +44,7 @@ TEST(PictureDecoder, ReadsEveryFormatThePicturesComeIn)
     }
 }
 
-TEST(PictureDecoder, RefusesWhatIsNotAPicture)
-{
+TEST(PictureDecoder, RefusesWhatIsNotAPicture) {
     const std::string good = bmp24(sample());
     std::string wrongSize = good;
     wrongSize[18] = char(0xff); // width 255 + ...: far more pixels than the file holds
@@ -56,8 +53,8 @@ TEST(PictureDecoder, RefusesWhatIsNotAPicture)
     // IHDR width and height of 65535 × 65535: refused before anything is allocated.
     for (int i = 16; i < 24; ++i)
         hugeHeader[size_t(i)] = i % 4 < 2 ? '\0' : char(0xff);
-    const std::string cases[] = {"", "BM", "not a picture at all", good.substr(0, 40),
-                                 std::string(200, '\0'), hugeHeader};
+    const std::string cases[] = {
+        "", "BM", "not a picture at all", good.substr(0, 40), std::string(200, '\0'), hugeHeader};
     for (const auto& bytes : cases) {
         PixelImage decoded;
         EXPECT_FALSE(decodePicture(bytes, decoded)) << bytes.size() << " bytes";
@@ -69,20 +66,17 @@ TEST(PictureDecoder, RefusesWhatIsNotAPicture)
     }
 }
 
-TEST(PictureDecoder, TruncatedFilesNeverCrash)
-{
+TEST(PictureDecoder, TruncatedFilesNeverCrash) {
     for (const std::string& whole : {bmp24(sample()), bmp32(sample(), true, 255), png(sample())})
         for (size_t length = 0; length < whole.size(); ++length) {
             PixelImage decoded;
             if (decodePicture(whole.substr(0, length), decoded)) {
-                EXPECT_EQ(decoded.pixels.size(),
-                          size_t(decoded.width) * size_t(decoded.height));
+                EXPECT_EQ(decoded.pixels.size(), size_t(decoded.width) * size_t(decoded.height));
             }
         }
 }
 
-TEST(ColorDelta, ReadsSixHexDigitsOnly)
-{
+TEST(ColorDelta, ReadsSixHexDigitsOnly) {
     EXPECT_EQ(ColorDelta::parse("000000")->packed(), 0u);
     EXPECT_EQ(ColorDelta::parse("0a1B2c")->packed(), 0x0a1b2cu);
     EXPECT_EQ(ColorDelta::parse("FFFFFF")->packed(), 0xffffffu);

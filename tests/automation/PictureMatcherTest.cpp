@@ -1,6 +1,6 @@
+#include "automation/PictureMatcher.h"
 #include "ReferenceMatcher.h"
 #include "TestPictures.h"
-#include "automation/PictureMatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,7 @@ using namespace vorlen::test;
 namespace {
 
 // Every kernel set this processor runs, on one thread and split across threads.
-std::vector<PictureMatcher*> allMatchers()
-{
+std::vector<PictureMatcher*> allMatchers() {
     static PictureMatcher scalar(scalarKernels(), 1);
     static PictureMatcher scalarThreads(scalarKernels(), 3, 1);
     static PictureMatcher fastest(fastestKernels(), 1);
@@ -41,8 +40,7 @@ class MatcherCases : public ::testing::TestWithParam<Case> {};
 
 // A 200 × 120 screen of random colours; each case cuts its picture from it, so the place
 // it was cut from matches and (with this many colours) no other place does by chance.
-TEST_P(MatcherCases, FindsTheExpectedPlace)
-{
+TEST_P(MatcherCases, FindsTheExpectedPlace) {
     const Case& c = GetParam();
     std::mt19937 random(7);
     PixelImage screen = randomPicture(200, 120, 10, random);
@@ -73,15 +71,39 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"insideTheRectangle", {40, 30, 80, 60}, 50, 40, 16, 12, 0, "000000", 1.0, {50, 40}},
         Case{"rightEdgeExcluded", {40, 30, 65, 60}, 50, 40, 16, 12, 0, "000000", 1.0, {}},
         Case{"bottomEdgeExcluded", {40, 30, 80, 51}, 50, 40, 16, 12, 0, "000000", 1.0, {}},
-        Case{"touchingBothExcludedEdges", {40, 30, 66, 52}, 50, 40, 16, 12, 0, "000000", 1.0,
+        Case{"touchingBothExcludedEdges",
+             {40, 30, 66, 52},
+             50,
+             40,
+             16,
+             12,
+             0,
+             "000000",
+             1.0,
              {50, 40}},
         Case{"outsideTheRectangle", {60, 0, 200, 120}, 50, 40, 16, 12, 0, "000000", 1.0, {}},
-        Case{"rectangleClampedToTheScreen", {-50, -50, 999, 999}, 190, 110, 10, 10, 0, "000000",
-             1.0, {190, 110}},
+        Case{"rectangleClampedToTheScreen",
+             {-50, -50, 999, 999},
+             190,
+             110,
+             10,
+             10,
+             0,
+             "000000",
+             1.0,
+             {190, 110}},
         Case{"asBigAsTheRectangle", {50, 40, 66, 52}, 50, 40, 16, 12, 0, "000000", 1.0, {50, 40}},
         Case{"biggerThanTheRectangle", {50, 40, 65, 52}, 50, 40, 16, 12, 0, "000000", 0.0, {}},
         Case{"asBigAsTheScreen", kWhole, 0, 0, 200, 120, 0, "000000", 1.0, {0, 0}},
-        Case{"zeroSimilarityMatchesAtOnce", {30, 20, 200, 120}, 50, 40, 16, 12, 0, "000000", 0.0,
+        Case{"zeroSimilarityMatchesAtOnce",
+             {30, 20, 200, 120},
+             50,
+             40,
+             16,
+             12,
+             0,
+             "000000",
+             0.0,
              {30, 20}},
         Case{"aboveOneNeverMatches", kWhole, 50, 40, 16, 12, 0, "000000", 1.01, {}},
         Case{"notANumberNeverMatches", kWhole, 50, 40, 16, 12, 0, "000000", std::nan(""), {}},
@@ -89,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"onePixel", kWhole, 0, 0, 1, 1, 0, "000000", 1.0, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PictureMatcher, DeltaLimitsEachChannelSeparately)
-{
+TEST(PictureMatcher, DeltaLimitsEachChannelSeparately) {
     PixelImage screen{30, 20, std::vector<uint32_t>(600, 0x000000)};
     PixelImage picture{3, 3, std::vector<uint32_t>(9, 0x80a0c0)};
     // On the screen every channel is off by a different amount: red +5, green -3, blue 0.
@@ -99,9 +120,9 @@ TEST(PictureMatcher, DeltaLimitsEachChannelSeparately)
     struct {
         const char* delta;
         PicturePoint expected;
-    } const deltas[] = {
-        {"050300", {12, 7}}, {"FFFFFF", {0, 0}}, {"ff0300", {12, 7}},  {"050200", {}},
-        {"040300", {}},      {"000000", {}},     {"05030a", {12, 7}}};
+    } const deltas[] = {{"050300", {12, 7}}, {"FFFFFF", {0, 0}}, {"ff0300", {12, 7}},
+                        {"050200", {}},      {"040300", {}},     {"000000", {}},
+                        {"05030a", {12, 7}}};
     for (const auto& d : deltas)
         for (PictureMatcher* matcher : allMatchers())
             EXPECT_EQ(matcher->find(frameOf(screen), {0, 0, 30, 20}, picture,
@@ -112,8 +133,7 @@ TEST(PictureMatcher, DeltaLimitsEachChannelSeparately)
 
 // The bound counts on which picture pixels can match a screen pixel near the dominant
 // colour; with a tolerance, a pixel up to twice the tolerance away from it still can.
-TEST(PictureMatcher, ToleranceReachesPastTheDominantColour)
-{
+TEST(PictureMatcher, ToleranceReachesPastTheDominantColour) {
     PixelImage screen{60, 40, std::vector<uint32_t>(60 * 40, 0x646464)};
     PixelImage picture{20, 10, std::vector<uint32_t>(200, 0x646464)};
     PixelImage under = picture;
@@ -134,8 +154,7 @@ TEST(PictureMatcher, ToleranceReachesPastTheDominantColour)
     }
 }
 
-TEST(PictureMatcher, FirstPlaceInScanOrderWins)
-{
+TEST(PictureMatcher, FirstPlaceInScanOrderWins) {
     std::mt19937 random(11);
     PixelImage screen = randomPicture(300, 200, 10, random);
     const PixelImage picture = randomPicture(12, 9, 10, random);
@@ -155,8 +174,7 @@ TEST(PictureMatcher, FirstPlaceInScanOrderWins)
     }
 }
 
-TEST(PictureMatcher, TopByteOfScreenPixelsIsIgnored)
-{
+TEST(PictureMatcher, TopByteOfScreenPixelsIsIgnored) {
     std::mt19937 random(3);
     PixelImage screen = randomPicture(64, 48, 10, random);
     const PixelImage picture = cutOut(screen, 30, 20, 8, 8);
@@ -173,8 +191,7 @@ TEST(PictureMatcher, TopByteOfScreenPixelsIsIgnored)
 
 // Random screens of few colours, pictures cut from them and damaged, random tolerances:
 // every kernel set and thread count must agree with the reference on every one.
-TEST(PictureMatcher, AgreesWithTheReferenceOnRandomScreens)
-{
+TEST(PictureMatcher, AgreesWithTheReferenceOnRandomScreens) {
     std::mt19937 random(2024);
     const double similarities[] = {1.0, 0.99, 0.95, 0.9, 0.8, 0.6, 0.3};
     const char* deltas[] = {"000000", "000000", "101010", "400000", "00ff00", "080402"};
@@ -198,19 +215,18 @@ TEST(PictureMatcher, AgreesWithTheReferenceOnRandomScreens)
         SearchRect rect{0, 0, width, height};
         if (round % 5 == 0)
             rect = {px - 3, py - 2, px + pw + 4, py + ph + 1};
-        const PicturePoint expected = referenceFind(screen, rect.x1, rect.y1, rect.x2, rect.y2,
-                                                    picture, delta.red, delta.green,
-                                                    delta.blue, similarity);
+        const PicturePoint expected =
+            referenceFind(screen, rect.x1, rect.y1, rect.x2, rect.y2, picture, delta.red,
+                          delta.green, delta.blue, similarity);
         for (PictureMatcher* matcher : allMatchers())
             ASSERT_EQ(matcher->find(frameOf(screen), rect, picture, delta, similarity), expected)
-                << "round " << round << " screen " << width << "x" << height << " picture "
-                << pw << "x" << ph << " sim " << similarity << " delta " << deltaText;
+                << "round " << round << " screen " << width << "x" << height << " picture " << pw
+                << "x" << ph << " sim " << similarity << " delta " << deltaText;
     }
 }
 
 // Larger screens with big plain areas, where the bound does the work and both threads run.
-TEST(PictureMatcher, AgreesWithTheReferenceOnPlainScreens)
-{
+TEST(PictureMatcher, AgreesWithTheReferenceOnPlainScreens) {
     std::mt19937 random(99);
     for (int round = 0; round < 4; ++round) {
         PixelImage screen{200, 120, std::vector<uint32_t>(200 * 120, 0xf0f0f0)};
@@ -237,8 +253,7 @@ TEST(PictureMatcher, AgreesWithTheReferenceOnPlainScreens)
     }
 }
 
-TEST(PictureMatcher, ConcurrentSearchesGiveTheirOwnAnswers)
-{
+TEST(PictureMatcher, ConcurrentSearchesGiveTheirOwnAnswers) {
     std::mt19937 random(5);
     PixelImage screen = randomPicture(400, 300, 8, random);
     PictureMatcher matcher(fastestKernels(), 2, 1);
