@@ -21,8 +21,7 @@ using namespace vorlen;
 
 namespace {
 
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
-{
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs) {
     // The ticking timer bounds each wait; processEvents with a time limit would spin.
     QTimer tick;
     tick.start(5);
@@ -36,18 +35,17 @@ bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
     return true;
 }
 
-double percentile(std::vector<double> values, double p)
-{
+double percentile(std::vector<double> values, double p) {
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size())))];
+    return values[std::min(values.size() - 1,
+                           static_cast<size_t>(p * static_cast<double>(values.size())))];
 }
 
 // 1000 moves a second from a client that only flushes (as a busy desktop does), for one
 // second per iteration. Latency: from the event's own server time to the handler.
-void BM_CaptureStream1kHz(benchmark::State& state)
-{
+void BM_CaptureStream1kHz(benchmark::State& state) {
     constexpr int kMoves = 1000;
     MonotonicClock clock;
     std::vector<double> latencies;
@@ -68,7 +66,8 @@ void BM_CaptureStream1kHz(benchmark::State& state)
         std::thread sender([&] {
             for (int i = 0; i < kMoves; ++i) {
                 const int n = sent + i;
-                XTestFakeMotionEvent(display, DefaultScreen(display), 10 + n % 1000, 10 + (n / 1000) % 1000, CurrentTime);
+                XTestFakeMotionEvent(display, DefaultScreen(display), 10 + n % 1000,
+                                     10 + (n / 1000) % 1000, CurrentTime);
                 XFlush(display);
                 std::this_thread::sleep_until(begin + std::chrono::milliseconds(i + 1));
             }
@@ -76,7 +75,8 @@ void BM_CaptureStream1kHz(benchmark::State& state)
         pumpUntil([&] { return received >= target; }, 10000);
         sender.join();
         sent += kMoves;
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }
     pumpUntil([&] { return received >= static_cast<size_t>(sent); }, 2000);
     XCloseDisplay(display);
@@ -85,11 +85,14 @@ void BM_CaptureStream1kHz(benchmark::State& state)
     state.counters["latency_p99_ms"] = percentile(latencies, 0.99);
     state.counters["latency_max_ms"] = percentile(latencies, 1.0);
 }
-BENCHMARK(BM_CaptureStream1kHz)->Iterations(5)->MeasureProcessCPUTime()->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CaptureStream1kHz)
+    ->Iterations(5)
+    ->MeasureProcessCPUTime()
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One injected move (XTEST, ended by a round trip) until the capture's handler has it.
-void BM_InjectToHandler(benchmark::State& state)
-{
+void BM_InjectToHandler(benchmark::State& state) {
     X11InputInjector injector;
     size_t received = 0;
     X11InputCapture capture;
@@ -105,7 +108,8 @@ void BM_InjectToHandler(benchmark::State& state)
         injector.moveCursor(10 + n % 1000, 10 + (n / 1000) % 2);
         ++n;
         pumpUntil([&] { return received >= target; }, 2000);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         micros.push_back(seconds * 1e6);
         state.SetIterationTime(seconds);
     }
@@ -115,8 +119,7 @@ void BM_InjectToHandler(benchmark::State& state)
 BENCHMARK(BM_InjectToHandler)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The cost of one injected move for the caller (XTEST request and round trip).
-void BM_InjectorMove(benchmark::State& state)
-{
+void BM_InjectorMove(benchmark::State& state) {
     X11InputInjector injector;
     if (!injector.isAvailable()) {
         state.SkipWithError("no X server with XTEST");
@@ -133,8 +136,7 @@ BENCHMARK(BM_InjectorMove)->Unit(benchmark::kMicrosecond);
 // What an installed capture costs while nothing happens: the round trips that keep events
 // flowing. The CPU column is the process's CPU time per idle second (the X server's own
 // share of the round trips is not counted).
-void BM_IdleCapture(benchmark::State& state)
-{
+void BM_IdleCapture(benchmark::State& state) {
     X11InputCapture capture;
     if (!capture.install([](const InputEvent&) {})) {
         state.SkipWithError("no X server with RECORD");
@@ -147,8 +149,7 @@ BENCHMARK(BM_IdleCapture)->Iterations(3)->MeasureProcessCPUTime()->Unit(benchmar
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -10,45 +10,99 @@
 
 using namespace vorlen;
 
-TEST(KeyMap, EveryCodeTurnsIntoAKeysymThatTurnsBackIntoIt)
-{
+TEST(KeyMap, EveryCodeTurnsIntoAKeysymThatTurnsBackIntoIt) {
     std::set<int> codes;
     for (const KeyMapEntry& entry : KeyMap::entries()) {
-        EXPECT_EQ(KeyMap::vkForKeysym(entry.keysym), entry.vk) << "keysym 0x" << std::hex << entry.keysym;
+        EXPECT_EQ(KeyMap::vkForKeysym(entry.keysym), entry.vk)
+            << "keysym 0x" << std::hex << entry.keysym;
         codes.insert(entry.vk);
     }
     for (int vk : codes) {
         const unsigned long keysym = KeyMap::keysymForVk(vk);
-        ASSERT_NE(keysym, static_cast<unsigned long>(NoSymbol)) << "code " << vk << " has no preferred keysym";
+        ASSERT_NE(keysym, static_cast<unsigned long>(NoSymbol))
+            << "code " << vk << " has no preferred keysym";
         EXPECT_EQ(KeyMap::vkForKeysym(keysym), vk) << "code " << vk;
     }
 }
 
-TEST(KeyMap, CodesScriptsStore)
-{
+TEST(KeyMap, CodesScriptsStore) {
     struct Case {
         unsigned long keysym;
         int vk;
     };
     const Case cases[] = {
-        {XK_a, 65}, {XK_A, 65}, {XK_z, 90}, {XK_Z, 90}, {XK_0, 48}, {XK_9, 57},
-        {XK_F1, 112}, {XK_F12, 123}, {XK_F24, 135},
-        {XK_KP_0, 96}, {XK_KP_9, 105}, {XK_KP_Multiply, 106}, {XK_KP_Add, 107},
-        {XK_KP_Separator, 108}, {XK_KP_Subtract, 109}, {XK_KP_Decimal, 110}, {XK_KP_Divide, 111},
-        {XK_KP_Insert, 45}, {XK_KP_End, 35}, {XK_KP_Down, 40}, {XK_KP_Next, 34},
-        {XK_KP_Left, 37}, {XK_KP_Right, 39}, {XK_KP_Home, 36}, {XK_KP_Up, 38},
-        {XK_KP_Prior, 33}, {XK_KP_Delete, 46}, {XK_KP_Enter, 13},
-        {XK_Shift_L, 160}, {XK_Shift_R, 161}, {XK_Control_L, 162}, {XK_Control_R, 163},
-        {XK_Alt_L, 164}, {XK_Alt_R, 165}, {XK_ISO_Level3_Shift, 165},
-        {XK_Super_L, 91}, {XK_Super_R, 92}, {XK_Menu, 93},
-        {XK_Prior, 33}, {XK_Next, 34}, {XK_End, 35}, {XK_Home, 36}, {XK_Left, 37},
-        {XK_Up, 38}, {XK_Right, 39}, {XK_Down, 40}, {XK_Insert, 45}, {XK_Delete, 46},
-        {XK_BackSpace, 8}, {XK_Tab, 9}, {XK_Return, 13}, {XK_Pause, 19}, {XK_Caps_Lock, 20},
-        {XK_Escape, 27}, {XK_space, 32}, {XK_Print, 44}, {XK_Num_Lock, 144}, {XK_Scroll_Lock, 145},
-        {XK_semicolon, 186}, {XK_equal, 187}, {XK_comma, 188}, {XK_minus, 189}, {XK_period, 190},
-        {XK_slash, 191}, {XK_grave, 192}, {XK_bracketleft, 219}, {XK_backslash, 220},
-        {XK_bracketright, 221}, {XK_apostrophe, 222},
-        {XK_exclam, 0}, {XK_eacute, 0}, {NoSymbol, 0},
+        {XK_a, 65},
+        {XK_A, 65},
+        {XK_z, 90},
+        {XK_Z, 90},
+        {XK_0, 48},
+        {XK_9, 57},
+        {XK_F1, 112},
+        {XK_F12, 123},
+        {XK_F24, 135},
+        {XK_KP_0, 96},
+        {XK_KP_9, 105},
+        {XK_KP_Multiply, 106},
+        {XK_KP_Add, 107},
+        {XK_KP_Separator, 108},
+        {XK_KP_Subtract, 109},
+        {XK_KP_Decimal, 110},
+        {XK_KP_Divide, 111},
+        {XK_KP_Insert, 45},
+        {XK_KP_End, 35},
+        {XK_KP_Down, 40},
+        {XK_KP_Next, 34},
+        {XK_KP_Left, 37},
+        {XK_KP_Right, 39},
+        {XK_KP_Home, 36},
+        {XK_KP_Up, 38},
+        {XK_KP_Prior, 33},
+        {XK_KP_Delete, 46},
+        {XK_KP_Enter, 13},
+        {XK_Shift_L, 160},
+        {XK_Shift_R, 161},
+        {XK_Control_L, 162},
+        {XK_Control_R, 163},
+        {XK_Alt_L, 164},
+        {XK_Alt_R, 165},
+        {XK_ISO_Level3_Shift, 165},
+        {XK_Super_L, 91},
+        {XK_Super_R, 92},
+        {XK_Menu, 93},
+        {XK_Prior, 33},
+        {XK_Next, 34},
+        {XK_End, 35},
+        {XK_Home, 36},
+        {XK_Left, 37},
+        {XK_Up, 38},
+        {XK_Right, 39},
+        {XK_Down, 40},
+        {XK_Insert, 45},
+        {XK_Delete, 46},
+        {XK_BackSpace, 8},
+        {XK_Tab, 9},
+        {XK_Return, 13},
+        {XK_Pause, 19},
+        {XK_Caps_Lock, 20},
+        {XK_Escape, 27},
+        {XK_space, 32},
+        {XK_Print, 44},
+        {XK_Num_Lock, 144},
+        {XK_Scroll_Lock, 145},
+        {XK_semicolon, 186},
+        {XK_equal, 187},
+        {XK_comma, 188},
+        {XK_minus, 189},
+        {XK_period, 190},
+        {XK_slash, 191},
+        {XK_grave, 192},
+        {XK_bracketleft, 219},
+        {XK_backslash, 220},
+        {XK_bracketright, 221},
+        {XK_apostrophe, 222},
+        {XK_exclam, 0},
+        {XK_eacute, 0},
+        {NoSymbol, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KeyMap::vkForKeysym(c.keysym), c.vk) << "keysym 0x" << std::hex << c.keysym;
@@ -69,8 +123,7 @@ protected:
     static constexpr int kKeyEnd = 115;
     static constexpr int kKeyExtra = 248;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         table.setKeysyms(kKeyA, XK_a, XK_A);
         table.setKeysyms(kKeyOne, XK_1, XK_exclam);
         table.setKeysyms(kKeypadEnd, XK_KP_End, XK_KP_1);
@@ -82,8 +135,7 @@ protected:
     KeycodeTable table;
 };
 
-TEST_F(KeycodeTableTest, TheUnshiftedKeysymDecides)
-{
+TEST_F(KeycodeTableTest, TheUnshiftedKeysymDecides) {
     EXPECT_EQ(table.vkForKeycode(kKeyA, 0), 65);
     EXPECT_EQ(table.vkForKeycode(kKeyA, ShiftMask), 65);
     EXPECT_EQ(table.vkForKeycode(kKeyA, LockMask), 65);
@@ -93,8 +145,7 @@ TEST_F(KeycodeTableTest, TheUnshiftedKeysymDecides)
         EXPECT_EQ(table.vkForKeycode(keycode, 0), 0) << keycode;
 }
 
-TEST_F(KeycodeTableTest, KeypadFollowsNumLockAsWindowsDoes)
-{
+TEST_F(KeycodeTableTest, KeypadFollowsNumLockAsWindowsDoes) {
     EXPECT_EQ(table.vkForKeycode(kKeypadEnd, 0), 35);
     EXPECT_EQ(table.vkForKeycode(kKeypadEnd, Mod2Mask), 97);
     EXPECT_EQ(table.vkForKeycode(kKeypadEnd, Mod2Mask | ShiftMask), 35);
@@ -102,13 +153,12 @@ TEST_F(KeycodeTableTest, KeypadFollowsNumLockAsWindowsDoes)
     EXPECT_EQ(table.vkForKeycode(kKeypadAdd, Mod2Mask), 107);
 }
 
-TEST_F(KeycodeTableTest, KeycodeForInjection)
-{
+TEST_F(KeycodeTableTest, KeycodeForInjection) {
     EXPECT_EQ(table.keycodeForVk(65), kKeyA);
     EXPECT_EQ(table.keycodeForVk(49), kKeyOne);
-    EXPECT_EQ(table.keycodeForVk(97), kKeypadEnd);      // KP_1 sits on the second level
-    EXPECT_EQ(table.keycodeForVk(35), kKeyEnd);         // the real End key, not the keypad's
-    EXPECT_EQ(table.keycodeForVk(90), 0);               // no Z on this keyboard
+    EXPECT_EQ(table.keycodeForVk(97), kKeypadEnd); // KP_1 sits on the second level
+    EXPECT_EQ(table.keycodeForVk(35), kKeyEnd);    // the real End key, not the keypad's
+    EXPECT_EQ(table.keycodeForVk(90), 0);          // no Z on this keyboard
     EXPECT_EQ(table.keycodeForVk(0), 0);
     EXPECT_EQ(table.keycodeForVk(-3), 0);
 }

@@ -18,8 +18,7 @@ namespace {
 // 1000 moves a second for three seconds from a client that only flushes, like a busy
 // desktop: every move must arrive, in order, and the last one soon after it was made (the
 // server gives recorded events up only when some client gets a reply).
-TEST(X11CaptureLoadTest, ThousandMovesASecondArriveAllAndInOrder)
-{
+TEST(X11CaptureLoadTest, ThousandMovesASecondArriveAllAndInOrder) {
     constexpr int kMoves = 3000;
     MonotonicClock clock;
     std::vector<InputEvent> seen;
@@ -37,7 +36,8 @@ TEST(X11CaptureLoadTest, ThousandMovesASecondArriveAllAndInOrder)
     std::thread sender([&] {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kMoves; ++i) {
-            XTestFakeMotionEvent(display, DefaultScreen(display), 10 + i % 1000, 10 + i / 1000, CurrentTime);
+            XTestFakeMotionEvent(display, DefaultScreen(display), 10 + i % 1000, 10 + i / 1000,
+                                 CurrentTime);
             XFlush(display);
             std::this_thread::sleep_until(start + std::chrono::milliseconds(i + 1));
         }

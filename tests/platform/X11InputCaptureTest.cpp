@@ -1,6 +1,6 @@
+#include "platform/x11/X11InputCapture.h"
 #include "X11TestSupport.h"
 #include "platform/MonotonicClock.h"
-#include "platform/x11/X11InputCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,14 @@ namespace {
 
 class X11InputCaptureTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_EQ(xdotool({"mousemove", "10", "10"}), 0) << "xdotool and an X server are needed";
         ASSERT_TRUE(capture.install([this](const InputEvent& event) { seen.push_back(event); }));
     }
 
     // Runs xdotool and collects what the capture delivers until `count` events arrived,
     // and a little longer to catch any extra ones.
-    std::vector<InputEvent> capture_(const std::vector<std::string>& args, size_t count)
-    {
+    std::vector<InputEvent> capture_(const std::vector<std::string>& args, size_t count) {
         seen.clear();
         EXPECT_EQ(xdotool(args), 0);
         if (count > 0)
@@ -34,17 +32,20 @@ protected:
     std::vector<InputEvent> seen;
 };
 
-TEST_F(X11InputCaptureTest, SeesMovesButtonsAndKeysExactlyAndInOrder)
-{
+TEST_F(X11InputCaptureTest, SeesMovesButtonsAndKeysExactlyAndInOrder) {
     struct Case {
         std::vector<std::string> xdotoolArgs;
         std::vector<InputEvent> expected;
     };
     const Case cases[] = {
         {{"mousemove", "100", "200"}, {move(100, 200)}},
-        {{"click", "1"}, {button(MouseButton::Left, true, 100, 200), button(MouseButton::Left, false, 100, 200)}},
-        {{"click", "3"}, {button(MouseButton::Right, true, 100, 200), button(MouseButton::Right, false, 100, 200)}},
-        {{"click", "2"}, {button(MouseButton::Middle, true, 100, 200), button(MouseButton::Middle, false, 100, 200)}},
+        {{"click", "1"},
+         {button(MouseButton::Left, true, 100, 200), button(MouseButton::Left, false, 100, 200)}},
+        {{"click", "3"},
+         {button(MouseButton::Right, true, 100, 200), button(MouseButton::Right, false, 100, 200)}},
+        {{"click", "2"},
+         {button(MouseButton::Middle, true, 100, 200),
+          button(MouseButton::Middle, false, 100, 200)}},
         // Wheel turns and extra buttons are passed over.
         {{"click", "4", "click", "5", "click", "6", "click", "7", "click", "8", "click", "1"},
          {button(MouseButton::Left, true, 100, 200), button(MouseButton::Left, false, 100, 200)}},
@@ -57,24 +58,27 @@ TEST_F(X11InputCaptureTest, SeesMovesButtonsAndKeysExactlyAndInOrder)
         // xdotool releases a combination in the order it pressed it.
         {{"key", "shift+a"}, {key(160, true), key(65, true), key(160, false), key(65, false)}},
         {{"key", "ctrl+alt+Delete"},
-         {key(162, true), key(164, true), key(46, true), key(162, false), key(164, false), key(46, false)}},
+         {key(162, true), key(164, true), key(46, true), key(162, false), key(164, false),
+          key(46, false)}},
         {{"key", "F1", "F12", "Return", "BackSpace"},
          {key(112, true), key(112, false), key(123, true), key(123, false), key(13, true),
           key(13, false), key(8, true), key(8, false)}},
-        {{"key", "Escape", "space", "Tab", "Prior", "Next", "Home", "End", "Left", "Up", "Right", "Down"},
-         {key(27, true), key(27, false), key(32, true), key(32, false), key(9, true), key(9, false),
-          key(33, true), key(33, false), key(34, true), key(34, false), key(36, true), key(36, false),
-          key(35, true), key(35, false), key(37, true), key(37, false), key(38, true), key(38, false),
-          key(39, true), key(39, false), key(40, true), key(40, false)}},
+        {{"key", "Escape", "space", "Tab", "Prior", "Next", "Home", "End", "Left", "Up", "Right",
+          "Down"},
+         {key(27, true),  key(27, false), key(32, true),  key(32, false), key(9, true),
+          key(9, false),  key(33, true),  key(33, false), key(34, true),  key(34, false),
+          key(36, true),  key(36, false), key(35, true),  key(35, false), key(37, true),
+          key(37, false), key(38, true),  key(38, false), key(39, true),  key(39, false),
+          key(40, true),  key(40, false)}},
     };
     for (const Case& c : cases) {
         const auto got = capture_(c.xdotoolArgs, c.expected.size());
-        EXPECT_EQ(describe(got), describe(c.expected)) << "xdotool " << c.xdotoolArgs[0] << " " << c.xdotoolArgs[1];
+        EXPECT_EQ(describe(got), describe(c.expected))
+            << "xdotool " << c.xdotoolArgs[0] << " " << c.xdotoolArgs[1];
     }
 }
 
-TEST_F(X11InputCaptureTest, KeypadFollowsNumLock)
-{
+TEST_F(X11InputCaptureTest, KeypadFollowsNumLock) {
     // With NumLock off the keypad gives the navigation codes, with it on the digits.
     EXPECT_EQ(describe(capture_({"key", "KP_End"}, 2)), describe({key(35, true), key(35, false)}));
     capture_({"key", "Num_Lock"}, 2);
@@ -82,12 +86,11 @@ TEST_F(X11InputCaptureTest, KeypadFollowsNumLock)
     capture_({"key", "Num_Lock"}, 2);
 }
 
-TEST_F(X11InputCaptureTest, EventTimesAreTheEventsOwnInTheMonotonicDomain)
-{
+TEST_F(X11InputCaptureTest, EventTimesAreTheEventsOwnInTheMonotonicDomain) {
     MonotonicClock clock;
     const int64_t before = clock.nowMs();
-    const auto got = capture_({"mousemove", "300", "300", "sleep", "0.2", "mousemove", "301", "300",
-                               "click", "1"}, 4);
+    const auto got = capture_(
+        {"mousemove", "300", "300", "sleep", "0.2", "mousemove", "301", "300", "click", "1"}, 4);
     const int64_t after = clock.nowMs();
     ASSERT_EQ(got.size(), 4u) << describe(got);
     for (size_t i = 0; i < got.size(); ++i) {
@@ -104,8 +107,7 @@ TEST_F(X11InputCaptureTest, EventTimesAreTheEventsOwnInTheMonotonicDomain)
 
 // The server repeats a held key as further presses without releases, as Windows does;
 // the keyboard recorder relies on it to write a single press row.
-TEST_F(X11InputCaptureTest, HeldKeyRepeatsAsPressesWithoutReleases)
-{
+TEST_F(X11InputCaptureTest, HeldKeyRepeatsAsPressesWithoutReleases) {
     const auto got = capture_({"keydown", "a", "sleep", "1", "keyup", "a"}, 3);
     ASSERT_GE(got.size(), 3u) << describe(got);
     for (size_t i = 0; i + 1 < got.size(); ++i)
@@ -113,8 +115,7 @@ TEST_F(X11InputCaptureTest, HeldKeyRepeatsAsPressesWithoutReleases)
     EXPECT_EQ(describe(got.back()), describe(key(65, false)));
 }
 
-TEST_F(X11InputCaptureTest, KeysWithoutCodeAreCountedNotDelivered)
-{
+TEST_F(X11InputCaptureTest, KeysWithoutCodeAreCountedNotDelivered) {
     capture.takeUnmappedKeyCount();
     const auto got = capture_({"key", "XF86AudioMute", "key", "b"}, 2);
     EXPECT_EQ(describe(got), describe({key(66, true), key(66, false)}));
@@ -122,8 +123,7 @@ TEST_F(X11InputCaptureTest, KeysWithoutCodeAreCountedNotDelivered)
     EXPECT_EQ(capture.takeUnmappedKeyCount(), 0);
 }
 
-TEST_F(X11InputCaptureTest, RemovedCaptureDeliversNothingAndCanBeInstalledAgain)
-{
+TEST_F(X11InputCaptureTest, RemovedCaptureDeliversNothingAndCanBeInstalledAgain) {
     capture.remove();
     EXPECT_FALSE(capture.isInstalled());
     EXPECT_TRUE(capture_({"mousemove", "50", "60", "click", "1"}, 0).empty());
@@ -135,15 +135,15 @@ TEST_F(X11InputCaptureTest, RemovedCaptureDeliversNothingAndCanBeInstalledAgain)
     EXPECT_EQ(describe(capture_({"mousemove", "70", "80"}, 1)), describe({move(70, 80)}));
 }
 
-TEST_F(X11InputCaptureTest, HandlerMayRemoveTheCapture)
-{
+TEST_F(X11InputCaptureTest, HandlerMayRemoveTheCapture) {
     capture.remove();
     int calls = 0;
     ASSERT_TRUE(capture.install([&](const InputEvent&) {
         ++calls;
         capture.remove();
     }));
-    EXPECT_EQ(xdotool({"mousemove", "90", "90", "mousemove", "91", "91", "mousemove", "92", "92"}), 0);
+    EXPECT_EQ(xdotool({"mousemove", "90", "90", "mousemove", "91", "91", "mousemove", "92", "92"}),
+              0);
     pumpUntil([&] { return calls > 0; });
     pumpFor(100ms);
     EXPECT_EQ(calls, 1);

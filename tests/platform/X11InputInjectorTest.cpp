@@ -1,7 +1,7 @@
+#include "platform/x11/X11InputInjector.h"
 #include "X11TestSupport.h"
 #include "platform/x11/KeyMap.h"
 #include "platform/x11/X11InputCapture.h"
-#include "platform/x11/X11InputInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,13 @@ constexpr int kVkNumLock = 144;
 // The capture is the witness: what it sees is what the server did with the injected input.
 class X11InputInjectorTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(injector.isAvailable()) << "an X server with XTEST is needed";
         injector.moveCursor(1, 1);
         ASSERT_TRUE(witness.install([this](const InputEvent& event) { seen.push_back(event); }));
     }
 
-    void waitFor(size_t count)
-    {
+    void waitFor(size_t count) {
         pumpUntil([&] { return seen.size() >= count; });
         pumpFor(100ms);
     }
@@ -38,8 +36,7 @@ protected:
     std::vector<InputEvent> seen;
 };
 
-TEST_F(X11InputInjectorTest, WitnessSeesInjectedInputInOrder)
-{
+TEST_F(X11InputInjectorTest, WitnessSeesInjectedInputInOrder) {
     injector.moveCursor(300, 400);
     EXPECT_EQ(injector.cursorPos().x, 300);
     EXPECT_EQ(injector.cursorPos().y, 400);
@@ -61,19 +58,26 @@ TEST_F(X11InputInjectorTest, WitnessSeesInjectedInputInOrder)
 
     const std::vector<InputEvent> expected = {
         move(300, 400),
-        button(MouseButton::Left, true, 300, 400), button(MouseButton::Left, false, 300, 400),
-        button(MouseButton::Right, true, 300, 400), button(MouseButton::Right, false, 300, 400),
-        move(301, 402), button(MouseButton::Middle, true, 301, 402),
-        move(1919, 1079), button(MouseButton::Middle, false, 1919, 1079),
-        key(160, true), key(65, true), key(65, false), key(160, false),
-        key(165, true), key(165, false),
+        button(MouseButton::Left, true, 300, 400),
+        button(MouseButton::Left, false, 300, 400),
+        button(MouseButton::Right, true, 300, 400),
+        button(MouseButton::Right, false, 300, 400),
+        move(301, 402),
+        button(MouseButton::Middle, true, 301, 402),
+        move(1919, 1079),
+        button(MouseButton::Middle, false, 1919, 1079),
+        key(160, true),
+        key(65, true),
+        key(65, false),
+        key(160, false),
+        key(165, true),
+        key(165, false),
     };
     waitFor(expected.size());
     EXPECT_EQ(describe(seen), describe(expected));
 }
 
-TEST_F(X11InputInjectorTest, EveryCodeOfTheKeyboardComesBackAsItself)
-{
+TEST_F(X11InputInjectorTest, EveryCodeOfTheKeyboardComesBackAsItself) {
     // NumLock on, so the keypad gives its digit codes back; the lock key itself is left
     // out of the sweep.
     ASSERT_TRUE(injector.key(kVkNumLock, true));
@@ -83,8 +87,8 @@ TEST_F(X11InputInjectorTest, EveryCodeOfTheKeyboardComesBackAsItself)
 
     // Codes whose key answers with another code, as on Windows.
     const std::map<int, int> answeredAs = {
-        {3, 19},    // Break is Ctrl+Pause: the key is Pause
-        {12, 101},  // Clear is keypad 5 with NumLock off; with it on, the key gives 5
+        {3, 19},   // Break is Ctrl+Pause: the key is Pause
+        {12, 101}, // Clear is keypad 5 with NumLock off; with it on, the key gives 5
     };
     std::set<int> codes;
     for (const KeyMapEntry& entry : KeyMap::entries())
@@ -114,23 +118,20 @@ TEST_F(X11InputInjectorTest, EveryCodeOfTheKeyboardComesBackAsItself)
     injector.key(kVkNumLock, false);
 }
 
-TEST_F(X11InputInjectorTest, CodeWithoutKeyInjectsNothing)
-{
+TEST_F(X11InputInjectorTest, CodeWithoutKeyInjectsNothing) {
     for (int vk : {0, 7, 124 /* F13: not on this keyboard */, 255, -1, 4096})
         EXPECT_FALSE(injector.key(vk, true)) << vk;
     pumpFor(200ms);
     EXPECT_TRUE(seen.empty()) << describe(seen);
 }
 
-TEST_F(X11InputInjectorTest, CursorPositionFollowsOtherClients)
-{
+TEST_F(X11InputInjectorTest, CursorPositionFollowsOtherClients) {
     ASSERT_EQ(xdotool({"mousemove", "555", "444"}), 0);
     EXPECT_EQ(injector.cursorPos().x, 555);
     EXPECT_EQ(injector.cursorPos().y, 444);
 }
 
-TEST_F(X11InputInjectorTest, ThreadsInjectingAtOnceLoseNothing)
-{
+TEST_F(X11InputInjectorTest, ThreadsInjectingAtOnceLoseNothing) {
     constexpr int kThreads = 4;
     constexpr int kMoves = 200;
     std::vector<std::thread> threads;
@@ -147,7 +148,8 @@ TEST_F(X11InputInjectorTest, ThreadsInjectingAtOnceLoseNothing)
     for (const InputEvent& event : seen) {
         const int t = event.x - 100;
         ASSERT_TRUE(t >= 0 && t < kThreads) << describe(event);
-        EXPECT_EQ(event.y - 100, next[static_cast<size_t>(t)]++) << "moves of one thread out of order";
+        EXPECT_EQ(event.y - 100, next[static_cast<size_t>(t)]++)
+            << "moves of one thread out of order";
     }
 }
 

@@ -7,14 +7,14 @@
 
 namespace vorlen {
 
-bool KeycodeTable::load(Display* display)
-{
+bool KeycodeTable::load(Display* display) {
     int minKeycode = 0;
     int maxKeycode = 0;
     XDisplayKeycodes(display, &minKeycode, &maxKeycode);
     const int count = maxKeycode - minKeycode + 1;
     int perKeycode = 0;
-    KeySym* syms = XGetKeyboardMapping(display, static_cast<KeyCode>(minKeycode), count, &perKeycode);
+    KeySym* syms =
+        XGetKeyboardMapping(display, static_cast<KeyCode>(minKeycode), count, &perKeycode);
     if (!syms || perKeycode < 1) {
         if (syms)
             XFree(syms);
@@ -42,8 +42,7 @@ bool KeycodeTable::load(Display* display)
     return true;
 }
 
-void KeycodeTable::setKeysyms(int keycode, unsigned long unshifted, unsigned long second)
-{
+void KeycodeTable::setKeysyms(int keycode, unsigned long unshifted, unsigned long second) {
     if (keycode <= 0 || keycode >= kKeycodes)
         return;
     Key& key = m_keys[static_cast<size_t>(keycode)];
@@ -54,8 +53,7 @@ void KeycodeTable::setKeysyms(int keycode, unsigned long unshifted, unsigned lon
     key.keypad = IsKeypadKey(unshifted) && IsKeypadKey(second);
 }
 
-int KeycodeTable::vkForKeycode(int keycode, unsigned state) const
-{
+int KeycodeTable::vkForKeycode(int keycode, unsigned state) const {
     if (keycode <= 0 || keycode >= kKeycodes)
         return 0;
     const Key& key = m_keys[static_cast<size_t>(keycode)];
@@ -63,8 +61,7 @@ int KeycodeTable::vkForKeycode(int keycode, unsigned state) const
     return digits && key.vks[1] ? key.vks[1] : key.vks[0];
 }
 
-int KeycodeTable::keycodeForVk(int vk) const
-{
+int KeycodeTable::keycodeForVk(int vk) const {
     const unsigned long wanted = KeyMap::keysymForVk(vk);
     // Like XKeysymToKeycode: the first keycode carrying the keysym, unshifted places first.
     for (int level = 0; wanted != NoSymbol && level < 2; ++level)

@@ -9,8 +9,7 @@ namespace vorlen {
 
 namespace {
 
-unsigned xModifierMask(unsigned modifiers)
-{
+unsigned xModifierMask(unsigned modifiers) {
     unsigned mask = 0;
     if (modifiers & kModAlt)
         mask |= Mod1Mask;
@@ -23,8 +22,7 @@ unsigned xModifierMask(unsigned modifiers)
 
 } // namespace
 
-X11HotkeyRegistry::X11HotkeyRegistry()
-{
+X11HotkeyRegistry::X11HotkeyRegistry() {
     m_display = XOpenDisplay(nullptr);
     if (m_display && !m_keys.load(m_display)) {
         XCloseDisplay(m_display);
@@ -32,16 +30,14 @@ X11HotkeyRegistry::X11HotkeyRegistry()
     }
 }
 
-X11HotkeyRegistry::~X11HotkeyRegistry()
-{
+X11HotkeyRegistry::~X11HotkeyRegistry() {
     unregisterAll();
     m_notifier.reset();
     if (m_display)
         XCloseDisplay(m_display);
 }
 
-bool X11HotkeyRegistry::registerHotkey(int vk, unsigned modifiers, std::function<void()> action)
-{
+bool X11HotkeyRegistry::registerHotkey(int vk, unsigned modifiers, std::function<void()> action) {
     if (!m_display)
         return false;
     const int keycode = m_keys.keycodeForVk(vk);
@@ -55,8 +51,8 @@ bool X11HotkeyRegistry::registerHotkey(int vk, unsigned modifiers, std::function
     }
     {
         X11ErrorTrap trap(m_display);
-        XGrabKey(m_display, keycode, grab.second, DefaultRootWindow(m_display), True,
-                 GrabModeAsync, GrabModeAsync);
+        XGrabKey(m_display, keycode, grab.second, DefaultRootWindow(m_display), True, GrabModeAsync,
+                 GrabModeAsync);
         // BadAccess: another client holds the key; the hotkey is then silently missing.
         if (trap.sync() != 0)
             return false;
@@ -70,23 +66,20 @@ bool X11HotkeyRegistry::registerHotkey(int vk, unsigned modifiers, std::function
 
 // The lock keys add modifier bits, and a grab matches only its exact set. A variant another
 // client holds is left to it: the key still works with the locks off.
-void X11HotkeyRegistry::grabVariants(int keycode, unsigned mask)
-{
+void X11HotkeyRegistry::grabVariants(int keycode, unsigned mask) {
     const unsigned numLock = m_keys.numLockMask();
     for (unsigned locks : {unsigned(LockMask), numLock, LockMask | numLock})
         XGrabKey(m_display, keycode, mask | locks, DefaultRootWindow(m_display), True,
                  GrabModeAsync, GrabModeAsync);
 }
 
-void X11HotkeyRegistry::ungrab(int keycode, unsigned mask)
-{
+void X11HotkeyRegistry::ungrab(int keycode, unsigned mask) {
     const unsigned numLock = m_keys.numLockMask();
     for (unsigned locks : {0u, unsigned(LockMask), numLock, LockMask | numLock})
         XUngrabKey(m_display, keycode, mask | locks, DefaultRootWindow(m_display));
 }
 
-void X11HotkeyRegistry::unregisterAll()
-{
+void X11HotkeyRegistry::unregisterAll() {
     if (!m_display)
         return;
     for (const auto& [grab, action] : m_actions)
@@ -95,28 +88,25 @@ void X11HotkeyRegistry::unregisterAll()
     XSync(m_display, False);
 }
 
-void X11HotkeyRegistry::watchConnection()
-{
+void X11HotkeyRegistry::watchConnection() {
     if (!m_notifier) {
-        m_notifier = std::make_unique<QSocketNotifier>(ConnectionNumber(m_display),
-                                                       QSocketNotifier::Read);
+        m_notifier =
+            std::make_unique<QSocketNotifier>(ConnectionNumber(m_display), QSocketNotifier::Read);
         QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
                          [this] { processEvents(); });
     }
     // The round trips above may have read events into Xlib's queue, where the socket
     // notifier cannot see them.
     if (XEventsQueued(m_display, QueuedAlready) > 0)
-        QMetaObject::invokeMethod(m_notifier.get(), [this] { processEvents(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_notifier.get(), [this] { processEvents(); }, Qt::QueuedConnection);
 }
 
-unsigned X11HotkeyRegistry::lockMasks() const
-{
+unsigned X11HotkeyRegistry::lockMasks() const {
     return LockMask | m_keys.numLockMask();
 }
 
-void X11HotkeyRegistry::processEvents()
-{
+void X11HotkeyRegistry::processEvents() {
     while (XPending(m_display) > 0) {
         XEvent event;
         XNextEvent(m_display, &event);
@@ -126,7 +116,8 @@ void X11HotkeyRegistry::processEvents()
         }
         if (event.type != KeyPress)
             continue;
-        const unsigned modifiers = event.xkey.state & ~lockMasks() & (ShiftMask | ControlMask | Mod1Mask);
+        const unsigned modifiers =
+            event.xkey.state & ~lockMasks() & (ShiftMask | ControlMask | Mod1Mask);
         auto found = m_actions.find({static_cast<int>(event.xkey.keycode), modifiers});
         if (found == m_actions.end())
             continue;

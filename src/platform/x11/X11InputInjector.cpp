@@ -5,8 +5,7 @@
 
 namespace vorlen {
 
-X11InputInjector::X11InputInjector()
-{
+X11InputInjector::X11InputInjector() {
     m_display = XOpenDisplay(nullptr);
     if (!m_display)
         return;
@@ -21,14 +20,12 @@ X11InputInjector::X11InputInjector()
     }
 }
 
-X11InputInjector::~X11InputInjector()
-{
+X11InputInjector::~X11InputInjector() {
     if (m_display)
         XCloseDisplay(m_display);
 }
 
-void X11InputInjector::moveCursor(int x, int y)
-{
+void X11InputInjector::moveCursor(int x, int y) {
     std::lock_guard lock(m_mutex);
     if (!m_display)
         return;
@@ -36,8 +33,7 @@ void X11InputInjector::moveCursor(int x, int y)
     finishEvent();
 }
 
-CursorPos X11InputInjector::cursorPos()
-{
+CursorPos X11InputInjector::cursorPos() {
     std::lock_guard lock(m_mutex);
     CursorPos pos;
     if (!m_display)
@@ -47,13 +43,12 @@ CursorPos X11InputInjector::cursorPos()
     int windowX = 0;
     int windowY = 0;
     unsigned mask = 0;
-    XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &pos.x, &pos.y,
-                  &windowX, &windowY, &mask);
+    XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &pos.x, &pos.y, &windowX,
+                  &windowY, &mask);
     return pos;
 }
 
-void X11InputInjector::mouseButton(MouseButton button, bool down)
-{
+void X11InputInjector::mouseButton(MouseButton button, bool down) {
     unsigned xButton = 0;
     switch (button) {
     case MouseButton::Left:
@@ -75,8 +70,7 @@ void X11InputInjector::mouseButton(MouseButton button, bool down)
     finishEvent();
 }
 
-bool X11InputInjector::key(int vk, bool down)
-{
+bool X11InputInjector::key(int vk, bool down) {
     std::lock_guard lock(m_mutex);
     if (!m_display)
         return false;
@@ -91,15 +85,13 @@ bool X11InputInjector::key(int vk, bool down)
 
 // Without the round trip the event can sit in the server's recording buffers for up to a
 // second.
-void X11InputInjector::finishEvent()
-{
+void X11InputInjector::finishEvent() {
     XSync(m_display, False);
     takeEvents(QueuedAlready);
 }
 
 // Every client is sent MappingNotify when the keyboard changes; nothing else comes here.
-void X11InputInjector::takeEvents(int mode)
-{
+void X11InputInjector::takeEvents(int mode) {
     bool remapped = false;
     while (XEventsQueued(m_display, mode) > 0) {
         XEvent event;
