@@ -11,17 +11,33 @@
 using namespace vorlen;
 
 TEST(KeyMap, EveryCodeTurnsIntoAKeysymThatTurnsBackIntoIt) {
-    std::set<int> codes;
+    std::set<int> capturedCodes;
+    std::set<unsigned long> keysyms;
     for (const KeyMapEntry& entry : KeyMap::entries()) {
+        if (entry.way == KeyMapWay::ToKeysym)
+            continue;
+        EXPECT_TRUE(keysyms.insert(entry.keysym).second)
+            << "keysym 0x" << std::hex << entry.keysym << " has two codes";
         EXPECT_EQ(KeyMap::vkForKeysym(entry.keysym), entry.vk)
             << "keysym 0x" << std::hex << entry.keysym;
-        codes.insert(entry.vk);
+        capturedCodes.insert(entry.vk);
     }
-    for (int vk : codes) {
+    for (int vk : capturedCodes) {
         const unsigned long keysym = KeyMap::keysymForVk(vk);
         ASSERT_NE(keysym, static_cast<unsigned long>(NoSymbol))
-            << "code " << vk << " has no preferred keysym";
+            << "code " << vk << " has no keysym";
         EXPECT_EQ(KeyMap::vkForKeysym(keysym), vk) << "code " << vk;
+    }
+}
+
+// Windows' generic Shift, Ctrl and Alt codes can be played; they press the left-hand key,
+// which a capture reports with its own code.
+TEST(KeyMap, GenericModifierCodesPressTheLeftKey) {
+    const std::pair<int, unsigned long> cases[] = {
+        {16, XK_Shift_L}, {17, XK_Control_L}, {18, XK_Alt_L}};
+    for (const auto& [vk, keysym] : cases) {
+        EXPECT_EQ(KeyMap::keysymForVk(vk), keysym) << vk;
+        EXPECT_NE(KeyMap::vkForKeysym(keysym), vk) << vk;
     }
 }
 

@@ -88,6 +88,8 @@ TEST_F(X11InputInjectorTest, EveryCodeOfTheKeyboardComesBackAsItself) {
     // Codes whose key answers with another code, as on Windows.
     const std::map<int, int> answeredAs = {
         {3, 19},   // Break is Ctrl+Pause: the key is Pause
+        {16, 160}, // generic Shift, Ctrl and Alt press the left-hand key
+        {17, 162}, {18, 164},
         {12, 101}, // Clear is keypad 5 with NumLock off; with it on, the key gives 5
     };
     std::set<int> codes;

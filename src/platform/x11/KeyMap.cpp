@@ -17,6 +17,9 @@ constexpr int kVkBack = 8;
 constexpr int kVkTab = 9;
 constexpr int kVkClear = 12;
 constexpr int kVkReturn = 13;
+constexpr int kVkShift = 16;
+constexpr int kVkControl = 17;
+constexpr int kVkMenu = 18;
 constexpr int kVkPause = 19;
 constexpr int kVkCapital = 20;
 constexpr int kVkEscape = 27;
@@ -49,86 +52,89 @@ constexpr int kVkOem102 = 226;
 
 std::vector<KeyMapEntry> buildTable() {
     std::vector<KeyMapEntry> table = {
-        {XK_BackSpace, kVkBack, true},
-        {XK_Tab, kVkTab, true},
-        {XK_ISO_Left_Tab, kVkTab, false},
-        {XK_Clear, kVkClear, true},
-        {XK_Return, kVkReturn, true},
-        {XK_KP_Enter, kVkReturn, false},
-        {XK_Pause, kVkPause, true},
-        {XK_Break, kVkCancel, true},
-        {XK_Caps_Lock, kVkCapital, true},
-        {XK_Escape, kVkEscape, true},
-        {XK_space, kVkSpace, true},
-        {XK_KP_Space, kVkSpace, false},
-        {XK_Prior, kVkPrior, true},
-        {XK_Next, kVkNext, true},
-        {XK_End, kVkEnd, true},
-        {XK_Home, kVkHome, true},
-        {XK_Left, kVkLeft, true},
-        {XK_Up, kVkUp, true},
-        {XK_Right, kVkRight, true},
-        {XK_Down, kVkDown, true},
-        {XK_Print, kVkSnapshot, true},
-        {XK_Sys_Req, kVkSnapshot, false},
-        {XK_Insert, kVkInsert, true},
-        {XK_Delete, kVkDelete, true},
-        {XK_Super_L, kVkLWin, true},
-        {XK_Super_R, kVkRWin, true},
-        {XK_Menu, kVkApps, true},
-        {XK_KP_Multiply, 106, true},
-        {XK_KP_Add, 107, true},
-        {XK_KP_Separator, 108, true},
-        {XK_KP_Subtract, 109, true},
-        {XK_KP_Decimal, 110, true},
-        {XK_KP_Divide, 111, true},
+        {XK_BackSpace, kVkBack, KeyMapWay::Both},
+        {XK_Tab, kVkTab, KeyMapWay::Both},
+        {XK_ISO_Left_Tab, kVkTab, KeyMapWay::ToCode},
+        {XK_Clear, kVkClear, KeyMapWay::Both},
+        {XK_Return, kVkReturn, KeyMapWay::Both},
+        {XK_KP_Enter, kVkReturn, KeyMapWay::ToCode},
+        {XK_Pause, kVkPause, KeyMapWay::Both},
+        {XK_Break, kVkCancel, KeyMapWay::Both},
+        {XK_Caps_Lock, kVkCapital, KeyMapWay::Both},
+        {XK_Escape, kVkEscape, KeyMapWay::Both},
+        {XK_space, kVkSpace, KeyMapWay::Both},
+        {XK_KP_Space, kVkSpace, KeyMapWay::ToCode},
+        {XK_Prior, kVkPrior, KeyMapWay::Both},
+        {XK_Next, kVkNext, KeyMapWay::Both},
+        {XK_End, kVkEnd, KeyMapWay::Both},
+        {XK_Home, kVkHome, KeyMapWay::Both},
+        {XK_Left, kVkLeft, KeyMapWay::Both},
+        {XK_Up, kVkUp, KeyMapWay::Both},
+        {XK_Right, kVkRight, KeyMapWay::Both},
+        {XK_Down, kVkDown, KeyMapWay::Both},
+        {XK_Print, kVkSnapshot, KeyMapWay::Both},
+        {XK_Sys_Req, kVkSnapshot, KeyMapWay::ToCode},
+        {XK_Insert, kVkInsert, KeyMapWay::Both},
+        {XK_Delete, kVkDelete, KeyMapWay::Both},
+        {XK_Super_L, kVkLWin, KeyMapWay::Both},
+        {XK_Super_R, kVkRWin, KeyMapWay::Both},
+        {XK_Menu, kVkApps, KeyMapWay::Both},
+        {XK_KP_Multiply, 106, KeyMapWay::Both},
+        {XK_KP_Add, 107, KeyMapWay::Both},
+        {XK_KP_Separator, 108, KeyMapWay::Both},
+        {XK_KP_Subtract, 109, KeyMapWay::Both},
+        {XK_KP_Decimal, 110, KeyMapWay::Both},
+        {XK_KP_Divide, 111, KeyMapWay::Both},
         // The keypad with NumLock off gives the navigation codes, as on Windows.
-        {XK_KP_Insert, kVkInsert, false},
-        {XK_KP_End, kVkEnd, false},
-        {XK_KP_Down, kVkDown, false},
-        {XK_KP_Next, kVkNext, false},
-        {XK_KP_Left, kVkLeft, false},
-        {XK_KP_Begin, kVkClear, false},
-        {XK_KP_Right, kVkRight, false},
-        {XK_KP_Home, kVkHome, false},
-        {XK_KP_Up, kVkUp, false},
-        {XK_KP_Prior, kVkPrior, false},
-        {XK_KP_Delete, kVkDelete, false},
-        {XK_Num_Lock, kVkNumLock, true},
-        {XK_Scroll_Lock, kVkScroll, true},
-        {XK_Shift_L, kVkLShift, true},
-        {XK_Shift_R, kVkRShift, true},
-        {XK_Control_L, kVkLControl, true},
-        {XK_Control_R, kVkRControl, true},
-        {XK_Alt_L, kVkLMenu, true},
-        {XK_Alt_R, kVkRMenu, true},
-        {XK_Meta_L, kVkLMenu, false},
-        {XK_Meta_R, kVkRMenu, false},
-        {XK_ISO_Level3_Shift, kVkRMenu, false},
-        {XK_semicolon, 186, true},
-        {XK_equal, 187, true},
-        {XK_comma, 188, true},
-        {XK_minus, 189, true},
-        {XK_period, 190, true},
-        {XK_slash, 191, true},
-        {XK_grave, 192, true},
-        {XK_bracketleft, 219, true},
-        {XK_backslash, 220, true},
-        {XK_bracketright, 221, true},
-        {XK_apostrophe, 222, true},
+        {XK_KP_Insert, kVkInsert, KeyMapWay::ToCode},
+        {XK_KP_End, kVkEnd, KeyMapWay::ToCode},
+        {XK_KP_Down, kVkDown, KeyMapWay::ToCode},
+        {XK_KP_Next, kVkNext, KeyMapWay::ToCode},
+        {XK_KP_Left, kVkLeft, KeyMapWay::ToCode},
+        {XK_KP_Begin, kVkClear, KeyMapWay::ToCode},
+        {XK_KP_Right, kVkRight, KeyMapWay::ToCode},
+        {XK_KP_Home, kVkHome, KeyMapWay::ToCode},
+        {XK_KP_Up, kVkUp, KeyMapWay::ToCode},
+        {XK_KP_Prior, kVkPrior, KeyMapWay::ToCode},
+        {XK_KP_Delete, kVkDelete, KeyMapWay::ToCode},
+        {XK_Num_Lock, kVkNumLock, KeyMapWay::Both},
+        {XK_Scroll_Lock, kVkScroll, KeyMapWay::Both},
+        {XK_Shift_L, kVkShift, KeyMapWay::ToKeysym},
+        {XK_Control_L, kVkControl, KeyMapWay::ToKeysym},
+        {XK_Alt_L, kVkMenu, KeyMapWay::ToKeysym},
+        {XK_Shift_L, kVkLShift, KeyMapWay::Both},
+        {XK_Shift_R, kVkRShift, KeyMapWay::Both},
+        {XK_Control_L, kVkLControl, KeyMapWay::Both},
+        {XK_Control_R, kVkRControl, KeyMapWay::Both},
+        {XK_Alt_L, kVkLMenu, KeyMapWay::Both},
+        {XK_Alt_R, kVkRMenu, KeyMapWay::Both},
+        {XK_Meta_L, kVkLMenu, KeyMapWay::ToCode},
+        {XK_Meta_R, kVkRMenu, KeyMapWay::ToCode},
+        {XK_ISO_Level3_Shift, kVkRMenu, KeyMapWay::ToCode},
+        {XK_semicolon, 186, KeyMapWay::Both},
+        {XK_equal, 187, KeyMapWay::Both},
+        {XK_comma, 188, KeyMapWay::Both},
+        {XK_minus, 189, KeyMapWay::Both},
+        {XK_period, 190, KeyMapWay::Both},
+        {XK_slash, 191, KeyMapWay::Both},
+        {XK_grave, 192, KeyMapWay::Both},
+        {XK_bracketleft, 219, KeyMapWay::Both},
+        {XK_backslash, 220, KeyMapWay::Both},
+        {XK_bracketright, 221, KeyMapWay::Both},
+        {XK_apostrophe, 222, KeyMapWay::Both},
         // The extra key of 105-key keyboards, between left Shift and Z.
-        {XK_less, kVkOem102, true},
+        {XK_less, kVkOem102, KeyMapWay::Both},
     };
     for (int i = 0; i < 26; ++i) {
-        table.push_back({XK_a + static_cast<unsigned long>(i), 'A' + i, true});
-        table.push_back({XK_A + static_cast<unsigned long>(i), 'A' + i, false});
+        table.push_back({XK_a + static_cast<unsigned long>(i), 'A' + i, KeyMapWay::Both});
+        table.push_back({XK_A + static_cast<unsigned long>(i), 'A' + i, KeyMapWay::ToCode});
     }
     for (int i = 0; i < 10; ++i) {
-        table.push_back({XK_0 + static_cast<unsigned long>(i), '0' + i, true});
-        table.push_back({XK_KP_0 + static_cast<unsigned long>(i), kVkNumpad0 + i, true});
+        table.push_back({XK_0 + static_cast<unsigned long>(i), '0' + i, KeyMapWay::Both});
+        table.push_back({XK_KP_0 + static_cast<unsigned long>(i), kVkNumpad0 + i, KeyMapWay::Both});
     }
     for (int i = 0; i < 24; ++i)
-        table.push_back({XK_F1 + static_cast<unsigned long>(i), kVkF1 + i, true});
+        table.push_back({XK_F1 + static_cast<unsigned long>(i), kVkF1 + i, KeyMapWay::Both});
     return table;
 }
 
@@ -138,6 +144,7 @@ struct Lookup {
     std::array<unsigned long, 256> keysymOfVk = preferredKeysyms(entries);
 
     static std::vector<KeyMapEntry> sortedByKeysym(std::vector<KeyMapEntry> all) {
+        std::erase_if(all, [](const KeyMapEntry& e) { return e.way == KeyMapWay::ToKeysym; });
         std::sort(all.begin(), all.end(),
                   [](const KeyMapEntry& a, const KeyMapEntry& b) { return a.keysym < b.keysym; });
         return all;
@@ -145,7 +152,7 @@ struct Lookup {
     static std::array<unsigned long, 256> preferredKeysyms(const std::vector<KeyMapEntry>& all) {
         std::array<unsigned long, 256> result{};
         for (const KeyMapEntry& entry : all)
-            if (entry.preferred)
+            if (entry.way != KeyMapWay::ToCode)
                 result[static_cast<size_t>(entry.vk)] = entry.keysym;
         return result;
     }

@@ -3,13 +3,18 @@
 
 namespace vorlen {
 
+// Which way a pairing of the table is read.
+enum class KeyMapWay {
+    Both,     // the code's own keysym: captured keys give the code, injecting it gives the key
+    ToCode,   // another keysym of the code (upper-case letters, keypad with NumLock off, AltGr)
+    ToKeysym, // a code only injected (Windows' generic Shift, Ctrl, Alt: the left-hand key)
+};
+
 // One pairing of an X keysym with the Windows virtual-key code scripts store for it.
-// `preferred` marks the keysym a code turns back into for injection; the others (upper-case
-// letters, keypad keys with NumLock off, AltGr, ...) only map towards the code.
 struct KeyMapEntry {
     unsigned long keysym;
     int vk;
-    bool preferred;
+    KeyMapWay way;
 };
 
 // The one table between X keysyms and Windows virtual-key codes. Scripts store virtual-key
