@@ -1,5 +1,6 @@
 #include "X11HotkeyRegistry.h"
 #include "X11ErrorTrap.h"
+#include "X11Log.h"
 
 #include <QSocketNotifier>
 
@@ -54,8 +55,10 @@ bool X11HotkeyRegistry::registerHotkey(int vk, unsigned modifiers, std::function
         XGrabKey(m_display, keycode, grab.second, DefaultRootWindow(m_display), True, GrabModeAsync,
                  GrabModeAsync);
         // BadAccess: another client holds the key; the hotkey is then silently missing.
-        if (trap.sync() != 0)
+        if (trap.sync() != 0) {
+            qCDebug(lcX11) << "hotkey" << vk << "is held by another client";
             return false;
+        }
         grabVariants(keycode, grab.second);
         trap.sync();
     }

@@ -1,4 +1,5 @@
 #include "X11InputInjector.h"
+#include "X11Log.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -15,6 +16,7 @@ X11InputInjector::X11InputInjector() {
     int minor = 0;
     if (!XTestQueryExtension(m_display, &eventBase, &errorBase, &major, &minor) ||
         !m_keys.load(m_display)) {
+        qCWarning(lcX11) << "input injection: the X server has no XTEST extension";
         XCloseDisplay(m_display);
         m_display = nullptr;
     }

@@ -1,6 +1,7 @@
 #include "X11RecordSession.h"
 #include "CaptureDelivery.h"
 #include "X11ErrorTrap.h"
+#include "X11Log.h"
 #include "platform/MonotonicClock.h"
 
 #include <X11/Xlib.h>
@@ -50,8 +51,14 @@ bool X11RecordSession::open() {
     m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     int major = 0;
     int minor = 0;
-    if (!m_control || !m_data || m_wakeFd < 0 || !XRecordQueryVersion(m_control, &major, &minor))
+    if (!m_control || !m_data || m_wakeFd < 0) {
+        qCWarning(lcX11) << "input capture: cannot connect to the X display";
         return false;
+    }
+    if (!XRecordQueryVersion(m_control, &major, &minor)) {
+        qCWarning(lcX11) << "input capture: the X server has no RECORD extension";
+        return false;
+    }
     if (!m_keys.load(m_control))
         return false;
 
@@ -68,6 +75,8 @@ bool X11RecordSession::open() {
             m_context = 0;
     }
     XFree(range);
+    if (!m_context)
+        qCWarning(lcX11) << "input capture: the X server refused a recording context";
     return m_context != 0;
 }
 
