@@ -2,6 +2,7 @@
 #include "X11ErrorTrap.h"
 #include "X11Log.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <X11/Xlib.h>
@@ -33,7 +34,7 @@ X11HotkeyRegistry::X11HotkeyRegistry() {
 
 X11HotkeyRegistry::~X11HotkeyRegistry() {
     unregisterAll();
-    m_notifier.reset();
+    delete m_notifier; // unless the application, its parent, went first
     if (m_display)
         XCloseDisplay(m_display);
 }
@@ -93,16 +94,17 @@ void X11HotkeyRegistry::unregisterAll() {
 
 void X11HotkeyRegistry::watchConnection() {
     if (!m_notifier) {
-        m_notifier =
-            std::make_unique<QSocketNotifier>(ConnectionNumber(m_display), QSocketNotifier::Read);
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
+        // Parented to the application, so it never outlives the event dispatcher.
+        m_notifier = new QSocketNotifier(ConnectionNumber(m_display), QSocketNotifier::Read,
+                                         QCoreApplication::instance());
+        QObject::connect(m_notifier.data(), &QSocketNotifier::activated, m_notifier.data(),
                          [this] { processEvents(); });
     }
     // The round trips above may have read events into Xlib's queue, where the socket
     // notifier cannot see them.
     if (XEventsQueued(m_display, QueuedAlready) > 0)
         QMetaObject::invokeMethod(
-            m_notifier.get(), [this] { processEvents(); }, Qt::QueuedConnection);
+            m_notifier.data(), [this] { processEvents(); }, Qt::QueuedConnection);
 }
 
 unsigned X11HotkeyRegistry::lockMasks() const {

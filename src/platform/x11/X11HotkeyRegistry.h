@@ -2,11 +2,12 @@
 #include "KeycodeTable.h"
 #include "platform/HotkeyRegistry.h"
 
+#include <QPointer>
+#include <QSocketNotifier>
+
 #include <map>
-#include <memory>
 #include <utility>
 
-class QSocketNotifier;
 using Display = struct _XDisplay;
 
 namespace vorlen {
@@ -35,7 +36,7 @@ private:
 
     Display* m_display = nullptr;
     KeycodeTable m_keys;
-    std::unique_ptr<QSocketNotifier> m_notifier;
+    QPointer<QSocketNotifier> m_notifier;
     std::map<Grab, std::function<void()>> m_actions;
 };
 
