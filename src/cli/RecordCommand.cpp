@@ -12,13 +12,13 @@
 
 #include <QCoreApplication>
 
+#include "platform/VirtualKeys.h"
+
 #include <cstdio>
 
 namespace vorlen {
 
 namespace {
-
-constexpr int kVkF1 = 112;
 
 // The log lines of the recording go to stderr; nothing else of the window exists here.
 class StderrLogView final : public MainView {
@@ -98,7 +98,7 @@ int runRecord(const std::vector<std::string>& args) {
             monitor.toggleFromHotkey();
         QCoreApplication::quit();
     };
-    const bool f1 = platform.hotkeys->registerHotkey(kVkF1, 0, [&monitor] {
+    const bool f1 = platform.hotkeys->registerHotkey(vk::kF1, 0, [&monitor] {
         monitor.toggleFromHotkey();
         if (!monitor.isMonitoring())
             QCoreApplication::quit();

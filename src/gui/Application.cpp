@@ -10,10 +10,13 @@
 #include "automation/ScreenAutomation.h"
 #include "chrome/IndicatorWindow.h"
 #include "chrome/SkinEngine.h"
+#include "chrome/ToolWindowBackground.h"
 #include "editor/ListEditor.h"
 #include "editor/ReportListView.h"
 #include "platform/Platform.h"
+#include "platform/VirtualKeys.h"
 #include "playback/Playback.h"
+#include "playback/ui/DelayMethodWindow.h"
 #include "recorder/Monitor.h"
 #include "recorder/QtStillTimer.h"
 #include "recorder/ui/MonitorConfigWindow.h"
@@ -24,14 +27,6 @@
 #include <QPushButton>
 
 namespace vorlen {
-
-namespace {
-constexpr int kVkF1 = 112;
-constexpr int kVkF2 = 113;
-constexpr int kVkF3 = 114;
-constexpr int kVkF4 = 115;
-constexpr int kVkT = 84;
-} // namespace
 
 Application::Application(Platform& platform, AppState& state)
     : m_platform(platform), m_state(state), m_window(std::make_unique<MainWindow>(state)),
@@ -89,13 +84,14 @@ void Application::connectButtons()
         config.show();
         config.raise();
     };
-    actions.clearRowColours = [this] { m_editor->clearRowColours(); };
-    actions.chooseSkin = [this](int skin) {
-        if (skin < 0)
-            m_skins->detach();
-        else
-            m_skins->attach(skin);
+    actions.openDelayMethod = [this] {
+        DelayMethodWindow& delay = delayMethodWindow();
+        delay.refresh();
+        delay.show();
+        delay.raise();
     };
+    actions.clearRowColours = [this] { m_editor->clearRowColours(); };
+    actions.chooseSkin = [this](int skin) { chooseSkin(skin); };
     actions.setAero = [this](bool on) { m_skins->setAero(on ? m_window.get() : nullptr); };
     m_settingsMenu = new SettingsMenu(m_state, std::move(actions), m_window.get());
     connect(m_window->settingsButton(), &QPushButton::clicked, this, [this] {
@@ -125,10 +121,39 @@ MonitorConfigWindow& Application::monitorConfigWindow()
 {
     if (!m_monitorConfig) {
         m_monitorConfig = new MonitorConfigWindow(m_state, m_window.get());
-        m_monitorConfig->setWindowFlag(Qt::Tool);
-        m_monitorConfig->placeTop(m_window.get(), nullptr);
+        placeToolWindow(m_monitorConfig);
+        m_monitorConfig->placeTop(m_window.get(), m_delayMethod);
     }
     return *m_monitorConfig;
+}
+
+DelayMethodWindow& Application::delayMethodWindow()
+{
+    if (!m_delayMethod) {
+        m_delayMethod = new DelayMethodWindow(m_state, m_window.get());
+        placeToolWindow(m_delayMethod);
+        m_delayMethod->placeTop(m_window.get(), m_monitorConfig);
+    }
+    return *m_delayMethod;
+}
+
+void Application::placeToolWindow(QWidget* window)
+{
+    // Tool windows stand just right of the main window; their tops come from their own rules.
+    window->setWindowFlag(Qt::Tool);
+    window->move(m_window->frameGeometry().right() + 1, window->y());
+}
+
+void Application::chooseSkin(int skin)
+{
+    if (skin < 0) {
+        m_skins->detach();
+        return;
+    }
+    for (QWidget* tool : {static_cast<QWidget*>(m_monitorConfig), static_cast<QWidget*>(m_delayMethod)})
+        if (tool)
+            setToolWindowBackground(tool, skin == kLightSkinIndex);
+    m_skins->attach(skin);
 }
 
 bool Application::startUp()
@@ -169,11 +194,11 @@ void Application::applySkinSettings()
 void Application::registerHotkeys()
 {
     HotkeyRegistry& hotkeys = *m_platform.hotkeys;
-    hotkeys.registerHotkey(kVkF1, 0, [this] { m_monitor->toggleFromHotkey(); });
-    hotkeys.registerHotkey(kVkF2, 0, [this] { m_playback->toggleFromHotkey(false); });
-    hotkeys.registerHotkey(kVkF3, 0, [this] { m_playback->toggleFromHotkey(true); });
-    hotkeys.registerHotkey(kVkT, kModControl, [this] { exitProgram(); });
-    hotkeys.registerHotkey(kVkF4, 0, [this] { toggleShowHide(); });
+    hotkeys.registerHotkey(vk::kF1, 0, [this] { m_monitor->toggleFromHotkey(); });
+    hotkeys.registerHotkey(vk::kF2, 0, [this] { m_playback->toggleFromHotkey(false); });
+    hotkeys.registerHotkey(vk::kF3, 0, [this] { m_playback->toggleFromHotkey(true); });
+    hotkeys.registerHotkey(vk::kT, kModControl, [this] { exitProgram(); });
+    hotkeys.registerHotkey(vk::kF4, 0, [this] { toggleShowHide(); });
 }
 
 void Application::openScript(const std::string& path)
@@ -188,8 +213,9 @@ void Application::toggleShowHide()
     m_state.window.setMainWindowVisible(show);
     m_indicator->setVisible(!show);
     // Existing tool windows share the main window's visibility.
-    if (m_monitorConfig)
-        m_monitorConfig->setVisible(show);
+    for (QWidget* tool : {static_cast<QWidget*>(m_delayMethod), static_cast<QWidget*>(m_monitorConfig)})
+        if (tool)
+            tool->setVisible(show);
 }
 
 void Application::refreshIndicator()

@@ -13,6 +13,7 @@ class GuiMainView;
 class IndicatorWindow;
 class ListEditor;
 class MainWindow;
+class DelayMethodWindow;
 class Monitor;
 class MonitorConfigWindow;
 class Playback;
@@ -50,6 +51,8 @@ public:
     ScreenAutomation& screenAutomation() const { return *m_automation; }
     // The monitor configuration window, made on first use.
     MonitorConfigWindow& monitorConfigWindow();
+    // The delay method window, made on first use.
+    DelayMethodWindow& delayMethodWindow();
     void toggleShowHide();
 
 private:
@@ -59,6 +62,8 @@ private:
     void refreshIndicator();
     void refreshBalloonTips();
     void createParts();
+    void placeToolWindow(QWidget* window);
+    void chooseSkin(int skin);
 
     Platform& m_platform;
     AppState& m_state;
@@ -73,6 +78,7 @@ private:
     std::unique_ptr<ListEditor> m_editor;
     FileMenu* m_fileMenu = nullptr;
     MonitorConfigWindow* m_monitorConfig = nullptr;
+    DelayMethodWindow* m_delayMethod = nullptr;
     GuiMainView* m_view = nullptr;
     SettingsMenu* m_settingsMenu = nullptr;
     SignalWatcher* m_signals = nullptr;

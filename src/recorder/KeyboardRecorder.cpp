@@ -3,6 +3,7 @@
 #include "PendingDuration.h"
 #include "app/AppState.h"
 #include "app/RowAppender.h"
+#include "platform/VirtualKeys.h"
 
 #include <algorithm>
 #include <string>
@@ -11,11 +12,8 @@ namespace vorlen {
 
 namespace {
 
-constexpr int kVkF1 = 112;
-constexpr int kVkF4 = 115;
-
-bool isOwnHotkey(int vk) {
-    return vk >= kVkF1 && vk <= kVkF4;
+bool isOwnHotkey(int code) {
+    return code >= vk::kF1 && code <= vk::kF4;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 #include "app/SettingsStore.h"
 #include "platform/fake/FakeClock.h"
+#include "chrome/ToolWindowBackground.h"
 #include "playback/ui/DelayMethodWindow.h"
 
 #include <QRadioButton>
@@ -60,7 +61,7 @@ TEST_F(DelayMethodWindowTest, BackgroundFollowsTheSkinIndex)
     state.menu.skin = 0;
     DelayMethodWindow plain(state);
     EXPECT_FALSE(plain.autoFillBackground());
-    light.setLightBackground(false);
+    setToolWindowBackground(&light, false);
     EXPECT_EQ(light.palette().color(QPalette::Window), plain.palette().color(QPalette::Window));
 }
 

@@ -1,4 +1,5 @@
 #include "DelayMethodWindow.h"
+#include "chrome/ToolWindowBackground.h"
 #include "app/AppState.h"
 #include "app/SettingsApplier.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr int kSystemDelay = 1;
 constexpr int kProgramDelay = 0;
-constexpr int kLightSkin = 1; // "情意绵绵"
-constexpr int kLightSkinGrey = 251;
 
 QRadioButton* makeRadio(QWidget* parent, const char* name, const char* caption, int y)
 {
@@ -31,7 +30,7 @@ DelayMethodWindow::DelayMethodWindow(AppState& state, QWidget* parent)
     setObjectName(QStringLiteral("延时方式"));
     setWindowTitle(QStringLiteral("延时方式"));
     setFixedSize(kWidth, kHeight);
-    setLightBackground(m_state.menu.skin.load() == kLightSkin);
+    applySkinToToolWindow(this, m_state.menu.skin.load());
     connect(m_system, &QRadioButton::clicked, this, [this] { setDelayMode(m_state, kSystemDelay); });
     connect(m_program, &QRadioButton::clicked, this, [this] { setDelayMode(m_state, kProgramDelay); });
     refresh();
@@ -56,19 +55,6 @@ void DelayMethodWindow::placeTop(const QWidget* mainWindow, const QWidget* monit
         top = mainWindow->frameGeometry().top();
     }
     move(pos().x(), top); // move() places the frame, as the other windows measure it
-}
-
-void DelayMethodWindow::setLightBackground(bool light)
-{
-    if (!light) {
-        setPalette(QPalette()); // nothing resolved: the system colour again
-        setAutoFillBackground(false);
-        return;
-    }
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(kLightSkinGrey, kLightSkinGrey, kLightSkinGrey));
-    setPalette(colours);
-    setAutoFillBackground(true);
 }
 
 } // namespace vorlen

@@ -26,8 +26,6 @@ public:
     // The top as of the last handled move, for the docking logic.
     int lastTop() const { return m_lastTop; }
     void setLastTop(int top) { m_lastTop = top; }
-    // The light grey of the skin "情意绵绵", or the system colour.
-    void setLightBackground(bool light);
 
     QRadioButton* systemDelayButton() const { return m_system; }
     QRadioButton* programDelayButton() const { return m_program; }

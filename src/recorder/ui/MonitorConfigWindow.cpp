@@ -1,4 +1,5 @@
 #include "MonitorConfigWindow.h"
+#include "chrome/ToolWindowBackground.h"
 #include "app/AppState.h"
 #include "app/SettingsApplier.h"
 
@@ -31,8 +32,6 @@ constexpr std::array<BoxSpec, 9> kBoxes = {{
 
 constexpr int kBoxHeight = 16;
 constexpr int kOffsetBelowMainTop = 91;
-constexpr int kLightSkin = 1; // "情意绵绵"
-constexpr int kLightSkinGrey = 251;
 
 } // namespace
 
@@ -41,7 +40,7 @@ MonitorConfigWindow::MonitorConfigWindow(AppState& state, QWidget* parent)
     setObjectName(QStringLiteral("监视配置"));
     setWindowTitle(QStringLiteral("监视配置"));
     setFixedSize(kWidth, kHeight);
-    applySkinBackground();
+    applySkinToToolWindow(this, m_state.menu.skin.load());
     for (int i = 0; i < static_cast<int>(kBoxes.size()); ++i) {
         const BoxSpec& spec = kBoxes[i];
         auto* box = new QCheckBox(QString::fromUtf8(spec.caption), this);
@@ -57,15 +56,6 @@ MonitorConfigWindow::MonitorConfigWindow(AppState& state, QWidget* parent)
 void MonitorConfigWindow::refresh() {
     for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i)
         m_boxes[i]->setChecked(m_state.monitorFlags[i].load());
-}
-
-void MonitorConfigWindow::applySkinBackground() {
-    if (m_state.menu.skin.load() != kLightSkin)
-        return;
-    QPalette light = palette();
-    light.setColor(QPalette::Window, QColor(kLightSkinGrey, kLightSkinGrey, kLightSkinGrey));
-    setPalette(light);
-    setAutoFillBackground(true);
 }
 
 void MonitorConfigWindow::placeTop(const QWidget* mainWindow, const QWidget* delayMethodWindow) {
