@@ -97,11 +97,19 @@ void MainWindowState::setProgress(long long done, long long total)
 
 std::string clockText()
 {
+    // The recorder asks once per row; the local-time conversion is only worth doing once a
+    // second per thread.
+    thread_local std::time_t cachedSecond = -1;
+    thread_local std::string cachedText;
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min) + ":" +
-           std::to_string(local.tm_sec);
+    if (now != cachedSecond) {
+        std::tm local{};
+        localtime_r(&now, &local);
+        cachedText = std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min) + ":" +
+                     std::to_string(local.tm_sec);
+        cachedSecond = now;
+    }
+    return cachedText;
 }
 
 } // namespace vorlen
