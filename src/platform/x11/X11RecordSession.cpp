@@ -153,11 +153,11 @@ void X11RecordSession::processReplies() {
 
 void X11RecordSession::finish() {
     XRecordDisableContext(m_control, m_context);
-    XSync(m_control, False);
     const auto deadline = std::chrono::steady_clock::now() + kEndOfDataWait;
+    roundTrip();
     while (!m_ended && std::chrono::steady_clock::now() < deadline) {
         waitForData(std::min(deadline, std::chrono::steady_clock::now() + kRoundTripInterval));
-        processReplies();
+        roundTrip(); // the end of the data is held back like any recorded event
     }
     m_delivery.post();
 }
