@@ -1,5 +1,6 @@
 #include "platform/x11/X11HotkeyRegistry.h"
 #include "X11TestSupport.h"
+#include "platform/VirtualKeys.h"
 
 #include <gtest/gtest.h> // before Xlib, whose None and Status macros it cannot take
 
@@ -12,10 +13,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kVkT = 84;
-constexpr int kVkF1 = 112;
-constexpr int kVkF2 = 113;
-constexpr int kVkF3 = 114;
 constexpr int kVkF5 = 116;
 constexpr int kVkF6 = 117;
 
@@ -36,7 +33,7 @@ protected:
 
 TEST_F(X11HotkeyRegistryTest, FiresWhateverTheLockKeysShow) {
     int fired = 0;
-    ASSERT_TRUE(hotkeys.registerHotkey(kVkF1, 0, [&] { ++fired; }));
+    ASSERT_TRUE(hotkeys.registerHotkey(vk::kF1, 0, [&] { ++fired; }));
     press({"F1"});
     EXPECT_TRUE(firesWithin(fired, 1)) << "plain";
     press({"Num_Lock", "F1"});
@@ -53,8 +50,8 @@ TEST_F(X11HotkeyRegistryTest, FiresWhateverTheLockKeysShow) {
 TEST_F(X11HotkeyRegistryTest, ModifiersMustMatch) {
     int ctrlT = 0;
     int plainF2 = 0;
-    ASSERT_TRUE(hotkeys.registerHotkey(kVkT, kModControl, [&] { ++ctrlT; }));
-    ASSERT_TRUE(hotkeys.registerHotkey(kVkF2, 0, [&] { ++plainF2; }));
+    ASSERT_TRUE(hotkeys.registerHotkey(vk::kT, kModControl, [&] { ++ctrlT; }));
+    ASSERT_TRUE(hotkeys.registerHotkey(vk::kF2, 0, [&] { ++plainF2; }));
     press({"t", "shift+F2", "ctrl+shift+t"});
     pumpFor(200ms);
     EXPECT_EQ(ctrlT, 0);
@@ -91,8 +88,8 @@ TEST_F(X11HotkeyRegistryTest, KeyHeldByAnotherClientIsNotRegistered) {
 TEST_F(X11HotkeyRegistryTest, RegisteringAgainReplacesTheAction) {
     int first = 0;
     int second = 0;
-    ASSERT_TRUE(hotkeys.registerHotkey(kVkF3, 0, [&] { ++first; }));
-    ASSERT_TRUE(hotkeys.registerHotkey(kVkF3, 0, [&] { ++second; }));
+    ASSERT_TRUE(hotkeys.registerHotkey(vk::kF3, 0, [&] { ++first; }));
+    ASSERT_TRUE(hotkeys.registerHotkey(vk::kF3, 0, [&] { ++second; }));
     press({"F3"});
     EXPECT_TRUE(firesWithin(second, 1));
     pumpFor(100ms);
@@ -102,9 +99,9 @@ TEST_F(X11HotkeyRegistryTest, RegisteringAgainReplacesTheAction) {
 
 TEST_F(X11HotkeyRegistryTest, UnregisterAllReleasesTheKeys) {
     int fired = 0;
-    ASSERT_TRUE(hotkeys.registerHotkey(kVkF1, 0, [&] { ++fired; }));
+    ASSERT_TRUE(hotkeys.registerHotkey(vk::kF1, 0, [&] { ++fired; }));
     // The exit hotkey unregisters everything from inside its own action.
-    ASSERT_TRUE(hotkeys.registerHotkey(kVkT, kModControl, [&] {
+    ASSERT_TRUE(hotkeys.registerHotkey(vk::kT, kModControl, [&] {
         ++fired;
         hotkeys.unregisterAll();
     }));
@@ -116,7 +113,7 @@ TEST_F(X11HotkeyRegistryTest, UnregisterAllReleasesTheKeys) {
 
     // Another client can take the keys now.
     X11HotkeyRegistry other;
-    EXPECT_TRUE(other.registerHotkey(kVkF1, 0, [] {}));
+    EXPECT_TRUE(other.registerHotkey(vk::kF1, 0, [] {}));
 }
 
 } // namespace

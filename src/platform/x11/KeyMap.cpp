@@ -1,4 +1,5 @@
 #include "KeyMap.h"
+#include "platform/VirtualKeys.h"
 
 #include <X11/X.h>
 #include <X11/keysym.h>
@@ -39,7 +40,6 @@ constexpr int kVkLWin = 91;
 constexpr int kVkRWin = 92;
 constexpr int kVkApps = 93;
 constexpr int kVkNumpad0 = 96;
-constexpr int kVkF1 = 112;
 constexpr int kVkNumLock = 144;
 constexpr int kVkScroll = 145;
 constexpr int kVkLShift = 160;
@@ -134,7 +134,7 @@ std::vector<KeyMapEntry> buildTable() {
         table.push_back({XK_KP_0 + static_cast<unsigned long>(i), kVkNumpad0 + i, KeyMapWay::Both});
     }
     for (int i = 0; i < 24; ++i)
-        table.push_back({XK_F1 + static_cast<unsigned long>(i), kVkF1 + i, KeyMapWay::Both});
+        table.push_back({XK_F1 + static_cast<unsigned long>(i), vk::kF1 + i, KeyMapWay::Both});
     return table;
 }
 
