@@ -42,8 +42,8 @@ PicturePolicy PicturePolicy::readForPictureSearch(std::string_view policy) {
     return fields;
 }
 
-bool PicturePolicy::timeoutReached(int tries) const {
-    return static_cast<long long>(tries) * kPollMs >= timeout;
+bool PicturePolicy::timeoutReached(long long tries) const {
+    return tries * kPollMs >= timeout;
 }
 
 } // namespace vorlen

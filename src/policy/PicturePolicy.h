@@ -27,7 +27,7 @@ struct PicturePolicy {
     // FindPicture's share of matching pixels: 90 gives 0.9.
     double similarity() const { return static_cast<double>(tolerance) / 100.0; }
     // Whether `tries` polls of 100 ms have reached the timeout.
-    bool timeoutReached(int tries) const;
+    bool timeoutReached(long long tries) const;
 };
 
 } // namespace vorlen
