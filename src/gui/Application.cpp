@@ -7,6 +7,7 @@
 #include "app/SettingsApplier.h"
 #include "app/SettingsStore.h"
 #include "app/SignalWatcher.h"
+#include "automation/PictureSearch.h"
 #include "automation/ScreenAutomation.h"
 #include "chrome/IndicatorWindow.h"
 #include "chrome/SkinEngine.h"
@@ -17,6 +18,7 @@
 #include "platform/VirtualKeys.h"
 #include "playback/Playback.h"
 #include "playback/ui/DelayMethodWindow.h"
+#include "policy/PolicyEvaluator.h"
 #include "recorder/Monitor.h"
 #include "recorder/QtStillTimer.h"
 #include "recorder/ui/MonitorConfigWindow.h"
@@ -65,6 +67,11 @@ void Application::createParts()
     m_playback = std::make_unique<Playback>(m_state, *m_platform.injector);
     m_automation = std::make_unique<ScreenAutomation>(
         *m_platform.screen, [this](const std::string& line) { m_state.window.appendLog(line); });
+    m_pictureSearch = std::make_unique<PictureSearch>(*m_platform.screen);
+    // The evaluator outlives the playback workers that call it: ~Application ends them first.
+    m_policies = std::make_unique<PolicyEvaluator>(m_state, *m_automation, *m_pictureSearch,
+                                                   *m_files, *m_playback);
+    m_playback->setPolicyWaiter(*m_policies);
     m_fileMenu = new FileMenu(m_state, *m_files, [this] { exitProgram(); }, m_window.get());
 
     EditorActions actions;

@@ -17,6 +17,8 @@ class DelayMethodWindow;
 class Monitor;
 class MonitorConfigWindow;
 class Playback;
+class PictureSearch;
+class PolicyEvaluator;
 class QtStillTimer;
 class ScreenAutomation;
 class ScriptFiles;
@@ -75,6 +77,8 @@ private:
     std::unique_ptr<Monitor> m_monitor;
     std::unique_ptr<Playback> m_playback;
     std::unique_ptr<ScreenAutomation> m_automation;
+    std::unique_ptr<PictureSearch> m_pictureSearch;
+    std::unique_ptr<PolicyEvaluator> m_policies;
     std::unique_ptr<ListEditor> m_editor;
     FileMenu* m_fileMenu = nullptr;
     MonitorConfigWindow* m_monitorConfig = nullptr;

@@ -19,7 +19,7 @@ bool UnixSingleInstance::acquire(const std::string& name)
 {
     if (m_fd >= 0)
         return true;
-    const std::string key = "vorlen-" + name + "-" + std::to_string(getuid());
+    const std::string key = "vorlen-" + name + "-" + std::to_string(getuid()) + "-" + m_scope;
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     // Leading zero byte: abstract namespace, no file to clean up.

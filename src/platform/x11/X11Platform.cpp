@@ -26,6 +26,17 @@ std::string missingDisplayReason()
     return std::string("vorlen: cannot open X display \"") + display + "\"";
 }
 
+// The display without its screen number (":1.0" and ":1" are the same desktop).
+std::string desktopName(Display* display)
+{
+    std::string name = DisplayString(display);
+    const auto colon = name.rfind(':');
+    const auto dot = name.find('.', colon == std::string::npos ? 0 : colon);
+    if (dot != std::string::npos)
+        name.erase(dot);
+    return name;
+}
+
 } // namespace
 
 std::unique_ptr<Platform> makeX11Platform(std::string& error)
@@ -35,6 +46,8 @@ std::unique_ptr<Platform> makeX11Platform(std::string& error)
         error = missingDisplayReason();
         return nullptr;
     }
+    // One instance per user and desktop: hotkeys and capture belong to one X display.
+    const std::string desktop = desktopName(probe);
     XCloseDisplay(probe);
 
     auto platform = std::make_unique<Platform>();
@@ -44,7 +57,7 @@ std::unique_ptr<Platform> makeX11Platform(std::string& error)
     platform->injector = std::make_unique<X11InputInjector>();
     platform->hotkeys = std::make_unique<X11HotkeyRegistry>();
     platform->screen = std::make_unique<X11ScreenGrabber>();
-    platform->instance = std::make_unique<UnixSingleInstance>();
+    platform->instance = std::make_unique<UnixSingleInstance>(desktop);
     return platform;
 }
 
