@@ -1,13 +1,10 @@
 #include "CliCommand.h"
+#include "HeadlessSession.h"
 #include "app/AppState.h"
-#include "app/MainView.h"
-#include "app/ScriptKey.h"
-#include "app/SettingsApplier.h"
-#include "app/SettingsStore.h"
 #include "app/SignalWatcher.h"
 #include "automation/PictureSearch.h"
 #include "automation/ScreenAutomation.h"
-#include "platform/Platform.h"
+#include "platform/VirtualKeys.h"
 #include "playback/Playback.h"
 #include "policy/PolicyEvaluator.h"
 #include "script/ScriptFiles.h"
@@ -22,29 +19,9 @@ namespace vorlen {
 
 namespace {
 
-constexpr int kVkF2 = 113;
-constexpr int kVkF3 = 114;
 constexpr int kEndPollMs = 5;
 constexpr int kExitInterrupted = 130; // as a shell reports Ctrl+C
 constexpr int kExitTerminated = 143;
-
-// The log lines go to stdout, one per line; messages to stderr.
-class StdoutLogView final : public MainView {
-public:
-    void logAppended(const std::string& line) override
-    {
-        std::printf("%s\n", line.c_str());
-        std::fflush(stdout);
-    }
-    void statusChanged(int, const std::string&) override {}
-    void controlsChanged() override {}
-    void progressChanged(long long, long long) override {}
-    void showMessage(const std::string& title, const std::string& text, MessageIcon) override
-    {
-        std::fprintf(stderr, "vorlen play: %s: %s\n", title.c_str(), text.c_str());
-    }
-    bool confirm(const std::string&, const std::string&) override { return false; }
-};
 
 struct PlayArgs {
     std::string path;
@@ -75,22 +52,12 @@ int runPlay(const std::vector<std::string>& args)
     PlayArgs parsed;
     if (!parseArgs(args, parsed))
         return 2;
-    PlatformResult loaded = loadPlatform();
-    if (!loaded.platform) {
-        std::fprintf(stderr, "%s\n", loaded.error.c_str());
+    // Log lines go to stdout, one per line.
+    const auto session = HeadlessSession::open(CommandLogView(stdout, "", "play"));
+    if (!session)
         return 1;
-    }
-    Platform& platform = *loaded.platform;
-
-    SettingsStore settings;
-    AppState state(*platform.clock, settings);
-    StdoutLogView view;
-    state.window.attachView(&view);
-    fillOperationNames(state);
-    loadSettings(state);
-    state.scriptKey = loadScriptKey(settings);
-    state.screenWidth = platform.screen->screenWidth();
-    state.screenHeight = platform.screen->screenHeight();
+    Platform& platform = session->platform();
+    AppState& state = session->state();
 
     ScriptFiles files(state);
     const Status opened = files.open(parsed.path);
@@ -116,8 +83,8 @@ int runPlay(const std::vector<std::string>& args)
         playback.interruptDemo(true);
         QCoreApplication::quit();
     };
-    for (int vk : {kVkF2, kVkF3})
-        platform.hotkeys->registerHotkey(vk, 0, [&] { interrupt(kExitInterrupted); });
+    for (int key : {vk::kF2, vk::kF3})
+        platform.hotkeys->registerHotkey(key, 0, [&] { interrupt(kExitInterrupted); });
     SignalWatcher signalWatcher(
         [&](int signal) { interrupt(signal == SIGTERM ? kExitTerminated : kExitInterrupted); });
 

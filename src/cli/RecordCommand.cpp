@@ -1,39 +1,19 @@
 #include "CliCommand.h"
+#include "HeadlessSession.h"
 #include "app/AppState.h"
-#include "app/MainView.h"
-#include "app/ScriptKey.h"
-#include "app/SettingsApplier.h"
-#include "app/SettingsStore.h"
 #include "app/SignalWatcher.h"
-#include "platform/Platform.h"
+#include "platform/VirtualKeys.h"
 #include "recorder/Monitor.h"
 #include "recorder/QtStillTimer.h"
 #include "script/ScriptFile.h"
 
 #include <QCoreApplication>
 
-#include "platform/VirtualKeys.h"
-
 #include <cstdio>
 
 namespace vorlen {
 
 namespace {
-
-// The log lines of the recording go to stderr; nothing else of the window exists here.
-class StderrLogView final : public MainView {
-public:
-    void logAppended(const std::string& line) override {
-        std::fprintf(stderr, "vorlen record: %s\n", line.c_str());
-    }
-    void statusChanged(int, const std::string&) override {}
-    void controlsChanged() override {}
-    void progressChanged(long long, long long) override {}
-    void showMessage(const std::string& title, const std::string& text, MessageIcon) override {
-        std::fprintf(stderr, "vorlen record: %s: %s\n", title.c_str(), text.c_str());
-    }
-    bool confirm(const std::string&, const std::string&) override { return false; }
-};
 
 struct RecordArgs {
     std::string path;
@@ -63,20 +43,12 @@ int runRecord(const std::vector<std::string>& args) {
     RecordArgs parsed;
     if (!parseArgs(args, parsed))
         return 2;
-    PlatformResult loaded = loadPlatform();
-    if (!loaded.platform) {
-        std::fprintf(stderr, "%s\n", loaded.error.c_str());
+    // The recording's log lines go to stderr; stdout carries only the row counts.
+    const auto session = HeadlessSession::open(CommandLogView(stderr, "vorlen record: ", "record"));
+    if (!session)
         return 1;
-    }
-    Platform& platform = *loaded.platform;
-
-    SettingsStore settings;
-    AppState state(*platform.clock, settings);
-    StderrLogView view;
-    state.window.attachView(&view);
-    fillOperationNames(state);
-    loadSettings(state);
-    state.scriptKey = loadScriptKey(settings);
+    Platform& platform = session->platform();
+    AppState& state = session->state();
     if (parsed.all) {
         for (auto& flag : state.monitorFlags)
             flag = true; // for this run only; the settings keep their own
