@@ -1,4 +1,5 @@
 #include "ScriptKey.h"
+#include "HexBytes.h"
 #include "SettingsStore.h"
 
 #include <QFile>
@@ -29,25 +30,9 @@ ScriptKeyBytes builtInScriptKey()
 
 std::optional<ScriptKeyBytes> parseScriptKey(std::string_view hex)
 {
-    if (hex.size() != 32)
-        return std::nullopt;
-    auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
     ScriptKeyBytes key{};
-    for (size_t i = 0; i < 16; ++i) {
-        const int high = digit(hex[2 * i]);
-        const int low = digit(hex[2 * i + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        key[i] = static_cast<uint8_t>(high * 16 + low);
-    }
+    if (!parseHexBytes(hex, key.data(), key.size()))
+        return std::nullopt;
     return key;
 }
 
