@@ -10,14 +10,16 @@
 
 namespace {
 
-void check(bool condition) {
+void check(bool condition)
+{
     if (!condition)
         std::abort();
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     using namespace vorlen;
     PixelImage picture;
     if (!decodePicture(std::string_view(reinterpret_cast<const char*>(data), size), picture))

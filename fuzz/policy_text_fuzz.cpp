@@ -14,21 +14,25 @@
 
 namespace {
 
-void check(bool condition) {
+void check(bool condition)
+{
     if (!condition)
         std::abort();
 }
 
-bool isValidUtf8(const std::string& text) {
+bool isValidUtf8(const std::string& text)
+{
     const QByteArray bytes = QByteArray::fromStdString(text);
     return QString::fromUtf8(bytes).toUtf8() == bytes;
 }
 
-bool contains(const std::string& text, const char* marker) {
+bool contains(const std::string& text, const char* marker)
+{
     return text.find(marker) != std::string::npos;
 }
 
-void checkPicture(const vorlen::PicturePolicy& fields, const std::string& bytes) {
+void checkPicture(const vorlen::PicturePolicy& fields, const std::string& bytes)
+{
     for (const std::string* text : {&fields.picturePath, &fields.scriptPath, &fields.kind})
         check(isValidUtf8(*text));
     check(contains(bytes, "link=\"") || fields.picturePath.empty());
@@ -42,7 +46,8 @@ void checkPicture(const vorlen::PicturePolicy& fields, const std::string& bytes)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     // Cells are UTF-8 inside the program; files bring code-page-936 bytes, converted on loading.
     const std::string cell =
         vorlen::cp936ToUtf8(std::string(reinterpret_cast<const char*>(data), size));

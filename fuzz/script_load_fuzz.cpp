@@ -16,12 +16,14 @@ namespace {
 
 const vorlen::ScriptKeyBytes kKey = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
-bool isValidUtf8(const std::string& text) {
+bool isValidUtf8(const std::string& text)
+{
     const QByteArray bytes = QByteArray::fromStdString(text);
     return QString::fromUtf8(bytes).toUtf8() == bytes;
 }
 
-void load(const std::string& part, vorlen::ListKind kind) {
+void load(const std::string& part, vorlen::ListKind kind)
+{
     vorlen::EventTable table(kind);
     vorlen::ListLoader loader(part, table);
     vorlen::StopToken stop;
@@ -39,7 +41,8 @@ void load(const std::string& part, vorlen::ListKind kind) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     if (size == 0)
         return 0;
     // The first byte chooses whether the rest is a file to decode or a script text as decoded,

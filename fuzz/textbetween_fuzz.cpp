@@ -10,13 +10,15 @@
 
 namespace {
 
-void check(bool condition) {
+void check(bool condition)
+{
     if (!condition)
         std::abort();
 }
 
 // Character starts of the text under the double-byte rule.
-std::vector<bool> boundaries(std::string_view text) {
+std::vector<bool> boundaries(std::string_view text)
+{
     std::vector<bool> starts(text.size() + 1, false);
     size_t i = 0;
     while (i < text.size()) {
@@ -27,12 +29,14 @@ std::vector<bool> boundaries(std::string_view text) {
 }
 
 bool matchesAt(std::string_view text, std::string_view pattern, size_t at,
-               const std::vector<bool>& starts) {
+               const std::vector<bool>& starts)
+{
     return at + pattern.size() <= text.size() && starts[at] &&
            text.substr(at, pattern.size()) == pattern;
 }
 
-void checkFind(std::string_view text, std::string_view pattern, int start) {
+void checkFind(std::string_view text, std::string_view pattern, int start)
+{
     const int found = vorlen::findText(text, pattern, start);
     const std::vector<bool> starts = boundaries(text);
     const size_t from = start < 1 ? 0 : static_cast<size_t>(start) - 1;
@@ -48,7 +52,8 @@ void checkFind(std::string_view text, std::string_view pattern, int start) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     if (size < 2)
         return 0;
     // Layout: a start byte, then text, left and right separated by 0x00 bytes.

@@ -23,15 +23,16 @@ void reportMedian(benchmark::State& state, std::vector<double>& samples)
     state.counters["p99_us"] = samples[samples.size() * 99 / 100];
 }
 
-template <typename Wait>
-void measure(benchmark::State& state, Wait wait)
+template <typename Wait> void measure(benchmark::State& state, Wait wait)
 {
     std::vector<double> samples;
     samples.reserve(200000);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         wait();
-        samples.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        samples.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     reportMedian(state, samples);
 }

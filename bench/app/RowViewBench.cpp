@@ -42,6 +42,10 @@ void BM_AppendRowsWhileShown(benchmark::State& state)
         state.counters["seconds_until_all_shown"] = seconds;
     }
 }
-BENCHMARK(BM_AppendRowsWhileShown)->Arg(100000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppendRowsWhileShown)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -27,7 +27,8 @@ const QStringList kWords = {
     QStringLiteral("脚本"),     QStringLiteral("演示"),     QStringLiteral("监视"),
     QStringLiteral("策略"),     QStringLiteral("实验室"),   QStringLiteral("识图")};
 
-PixelImage toPixels(const QImage& image) {
+PixelImage toPixels(const QImage& image)
+{
     PixelImage pixels{image.width(), image.height(), {}};
     pixels.pixels.resize(size_t(image.width()) * size_t(image.height()));
     for (int y = 0; y < image.height(); ++y)
@@ -36,14 +37,16 @@ PixelImage toPixels(const QImage& image) {
     return pixels;
 }
 
-QString randomLine(std::mt19937& random, int words) {
+QString randomLine(std::mt19937& random, int words)
+{
     QStringList picked;
     for (int i = 0; i < words; ++i)
         picked << kWords[int(random() % unsigned(kWords.size()))];
     return picked.join(QLatin1Char(' '));
 }
 
-void drawIcon(QPainter& painter, std::mt19937& random, QRect box) {
+void drawIcon(QPainter& painter, std::mt19937& random, QRect box)
+{
     const QColor base = QColor::fromHsv(int(random() % 360), 160 + int(random() % 80), 200);
     painter.setPen(Qt::NoPen);
     painter.setBrush(base);
@@ -54,7 +57,8 @@ void drawIcon(QPainter& painter, std::mt19937& random, QRect box) {
 }
 
 void drawWindow(QPainter& painter, std::mt19937& random, QRect frame, const QString& title,
-                bool code) {
+                bool code)
+{
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0x2b, 0x2b, 0x2b));
     painter.drawRect(frame.x(), frame.y(), frame.width(), 32);
@@ -85,7 +89,8 @@ void drawWindow(QPainter& painter, std::mt19937& random, QRect frame, const QStr
 }
 
 void drawTaskbar(QPainter& painter, std::mt19937& random, const QString& clock, const QString& date,
-                 int cornerIconHue) {
+                 int cornerIconHue)
+{
     painter.fillRect(0, kHeight - 44, kWidth, 44, QColor(0x20, 0x24, 0x28));
     for (int i = 0; i < 8; ++i)
         drawIcon(painter, random, QRect(60 + 52 * i, kHeight - 38, 32, 32));
@@ -102,7 +107,8 @@ void drawTaskbar(QPainter& painter, std::mt19937& random, const QString& clock, 
     painter.drawText(QRect(kWidth - 78, kHeight - 22, 76, 22), Qt::AlignCenter, date);
 }
 
-QImage desktop(const QString& clock, const QString& date, int cornerIconHue) {
+QImage desktop(const QString& clock, const QString& date, int cornerIconHue)
+{
     std::mt19937 random(17);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     // A wallpaper gradient with the slight noise of a photograph.
@@ -132,7 +138,8 @@ QImage desktop(const QString& clock, const QString& date, int cornerIconHue) {
 }
 
 // A page of justified text from edge to edge, so the bottom-right corner holds words.
-QImage textPage(const QString& lastWords) {
+QImage textPage(const QString& lastWords)
+{
     std::mt19937 random(23);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -175,7 +182,8 @@ QImage textPage(const QString& lastWords) {
 
 } // namespace
 
-BenchScreens drawBenchScreens() {
+BenchScreens drawBenchScreens()
+{
     const QString lastWords = QStringLiteral(
         "playback of the script waits until the picture is found in the list of rows and "
         "the keyboard row of the policy ends the timeout 识图 实验室 策略");

@@ -21,19 +21,22 @@ namespace {
 constexpr int kPictureWidth = 64;
 constexpr int kPictureHeight = 43;
 
-const BenchScreens& screens() {
+const BenchScreens& screens()
+{
     static const BenchScreens drawn = drawBenchScreens();
     return drawn;
 }
 
-const PixelImage& screenFor(bool text, bool present) {
+const PixelImage& screenFor(bool text, bool present)
+{
     const BenchScreens& all = screens();
     if (text)
         return present ? all.textPage : all.textPageChanged;
     return present ? all.desktop : all.desktopChanged;
 }
 
-PixelImage pictureFor(bool text) {
+PixelImage pictureFor(bool text)
+{
     const PixelImage& from = text ? screens().textPage : screens().desktop;
     PixelImage picture{kPictureWidth, kPictureHeight, {}};
     for (int y = 0; y < kPictureHeight; ++y)
@@ -44,12 +47,14 @@ PixelImage pictureFor(bool text) {
     return picture;
 }
 
-ScreenFrame frameOf(const PixelImage& screen) {
+ScreenFrame frameOf(const PixelImage& screen)
+{
     return ScreenFrame{screen.width, screen.height, screen.width, screen.pixels.data()};
 }
 
 // Args: text page?, picture present?, similarity in %, delta per channel, threads (0: all).
-void BM_PictureSearch(benchmark::State& state) {
+void BM_PictureSearch(benchmark::State& state)
+{
     const bool text = state.range(0) != 0;
     const bool present = state.range(1) != 0;
     const double similarity = double(state.range(2)) / 100.0;
@@ -87,7 +92,8 @@ void BM_PictureSearch(benchmark::State& state) {
                    ", " + fastestKernels().name);
 }
 
-void searchArgs(benchmark::internal::Benchmark* bench) {
+void searchArgs(benchmark::internal::Benchmark* bench)
+{
     bench->ArgNames({"text", "present", "sim", "delta", "threads"});
     for (int text : {0, 1})
         for (int present : {1, 0})
@@ -101,7 +107,8 @@ void searchArgs(benchmark::internal::Benchmark* bench) {
 BENCHMARK(BM_PictureSearch)->Apply(searchArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #ifdef VORLEN_BENCH_OPENCV
-cv::Mat toMat(const PixelImage& image) {
+cv::Mat toMat(const PixelImage& image)
+{
     cv::Mat mat(image.height, image.width, CV_8UC3);
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
@@ -113,7 +120,8 @@ cv::Mat toMat(const PixelImage& image) {
 
 // The reference: the usual way to find a picture with OpenCV, best match by squared
 // difference. It does not stop early, so present and absent cost the same.
-void BM_OpenCvMatchTemplate(benchmark::State& state) {
+void BM_OpenCvMatchTemplate(benchmark::State& state)
+{
     const bool text = state.range(0) != 0;
     const cv::Mat screen = toMat(screenFor(text, true));
     const cv::Mat picture = toMat(pictureFor(text));
@@ -142,7 +150,8 @@ BENCHMARK(BM_OpenCvMatchTemplate)
 
 } // namespace vorlen::bench
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -7,7 +7,8 @@
 
 namespace {
 
-void BM_X11ScreenGrab(benchmark::State& state) {
+void BM_X11ScreenGrab(benchmark::State& state)
+{
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no X display (run under tests/e2e/with-xvfb.sh)");
         return;

@@ -21,7 +21,8 @@ using namespace vorlen;
 
 namespace {
 
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs) {
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
+{
     // The ticking timer bounds each wait; processEvents with a time limit would spin.
     QTimer tick;
     tick.start(5);
@@ -35,7 +36,8 @@ bool pumpUntil(const std::function<bool()>& done, int timeoutMs) {
     return true;
 }
 
-double percentile(std::vector<double> values, double p) {
+double percentile(std::vector<double> values, double p)
+{
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
@@ -45,7 +47,8 @@ double percentile(std::vector<double> values, double p) {
 
 // 1000 moves a second from a client that only flushes (as a busy desktop does), for one
 // second per iteration. Latency: from the event's own server time to the handler.
-void BM_CaptureStream1kHz(benchmark::State& state) {
+void BM_CaptureStream1kHz(benchmark::State& state)
+{
     constexpr int kMoves = 1000;
     MonotonicClock clock;
     std::vector<double> latencies;
@@ -92,7 +95,8 @@ BENCHMARK(BM_CaptureStream1kHz)
     ->Unit(benchmark::kMillisecond);
 
 // One injected move (XTEST, ended by a round trip) until the capture's handler has it.
-void BM_InjectToHandler(benchmark::State& state) {
+void BM_InjectToHandler(benchmark::State& state)
+{
     X11InputInjector injector;
     size_t received = 0;
     X11InputCapture capture;
@@ -119,7 +123,8 @@ void BM_InjectToHandler(benchmark::State& state) {
 BENCHMARK(BM_InjectToHandler)->Iterations(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The cost of one injected move for the caller (XTEST request and round trip).
-void BM_InjectorMove(benchmark::State& state) {
+void BM_InjectorMove(benchmark::State& state)
+{
     X11InputInjector injector;
     if (!injector.isAvailable()) {
         state.SkipWithError("no X server with XTEST");
@@ -136,7 +141,8 @@ BENCHMARK(BM_InjectorMove)->Unit(benchmark::kMicrosecond);
 // What an installed capture costs while nothing happens: the round trips that keep events
 // flowing. The CPU column is the process's CPU time per idle second (the X server's own
 // share of the round trips is not counted).
-void BM_IdleCapture(benchmark::State& state) {
+void BM_IdleCapture(benchmark::State& state)
+{
     X11InputCapture capture;
     if (!capture.install([](const InputEvent&) {})) {
         state.SkipWithError("no X server with RECORD");
@@ -149,7 +155,8 @@ BENCHMARK(BM_IdleCapture)->Iterations(3)->MeasureProcessCPUTime()->Unit(benchmar
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,8 +4,8 @@
 // drift of the whole pass.
 #include "app/AppState.h"
 #include "app/SettingsStore.h"
-#include "playback/Playback.h"
 #include "platform/MonotonicClock.h"
+#include "playback/Playback.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,7 +68,8 @@ double percentile(std::vector<double> values, double p)
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, static_cast<size_t>(std::ceil(p * values.size())) - 1);
+    const size_t index =
+        std::min(values.size() - 1, static_cast<size_t>(std::ceil(p * values.size())) - 1);
     return values[index];
 }
 
@@ -78,7 +79,8 @@ Fidelity measure(const std::vector<Clock::time_point>& stamps, const std::vector
     std::vector<double> errors;
     double recorded = 0;
     for (size_t i = 0; i + 1 < stamps.size() && i < durations.size(); ++i) {
-        const double played = std::chrono::duration<double, std::milli>(stamps[i + 1] - stamps[i]).count();
+        const double played =
+            std::chrono::duration<double, std::milli>(stamps[i + 1] - stamps[i]).count();
         errors.push_back(std::abs(played - durations[i]));
         recorded += durations[i];
     }
@@ -86,7 +88,9 @@ Fidelity measure(const std::vector<Clock::time_point>& stamps, const std::vector
     f.medianMs = percentile(errors, 0.5);
     f.p99Ms = percentile(errors, 0.99);
     if (stamps.size() > 1)
-        f.driftMs = std::chrono::duration<double, std::milli>(stamps.back() - stamps.front()).count() - recorded;
+        f.driftMs =
+            std::chrono::duration<double, std::milli>(stamps.back() - stamps.front()).count() -
+            recorded;
     return f;
 }
 
@@ -117,7 +121,8 @@ void BM_ReplayTimingFidelity(benchmark::State& bench)
         addRow(state.mouseList, {std::to_string(mouseDurations.back()), "-", operations[i % 4], "",
                                  std::to_string(i % 1000), "300"});
         keyDurations.push_back(duration(random));
-        addRow(state.keyboardList, {std::to_string(keyDurations.back()), "-", "", "", i % 2 ? "2" : "1", "65"});
+        addRow(state.keyboardList,
+               {std::to_string(keyDurations.back()), "-", "", "", i % 2 ? "2" : "1", "65"});
     }
 
     Fidelity mouse;
@@ -140,7 +145,12 @@ void BM_ReplayTimingFidelity(benchmark::State& bench)
 }
 
 // Argument: DelayMode (1 the system delay, the default; 0 the program delay).
-BENCHMARK(BM_ReplayTimingFidelity)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_ReplayTimingFidelity)
+    ->Arg(1)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 } // namespace
 

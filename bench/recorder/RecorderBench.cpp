@@ -29,17 +29,20 @@ private:
 
 // A recording in progress, every kind of event switched on, the lists without a view.
 struct Recording {
-    explicit Recording(StillTimer& timer) : monitor(state, timer, [] { return CursorPos{}; }) {
+    explicit Recording(StillTimer& timer) : monitor(state, timer, [] { return CursorPos{}; })
+    {
         fillOperationNames(state);
         for (auto& flag : state.monitorFlags)
             flag = true;
         monitor.toggleFromHotkey();
     }
-    void send(InputEventKind kind, int x, int y, int vk, MouseButton button = MouseButton::Left) {
+    void send(InputEventKind kind, int x, int y, int vk, MouseButton button = MouseButton::Left)
+    {
         monitor.handleEvent({kind, x, y, button, vk, ++now});
     }
     // Keeps memory flat over millions of events; rows already written do not change the cost.
-    void clearListsEvery(benchmark::State& bench, int64_t events) {
+    void clearListsEvery(benchmark::State& bench, int64_t events)
+    {
         if (events % 16384 != 0)
             return;
         bench.PauseTiming();
@@ -55,7 +58,8 @@ struct Recording {
     int64_t now = 1000;
 };
 
-void ensureApplication() {
+void ensureApplication()
+{
     static int argc = 1;
     static char name[] = "bench_recorder";
     static char* argv[] = {name, nullptr};
@@ -63,7 +67,8 @@ void ensureApplication() {
 }
 
 // A move inside an open track: one point appended and the still timer re-armed.
-void BM_MouseMoveInTrack(benchmark::State& bench) {
+void BM_MouseMoveInTrack(benchmark::State& bench)
+{
     NoTimer timer;
     Recording recording(timer);
     int i = 0;
@@ -76,7 +81,8 @@ void BM_MouseMoveInTrack(benchmark::State& bench) {
 BENCHMARK(BM_MouseMoveInTrack);
 
 // The same with the Qt still timer of the program, whose restart only moves a deadline.
-void BM_MouseMoveInTrackQtTimer(benchmark::State& bench) {
+void BM_MouseMoveInTrackQtTimer(benchmark::State& bench)
+{
     ensureApplication();
     MonotonicClock clock;
     QtStillTimer timer(clock);
@@ -92,7 +98,8 @@ BENCHMARK(BM_MouseMoveInTrackQtTimer);
 
 // Key presses and releases of changing keys: each pair writes a press, a release and an
 // idle row.
-void BM_KeyEvent(benchmark::State& bench) {
+void BM_KeyEvent(benchmark::State& bench)
+{
     NoTimer timer;
     Recording recording(timer);
     int64_t events = 0;
@@ -107,7 +114,8 @@ BENCHMARK(BM_KeyEvent);
 
 // For comparison: the row store's own share, one keyboard row appended as the recorder
 // appends it (AppendKeyboardRow, then the two data cells).
-void BM_AppendKeyboardRowOnly(benchmark::State& bench) {
+void BM_AppendKeyboardRowOnly(benchmark::State& bench)
+{
     NoTimer timer;
     Recording recording(timer);
     int64_t rows = 0;
@@ -122,7 +130,8 @@ void BM_AppendKeyboardRowOnly(benchmark::State& bench) {
 BENCHMARK(BM_AppendKeyboardRowOnly);
 
 // An auto-repeat of a held key: no row.
-void BM_KeyRepeat(benchmark::State& bench) {
+void BM_KeyRepeat(benchmark::State& bench)
+{
     NoTimer timer;
     Recording recording(timer);
     recording.send(InputEventKind::KeyDown, 0, 0, 65);
@@ -133,7 +142,8 @@ void BM_KeyRepeat(benchmark::State& bench) {
 BENCHMARK(BM_KeyRepeat);
 
 // Button presses and releases: each click closes a still row and writes three rows.
-void BM_MouseButtonEvent(benchmark::State& bench) {
+void BM_MouseButtonEvent(benchmark::State& bench)
+{
     NoTimer timer;
     Recording recording(timer);
     int64_t events = 0;
@@ -146,7 +156,8 @@ void BM_MouseButtonEvent(benchmark::State& bench) {
 BENCHMARK(BM_MouseButtonEvent);
 
 // Closing a track of n points (the still timer fired): its texts are built once.
-void BM_CloseTrack(benchmark::State& bench) {
+void BM_CloseTrack(benchmark::State& bench)
+{
     NoTimer timer;
     Recording recording(timer);
     const int points = static_cast<int>(bench.range(0));

@@ -28,7 +28,8 @@ const ScriptKeyBytes kKey = {0x3A, 0x91, 0x07, 0xC4, 0x5E, 0x22, 0xF0, 0x18,
 
 // A recording as the recorder makes it: mostly presses, releases and rests with coordinates,
 // every tenth row a track of twenty points, some Chinese in every operation.
-std::vector<EventTable::Row> mouseRows(int count) {
+std::vector<EventTable::Row> mouseRows(int count)
+{
     std::string trackX;
     std::string trackY;
     for (int p = 0; p < 20; ++p) {
@@ -47,7 +48,8 @@ std::vector<EventTable::Row> mouseRows(int count) {
     return rows;
 }
 
-std::vector<EventTable::Row> keyboardRows(int count) {
+std::vector<EventTable::Row> keyboardRows(int count)
+{
     std::vector<EventTable::Row> rows;
     rows.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
@@ -58,7 +60,8 @@ std::vector<EventTable::Row> keyboardRows(int count) {
 }
 
 // About `bytes` of script text made of whole records.
-std::string scriptTextOfSize(size_t bytes) {
+std::string scriptTextOfSize(size_t bytes)
+{
     const std::vector<EventTable::Row> rows = mouseRows(1000);
     std::string text = buildScriptText(rows, rows);
     const std::string unit = text;
@@ -68,7 +71,8 @@ std::string scriptTextOfSize(size_t bytes) {
     return text;
 }
 
-void BM_EncodeScriptText(benchmark::State& state) {
+void BM_EncodeScriptText(benchmark::State& state)
+{
     const std::string text = scriptTextOfSize(static_cast<size_t>(state.range(0)));
     const ScriptCodec codec(kKey);
     for (auto _ : state)
@@ -77,7 +81,8 @@ void BM_EncodeScriptText(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeScriptText)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
-void BM_DecodeScriptText(benchmark::State& state) {
+void BM_DecodeScriptText(benchmark::State& state)
+{
     const ScriptCodec codec(kKey);
     const std::string file = codec.encode(scriptTextOfSize(static_cast<size_t>(state.range(0))));
     for (auto _ : state)
@@ -87,13 +92,15 @@ void BM_DecodeScriptText(benchmark::State& state) {
 BENCHMARK(BM_DecodeScriptText)->Arg(10 << 20)->Unit(benchmark::kMillisecond);
 
 // CPU time of every thread of the process, to tell the work from the waiting for a core.
-double processCpuSeconds() {
+double processCpuSeconds()
+{
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -105,14 +112,16 @@ struct Program {
     AppState state{clock, settings};
     ScriptFiles files{state};
     Program() { state.scriptKey = kKey; }
-    std::string path(const char* name) const {
+    std::string path(const char* name) const
+    {
         return dir.filePath(QString::fromUtf8(name)).toStdString();
     }
 };
 
 // "打开" of a script of range(0) rows, half mouse and half keyboard, until both lists and
 // their views hold every row (goal: under 1 s for 100,000 rows).
-void BM_OpenScriptUntilShown(benchmark::State& state) {
+void BM_OpenScriptUntilShown(benchmark::State& state)
+{
     const int rows = static_cast<int>(state.range(0));
     Program program;
     program.state.mouseList.assignRows(mouseRows(rows / 2));
@@ -163,7 +172,8 @@ BENCHMARK(BM_OpenScriptUntilShown)
 
 // "保存" of range(0) rows, half mouse and half keyboard, to a file on disk (goal: under 0.5 s
 // for 100,000 rows).
-void BM_SaveScript(benchmark::State& state) {
+void BM_SaveScript(benchmark::State& state)
+{
     const int rows = static_cast<int>(state.range(0));
     Program program;
     program.state.mouseList.assignRows(mouseRows(rows / 2));
@@ -182,7 +192,8 @@ BENCHMARK(BM_SaveScript)->Arg(100000)->Iterations(5)->Unit(benchmark::kMilliseco
 namespace {
 
 // The parsing side of a load alone: one part of range(0) lines into rows.
-void BM_ParseRecords(benchmark::State& state) {
+void BM_ParseRecords(benchmark::State& state)
+{
     const std::vector<EventTable::Row> rows = mouseRows(static_cast<int>(state.range(0)));
     const ScriptParts parts = splitScriptText(buildScriptText(rows, {}));
     CellCodec cells;
@@ -195,7 +206,8 @@ void BM_ParseRecords(benchmark::State& state) {
 BENCHMARK(BM_ParseRecords)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // What one yield of a loader costs on a worker thread.
-void BM_LoaderYield(benchmark::State& state) {
+void BM_LoaderYield(benchmark::State& state)
+{
     StopToken stop;
     for (auto _ : state)
         programDelay(1, 1, &stop);

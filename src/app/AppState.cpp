@@ -2,7 +2,10 @@
 
 namespace vorlen {
 
-AppState::AppState(Clock& clockRef, SettingsStore& settingsRef) : clock(clockRef), settings(settingsRef) {}
+AppState::AppState(Clock& clockRef, SettingsStore& settingsRef)
+    : clock(clockRef), settings(settingsRef)
+{
+}
 
 EventTable& AppState::list(ListKind kind)
 {

@@ -21,9 +21,9 @@ inline constexpr int kKeyboardFlag = 8;
 struct MenuChecks {
     std::atomic<bool> mouseKeyboardSync{false}; // "鼠键同步"
     std::atomic<bool> colourMarking{false};     // "颜色标记"
-    std::atomic<bool> tickTimeSource{false};    // "windows启动至今时间(毫秒)" (else system time)
-    std::atomic<bool> aero{false};              // "加载Aero"
-    std::atomic<int> skin{0};                   // 0, 1, or none
+    std::atomic<bool> tickTimeSource{false}; // "windows启动至今时间(毫秒)" (else system time)
+    std::atomic<bool> aero{false};           // "加载Aero"
+    std::atomic<int> skin{0};                // 0, 1, or none
 };
 
 // A string several threads read and the GUI thread writes.

@@ -60,13 +60,27 @@ std::chrono::nanoseconds programDelayDuration(int32_t amount, int unit)
         return std::chrono::nanoseconds(0);
     double ticksPerUnit = 0; // 100-ns ticks
     switch (unit) {
-    case 0: ticksPerUnit = 10000.0; break;
-    case 1: ticksPerUnit = 10.0; break;
-    case 2: ticksPerUnit = 1000.0 * 10000.0; break;
-    case 3: ticksPerUnit = 60000.0 * 10000.0; break;
-    case 4: ticksPerUnit = 3600000.0 * 10000.0; break;
-    case 5: ticksPerUnit = 86400000.0 * 10000.0; break;
-    default: ticksPerUnit = static_cast<double>(unit) * 10000.0; break;
+    case 0:
+        ticksPerUnit = 10000.0;
+        break;
+    case 1:
+        ticksPerUnit = 10.0;
+        break;
+    case 2:
+        ticksPerUnit = 1000.0 * 10000.0;
+        break;
+    case 3:
+        ticksPerUnit = 60000.0 * 10000.0;
+        break;
+    case 4:
+        ticksPerUnit = 3600000.0 * 10000.0;
+        break;
+    case 5:
+        ticksPerUnit = 86400000.0 * 10000.0;
+        break;
+    default:
+        ticksPerUnit = static_cast<double>(unit) * 10000.0;
+        break;
     }
     const double ticks = std::trunc(static_cast<double>(amount) * ticksPerUnit);
     if (ticks <= 0)

@@ -18,7 +18,8 @@ public:
     // total 0 hides the progress bar.
     virtual void progressChanged(long long done, long long total) = 0;
     // Blocks until the user has closed the box.
-    virtual void showMessage(const std::string& title, const std::string& text, MessageIcon icon) = 0;
+    virtual void showMessage(const std::string& title, const std::string& text,
+                             MessageIcon icon) = 0;
     // Blocks; true when the user agreed.
     virtual bool confirm(const std::string& title, const std::string& text) = 0;
     // CurrentScriptPath changed: the balloon tips of the two lists show it.

@@ -24,7 +24,9 @@ ButtonState MainWindowState::button(Button which) const
 
 void MainWindowState::setButton(Button which, const ButtonState& state)
 {
-    update([&](auto& buttons, bool&, std::string&, bool&) { buttons[static_cast<int>(which)] = state; });
+    update([&](auto& buttons, bool&, std::string&, bool&) {
+        buttons[static_cast<int>(which)] = state;
+    });
 }
 
 bool MainWindowState::busy() const

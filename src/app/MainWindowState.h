@@ -29,8 +29,7 @@ public:
     ButtonState button(Button which) const;
     void setButton(Button which, const ButtonState& state);
     // Changes several controls under one lock and notifies once.
-    template <typename F>
-    void update(F change)
+    template <typename F> void update(F change)
     {
         {
             std::lock_guard lock(m_mutex);

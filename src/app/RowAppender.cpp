@@ -6,8 +6,8 @@ namespace vorlen {
 
 namespace {
 
-int appendRow(AppState& state, EventTable& list, const EventTable& other,
-              std::atomic<int>& lastRow, const std::string& operation, const std::string& duration)
+int appendRow(AppState& state, EventTable& list, const EventTable& other, std::atomic<int>& lastRow,
+              const std::string& operation, const std::string& duration)
 {
     const std::string peer = std::to_string(other.rowCount() - 1);
     const std::string occurredAt = occurredAtText(state);
@@ -21,9 +21,8 @@ int appendRow(AppState& state, EventTable& list, const EventTable& other,
     lastRow.store(index);
     list.ensureVisible(index);
     list.setSelection(index);
-    state.window.setStatusField(
-        0, "已捕获放行：" +
-               std::to_string(state.keyboardList.rowCount() + state.mouseList.rowCount()));
+    state.window.setStatusField(0, "已捕获放行：" + std::to_string(state.keyboardList.rowCount() +
+                                                                   state.mouseList.rowCount()));
     return index;
 }
 

@@ -18,8 +18,7 @@ public:
     bool waitFor(std::chrono::nanoseconds duration) const;
     // Waits until pred() holds (re-checked at least every `poll`) or a stop is requested.
     // Returns true when pred() held. notifyAll() wakes such waits early.
-    template <typename Pred>
-    bool waitUntil(Pred pred, std::chrono::nanoseconds poll) const
+    template <typename Pred> bool waitUntil(Pred pred, std::chrono::nanoseconds poll) const
     {
         while (!pred()) {
             if (!waitFor(poll))

@@ -11,15 +11,18 @@ namespace vorlen {
 
 namespace {
 
-VORLEN_AVX2 inline __m256i load8(const uint32_t* at) {
+VORLEN_AVX2 inline __m256i load8(const uint32_t* at)
+{
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
-VORLEN_AVX2 inline uint32_t laneBits8(__m256i mask) {
+VORLEN_AVX2 inline uint32_t laneBits8(__m256i mask)
+{
     return uint32_t(_mm256_movemask_ps(_mm256_castsi256_ps(mask)));
 }
 
-VORLEN_AVX2 inline uint32_t laneBits16(__m256i mask) {
+VORLEN_AVX2 inline uint32_t laneBits16(__m256i mask)
+{
     const __m128i packed =
         _mm_packs_epi16(_mm256_castsi256_si128(mask), _mm256_extracti128_si256(mask, 1));
     return uint32_t(_mm_movemask_epi8(packed));
@@ -27,7 +30,8 @@ VORLEN_AVX2 inline uint32_t laneBits16(__m256i mask) {
 
 // All-ones in the lanes whose red, green and blue are within tolerance of colour. The
 // tolerance carries 0xff in the unused top byte, so that byte never decides.
-VORLEN_AVX2 inline __m256i nearMask(__m256i screen, __m256i color, __m256i tolerance) {
+VORLEN_AVX2 inline __m256i nearMask(__m256i screen, __m256i color, __m256i tolerance)
+{
     const __m256i diff =
         _mm256_or_si256(_mm256_subs_epu8(screen, color), _mm256_subs_epu8(color, screen));
     return _mm256_cmpeq_epi32(_mm256_subs_epu8(diff, tolerance), _mm256_setzero_si256());
@@ -35,7 +39,8 @@ VORLEN_AVX2 inline __m256i nearMask(__m256i screen, __m256i color, __m256i toler
 
 template <bool Tolerant>
 VORLEN_AVX2 inline __m256i stepHits(const uint32_t* at, const MatchPlan& plan, int k,
-                                    __m256i tolerance) {
+                                    __m256i tolerance)
+{
     const __m256i screen = load8(at + plan.offsets[size_t(k)]);
     if constexpr (Tolerant)
         return nearMask(screen, _mm256_set1_epi32(int(plan.colors[size_t(k)])), tolerance);
@@ -47,7 +52,8 @@ VORLEN_AVX2 inline __m256i stepHits(const uint32_t* at, const MatchPlan& plan, i
 // Eight neighbouring places at once: one vector compare per picture pixel, hits counted
 // per lane, stopped once every lane is decided (rejected or accepted).
 template <bool Tolerant>
-VORLEN_AVX2 inline uint32_t verify8(const uint32_t* at, const MatchPlan& plan, uint32_t live) {
+VORLEN_AVX2 inline uint32_t verify8(const uint32_t* at, const MatchPlan& plan, uint32_t live)
+{
     const __m256i tolerance = _mm256_set1_epi32(int(Tolerant ? plan.deltaPixel : 0xff000000u));
     const __m256i bits = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
     const __m256i alive =
@@ -75,7 +81,8 @@ VORLEN_AVX2 inline uint32_t verify8(const uint32_t* at, const MatchPlan& plan, u
 
 // The bound of 16 neighbouring places at once, summed in saturating 16-bit lanes.
 VORLEN_AVX2 inline uint32_t bound16(const uint16_t* counts, size_t countStride,
-                                    const MatchPlan& plan, uint32_t live) {
+                                    const MatchPlan& plan, uint32_t live)
+{
     const __m256i limit = _mm256_set1_epi16(short(plan.budget + 1));
     __m256i sum = _mm256_setzero_si256();
     for (int r = 0; r < plan.height; ++r) {
@@ -97,13 +104,15 @@ VORLEN_AVX2 inline uint32_t bound16(const uint16_t* counts, size_t countStride,
     return ~over & live & 0xffffu;
 }
 
-VORLEN_AVX2 inline uint32_t firstLanes(int count) {
+VORLEN_AVX2 inline uint32_t firstLanes(int count)
+{
     return count >= 16 ? 0xffffu : (1u << count) - 1;
 }
 
 template <bool Tolerant>
 VORLEN_AVX2 int firstMatchAvx2(const uint32_t* at, int count, const MatchPlan& plan,
-                               const uint16_t* counts, size_t countStride) {
+                               const uint16_t* counts, size_t countStride)
+{
     if (counts) {
         for (int i = 0; i < count; i += 16) {
             const uint32_t kept = bound16(counts + i, countStride, plan, firstLanes(count - i));
@@ -131,13 +140,15 @@ VORLEN_AVX2 int firstMatchAvx2(const uint32_t* at, int count, const MatchPlan& p
 }
 
 int firstMatch(const uint32_t* at, int count, const MatchPlan& plan, const uint16_t* counts,
-               size_t countStride) {
+               size_t countStride)
+{
     return plan.exactColors ? firstMatchAvx2<false>(at, count, plan, counts, countStride)
                             : firstMatchAvx2<true>(at, count, plan, counts, countStride);
 }
 
 VORLEN_AVX2 void nearCountsAvx2(const uint32_t* row, int count, const MatchPlan& plan,
-                                uint8_t* flags, uint16_t* out) {
+                                uint8_t* flags, uint16_t* out)
+{
     const int pixels = count + plan.width - 1;
     const __m256i dominant = _mm256_set1_epi32(int(plan.dominant));
     const __m256i tolerance = _mm256_set1_epi32(int(plan.deltaPixel));
@@ -162,7 +173,8 @@ VORLEN_AVX2 void nearCountsAvx2(const uint32_t* row, int count, const MatchPlan&
 
 } // namespace
 
-const KernelSet* avx2Kernels() {
+const KernelSet* avx2Kernels()
+{
     static const bool supported = __builtin_cpu_supports("avx2");
     static const KernelSet kernels{"avx2", firstMatch, nearCountsAvx2};
     return supported ? &kernels : nullptr;

@@ -3,7 +3,8 @@
 
 namespace vorlen {
 
-std::optional<ColorDelta> ColorDelta::parse(std::string_view hex) {
+std::optional<ColorDelta> ColorDelta::parse(std::string_view hex)
+{
     uint8_t channels[3];
     if (!parseHexBytes(hex, channels, 3))
         return std::nullopt;

@@ -2,7 +2,8 @@
 
 namespace vorlen {
 
-bool matchesAt(const uint32_t* at, const MatchPlan& plan) {
+bool matchesAt(const uint32_t* at, const MatchPlan& plan)
+{
     int misses = 0;
     const int n = plan.pixelCount;
     for (int k = 0; k < n; ++k) {
@@ -13,7 +14,8 @@ bool matchesAt(const uint32_t* at, const MatchPlan& plan) {
     return true;
 }
 
-void windowSums(const uint8_t* flags, int count, int width, uint16_t* out) {
+void windowSums(const uint8_t* flags, int count, int width, uint16_t* out)
+{
     if (count <= 0)
         return;
     int sum = 0;
@@ -26,7 +28,8 @@ void windowSums(const uint8_t* flags, int count, int width, uint16_t* out) {
     }
 }
 
-const KernelSet& fastestKernels() {
+const KernelSet& fastestKernels()
+{
     static const KernelSet& chosen = avx2Kernels() ? *avx2Kernels() : scalarKernels();
     return chosen;
 }

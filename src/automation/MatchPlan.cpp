@@ -16,7 +16,8 @@ constexpr int kMaxBoundBudget = 60000;
 
 // The smallest number of matching pixels that makes a share of at least `similarity`.
 // The slack absorbs decimal fractions that binary doubles cannot hold (0.9 * 10 is not 9).
-int requiredMatches(double similarity, int pixelCount) {
+int requiredMatches(double similarity, int pixelCount)
+{
     if (std::isnan(similarity))
         return pixelCount + 1;
     if (similarity <= 0.0)
@@ -29,7 +30,8 @@ int requiredMatches(double similarity, int pixelCount) {
 
 // A scrambled order for pixels of equally common colours, so that consecutive steps look
 // at pixels far apart and large plain areas do not dominate the first steps.
-uint32_t scramble(uint32_t index) {
+uint32_t scramble(uint32_t index)
+{
     index ^= index >> 16;
     index *= 0x7feb352du;
     index ^= index >> 15;
@@ -37,7 +39,8 @@ uint32_t scramble(uint32_t index) {
     return index ^ (index >> 16);
 }
 
-std::vector<int> colourCounts(const std::vector<uint32_t>& pixels, uint32_t& mostCommon) {
+std::vector<int> colourCounts(const std::vector<uint32_t>& pixels, uint32_t& mostCommon)
+{
     std::vector<uint32_t> sorted = pixels;
     std::sort(sorted.begin(), sorted.end());
     std::vector<int> counts(pixels.size());
@@ -53,7 +56,8 @@ std::vector<int> colourCounts(const std::vector<uint32_t>& pixels, uint32_t& mos
     return counts;
 }
 
-bool farFrom(uint32_t a, uint32_t b, uint32_t delta) {
+bool farFrom(uint32_t a, uint32_t b, uint32_t delta)
+{
     // No screen pixel can be within delta of both when a channel differs by more than 2 delta.
     for (int shift = 0; shift <= 16; shift += 8) {
         const int diff = std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff));
@@ -63,7 +67,8 @@ bool farFrom(uint32_t a, uint32_t b, uint32_t delta) {
     return false;
 }
 
-void planBound(const PixelImage& picture, uint32_t delta, MatchPlan& plan) {
+void planBound(const PixelImage& picture, uint32_t delta, MatchPlan& plan)
+{
     plan.mustNear.assign(size_t(picture.height), 0);
     plan.nearCeiling.assign(size_t(picture.height), 0);
     long long strongest = 0;
@@ -89,7 +94,8 @@ void planBound(const PixelImage& picture, uint32_t delta, MatchPlan& plan) {
 } // namespace
 
 MatchPlan buildMatchPlan(const PixelImage& picture, ColorDelta delta, double similarity,
-                         int screenStride) {
+                         int screenStride)
+{
     MatchPlan plan;
     if (picture.empty())
         return plan;

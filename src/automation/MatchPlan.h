@@ -50,7 +50,8 @@ MatchPlan buildMatchPlan(const PixelImage& picture, ColorDelta delta, double sim
 
 // Whether screen pixel `screen` is within `delta` (a packed ColorDelta) of `picture` on
 // each of red, green and blue; the top byte is ignored.
-inline bool pixelMatches(uint32_t screen, uint32_t picture, uint32_t delta) {
+inline bool pixelMatches(uint32_t screen, uint32_t picture, uint32_t delta)
+{
     for (int shift = 0; shift <= 16; shift += 8) {
         const int a = int(screen >> shift & 0xff);
         const int b = int(picture >> shift & 0xff);

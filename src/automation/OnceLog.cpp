@@ -2,7 +2,8 @@
 
 namespace vorlen {
 
-void OnceLog::report(const std::string& key, const std::string& message) {
+void OnceLog::report(const std::string& key, const std::string& message)
+{
     {
         std::lock_guard lock(m_mutex);
         if (!m_reported.insert(key).second)
@@ -13,7 +14,8 @@ void OnceLog::report(const std::string& key, const std::string& message) {
         m_logger(message);
 }
 
-void OnceLog::forget(const std::string& key) {
+void OnceLog::forget(const std::string& key)
+{
     std::lock_guard lock(m_mutex);
     m_reported.erase(key);
 }

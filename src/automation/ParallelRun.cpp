@@ -6,7 +6,8 @@
 
 namespace vorlen {
 
-void runInParallel(int threads, const std::function<void(int)>& work) {
+void runInParallel(int threads, const std::function<void(int)>& work)
+{
     std::vector<std::jthread> helpers;
     std::vector<int> leftOver;
     for (int part = 1; part < threads; ++part) {

@@ -16,7 +16,8 @@ constexpr int64_t kMaxFileBytes = 256ll * 1024 * 1024;
 
 } // namespace
 
-Status PictureCache::stampOf(const std::string& path, FileStamp& stamp) {
+Status PictureCache::stampOf(const std::string& path, FileStamp& stamp)
+{
     struct stat info {};
     if (path.empty())
         return Status::failure("no picture file given");
@@ -35,7 +36,8 @@ Status PictureCache::stampOf(const std::string& path, FileStamp& stamp) {
     return Status::success();
 }
 
-std::shared_ptr<const PixelImage> PictureCache::load(const std::string& path, Status& why) {
+std::shared_ptr<const PixelImage> PictureCache::load(const std::string& path, Status& why)
+{
     FileStamp stamp;
     why = stampOf(path, stamp);
     if (!why)
@@ -64,7 +66,8 @@ std::shared_ptr<const PixelImage> PictureCache::load(const std::string& path, St
     return picture;
 }
 
-void PictureCache::store(const std::string& path, Entry entry) {
+void PictureCache::store(const std::string& path, Entry entry)
+{
     std::lock_guard lock(m_mutex);
     if (m_entries.size() >= kMaxEntries && !m_entries.count(path)) {
         auto oldest = m_entries.begin();

@@ -15,7 +15,8 @@ constexpr qint64 kMaxPixels = 64ll * 1024 * 1024;
 
 } // namespace
 
-Status decodePicture(std::string_view bytes, PixelImage& picture) {
+Status decodePicture(std::string_view bytes, PixelImage& picture)
+{
     if (bytes.empty())
         return Status::failure("the file is empty");
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));

@@ -17,10 +17,13 @@ PictureMatcher::PictureMatcher(const KernelSet& kernels, int threads, long long 
     : m_kernels(kernels),
       m_threads(std::clamp(threads > 0 ? threads : int(std::thread::hardware_concurrency()), 1,
                            kMaxThreads)),
-      m_placesPerThread(std::max(1ll, placesPerThread)) {}
+      m_placesPerThread(std::max(1ll, placesPerThread))
+{
+}
 
 PicturePoint PictureMatcher::find(const ScreenFrame& frame, SearchRect rect,
-                                  const PixelImage& picture, ColorDelta delta, double similarity) {
+                                  const PixelImage& picture, ColorDelta delta, double similarity)
+{
     rect = rect.clampedTo(frame.width, frame.height);
     if (picture.empty() || !frame.pixels || picture.width > rect.width() ||
         picture.height > rect.height())
@@ -39,7 +42,8 @@ PicturePoint PictureMatcher::find(const ScreenFrame& frame, SearchRect rect,
 }
 
 bool PictureMatcher::findOnScreen(ScreenGrabber& screen, SearchRect rect, const PixelImage& picture,
-                                  ColorDelta delta, double similarity, PicturePoint& found) {
+                                  ColorDelta delta, double similarity, PicturePoint& found)
+{
     found = {};
     return screen.withFrame(
         [&](const ScreenFrame& frame) { found = find(frame, rect, picture, delta, similarity); });

@@ -6,7 +6,8 @@ namespace vorlen {
 PictureSearch::PictureSearch(ScreenGrabber& screen) : m_screen(screen) {}
 
 PicturePoint PictureSearch::find(int x1, int y1, int x2, int y2, std::string_view pictureBytes,
-                                 double similarityPercent) {
+                                 double similarityPercent)
+{
     PixelImage picture;
     if (!decodePicture(pictureBytes, picture))
         return {};

@@ -4,7 +4,8 @@ namespace vorlen {
 
 namespace {
 
-int boundAt(const uint16_t* counts, size_t countStride, const MatchPlan& plan) {
+int boundAt(const uint16_t* counts, size_t countStride, const MatchPlan& plan)
+{
     int bound = 0;
     for (int r = 0; r < plan.height && bound <= plan.budget; ++r) {
         const int near = counts[size_t(r) * countStride];
@@ -16,7 +17,8 @@ int boundAt(const uint16_t* counts, size_t countStride, const MatchPlan& plan) {
 }
 
 int firstMatchScalar(const uint32_t* at, int count, const MatchPlan& plan, const uint16_t* counts,
-                     size_t countStride) {
+                     size_t countStride)
+{
     for (int i = 0; i < count; ++i) {
         if (counts && boundAt(counts + i, countStride, plan) > plan.budget)
             continue;
@@ -27,7 +29,8 @@ int firstMatchScalar(const uint32_t* at, int count, const MatchPlan& plan, const
 }
 
 void nearCountsScalar(const uint32_t* row, int count, const MatchPlan& plan, uint8_t* flags,
-                      uint16_t* out) {
+                      uint16_t* out)
+{
     const int pixels = count + plan.width - 1;
     for (int i = 0; i < pixels; ++i)
         flags[i] = pixelMatches(row[i], plan.dominant, plan.deltaPixel) ? 1 : 0;
@@ -36,7 +39,8 @@ void nearCountsScalar(const uint32_t* row, int count, const MatchPlan& plan, uin
 
 } // namespace
 
-const KernelSet& scalarKernels() {
+const KernelSet& scalarKernels()
+{
     static const KernelSet kernels{"scalar", firstMatchScalar, nearCountsScalar};
     return kernels;
 }

@@ -2,7 +2,8 @@
 
 namespace vorlen {
 
-ScratchPool::Lease ScratchPool::borrow() {
+ScratchPool::Lease ScratchPool::borrow()
+{
     std::unique_ptr<MatchScratch> scratch;
     {
         std::lock_guard lock(m_mutex);
@@ -16,7 +17,8 @@ ScratchPool::Lease ScratchPool::borrow() {
     return Lease(scratch.release(), Return{this});
 }
 
-void ScratchPool::giveBack(MatchScratch* scratch) {
+void ScratchPool::giveBack(MatchScratch* scratch)
+{
     std::unique_ptr<MatchScratch> owned(scratch);
     std::lock_guard lock(m_mutex);
     m_idle.push_back(std::move(owned));

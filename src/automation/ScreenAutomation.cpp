@@ -11,19 +11,24 @@ const std::string kDeltaKey = std::string(1, '\0') + "delta:";
 } // namespace
 
 ScreenAutomation::ScreenAutomation(ScreenGrabber& screen, Logger logger)
-    : m_screen(screen), m_complaints(std::move(logger)) {}
+    : m_screen(screen), m_complaints(std::move(logger))
+{
+}
 
-Status ScreenAutomation::prepare() {
+Status ScreenAutomation::prepare()
+{
     return Status::success();
 }
 
-Status ScreenAutomation::create() {
+Status ScreenAutomation::create()
+{
     return Status::success();
 }
 
 PicturePoint ScreenAutomation::FindPicture(int x1, int y1, int x2, int y2,
                                            const std::string& pic_name,
-                                           const std::string& delta_color, double sim, int dir) {
+                                           const std::string& delta_color, double sim, int dir)
+{
     (void)dir;
     const std::optional<ColorDelta> delta = ColorDelta::parse(delta_color);
     if (!delta) {

@@ -13,7 +13,8 @@ struct SearchRect {
     int width() const { return std::max(0, x2 - x1); }
     int height() const { return std::max(0, y2 - y1); }
     // The part of the rectangle that lies on a screen of the given size.
-    SearchRect clampedTo(int screenWidth, int screenHeight) const {
+    SearchRect clampedTo(int screenWidth, int screenHeight) const
+    {
         return {std::clamp(x1, 0, screenWidth), std::clamp(y1, 0, screenHeight),
                 std::clamp(x2, 0, screenWidth), std::clamp(y2, 0, screenHeight)};
     }

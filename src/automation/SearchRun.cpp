@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kNearRowsPerBlock = 16;
 
-int64_t placeKey(int y, int x) {
+int64_t placeKey(int y, int x)
+{
     return int64_t(y) << 32 | int64_t(uint32_t(x));
 }
 
@@ -21,9 +22,12 @@ SearchRun::SearchRun(const KernelSet& kernels, const ScreenFrame& frame, SearchR
     : m_kernels(kernels), m_frame(frame), m_rect(rect), m_plan(plan), m_scratch(scratch),
       m_xLast(rect.x2 - plan.width), m_yLast(rect.y2 - plan.height),
       m_candidatesPerRow(rect.x2 - plan.width - rect.x1 + 1),
-      m_best(std::numeric_limits<int64_t>::max()) {}
+      m_best(std::numeric_limits<int64_t>::max())
+{
+}
 
-PicturePoint SearchRun::run(int threads) {
+PicturePoint SearchRun::run(int threads)
+{
     prepareScratch(threads);
     if (m_plan.useBound)
         runInParallel(threads, [this, threads](int part) { countNearPixels(part, threads); });
@@ -34,7 +38,8 @@ PicturePoint SearchRun::run(int threads) {
     return {int(uint32_t(best)), int(best >> 32)};
 }
 
-void SearchRun::prepareScratch(int threads) {
+void SearchRun::prepareScratch(int threads)
+{
     if (int(m_scratch.flags.size()) < threads)
         m_scratch.flags.resize(size_t(threads));
     if (!m_plan.useBound)
@@ -50,7 +55,8 @@ void SearchRun::prepareScratch(int threads) {
             m_scratch.flags[size_t(part)].resize(flags);
 }
 
-void SearchRun::countNearPixels(int part, int parts) {
+void SearchRun::countNearPixels(int part, int parts)
+{
     uint8_t* flags = m_scratch.flags[size_t(part)].data();
     const int rows = m_rect.height();
     for (int block = part * kNearRowsPerBlock; block < rows; block += parts * kNearRowsPerBlock) {
@@ -63,7 +69,8 @@ void SearchRun::countNearPixels(int part, int parts) {
     }
 }
 
-void SearchRun::scanChunks() {
+void SearchRun::scanChunks()
+{
     for (;;) {
         const int y0 = m_rect.y1 + m_nextChunk.fetch_add(1, std::memory_order_relaxed) * kChunkRows;
         if (y0 > m_yLast)
@@ -85,7 +92,8 @@ void SearchRun::scanChunks() {
     }
 }
 
-int SearchRun::lastVectorX(int y) const {
+int SearchRun::lastVectorX(int y) const
+{
     // The farthest pixel any step reads for the eight places from x on is
     // (y + height - 1, x + width - 1 + 7); it must not pass the frame's last pixel.
     const int64_t lastPixel = int64_t(m_frame.height - 1) * m_frame.stride + m_frame.width - 1;
@@ -94,7 +102,8 @@ int SearchRun::lastVectorX(int y) const {
     return int(std::min<int64_t>(lastPixel - farthestAtZero, m_xLast));
 }
 
-int SearchRun::scanRow(int y) {
+int SearchRun::scanRow(int y)
+{
     const uint32_t* at = m_frame.pixels + size_t(y) * size_t(m_frame.stride) + size_t(m_rect.x1);
     const uint16_t* counts =
         m_plan.useBound ? m_scratch.nearCounts.data() + size_t(y - m_rect.y1) * m_countStride

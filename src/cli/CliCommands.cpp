@@ -11,11 +11,7 @@ CliCommand recordCommand();
 const std::vector<CliCommand>& cliCommands()
 {
     static const std::vector<CliCommand> commands = {
-        decodeCommand(),
-        encodeCommand(),
-        findPictureCommand(),
-        playCommand(),
-        recordCommand(),
+        decodeCommand(), encodeCommand(), findPictureCommand(), playCommand(), recordCommand(),
     };
     return commands;
 }

@@ -11,7 +11,8 @@ namespace vorlen {
 
 namespace {
 
-int runDecode(const std::vector<std::string>& args) {
+int runDecode(const std::vector<std::string>& args)
+{
     ScriptCommandArgs parsed;
     if (!parseScriptCommandArgs("decode", args, parsed))
         return 2;
@@ -39,7 +40,8 @@ int runDecode(const std::vector<std::string>& args) {
 
 } // namespace
 
-CliCommand decodeCommand() {
+CliCommand decodeCommand()
+{
     return {"decode", "FILE [--utf8]",
             "print the script text of a .qscr file (code page 936 bytes, or UTF-8)", runDecode};
 }

@@ -12,7 +12,8 @@ namespace vorlen {
 
 namespace {
 
-Status readStandardInput(std::string& bytes) {
+Status readStandardInput(std::string& bytes)
+{
     bytes.clear();
     char buffer[65536];
     size_t got = 0;
@@ -23,7 +24,8 @@ Status readStandardInput(std::string& bytes) {
     return Status::success();
 }
 
-int runEncode(const std::vector<std::string>& args) {
+int runEncode(const std::vector<std::string>& args)
+{
     ScriptCommandArgs parsed;
     if (!parseScriptCommandArgs("encode", args, parsed))
         return 2;
@@ -49,7 +51,8 @@ int runEncode(const std::vector<std::string>& args) {
 
 } // namespace
 
-CliCommand encodeCommand() {
+CliCommand encodeCommand()
+{
     return {"encode", "[FILE|-] [--utf8]",
             "print the .qscr characters of a script text read from FILE or the standard input "
             "(code page 936 bytes, or UTF-8)",

@@ -22,18 +22,21 @@ struct FindArgs {
     std::optional<SearchRect> region;
 };
 
-int badArguments(const std::string& why) {
+int badArguments(const std::string& why)
+{
     std::fprintf(stderr, "%s: %s (see vorlen --help)\n", kName, why.c_str());
     return 2;
 }
 
-bool parseNumber(std::string_view text, double& value) {
+bool parseNumber(std::string_view text, double& value)
+{
     const auto end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end && std::isfinite(value);
 }
 
-bool parseRegion(std::string_view text, SearchRect& rect) {
+bool parseRegion(std::string_view text, SearchRect& rect)
+{
     int values[4];
     const char* at = text.data();
     const char* end = text.data() + text.size();
@@ -48,7 +51,8 @@ bool parseRegion(std::string_view text, SearchRect& rect) {
 }
 
 // Returns 0 when the arguments are good, otherwise the exit code after saying why.
-int parseArgs(const std::vector<std::string>& args, FindArgs& parsed) {
+int parseArgs(const std::vector<std::string>& args, FindArgs& parsed)
+{
     for (size_t i = 0; i < args.size(); ++i) {
         std::string option = args[i];
         std::optional<std::string> value;
@@ -88,7 +92,8 @@ int parseArgs(const std::vector<std::string>& args, FindArgs& parsed) {
     return 0;
 }
 
-int runFindPicture(const std::vector<std::string>& args) {
+int runFindPicture(const std::vector<std::string>& args)
+{
     FindArgs parsed;
     if (const int bad = parseArgs(args, parsed))
         return bad;
@@ -127,7 +132,8 @@ int runFindPicture(const std::vector<std::string>& args) {
 
 } // namespace
 
-CliCommand findPictureCommand() {
+CliCommand findPictureCommand()
+{
     return {"find-picture", "PICTURE [--sim 0.9] [--delta 000000] [--region x1,y1,x2,y2]",
             "print \"x y\" of the first place the picture is on the screen, or \"-1 -1\" "
             "(exit 0 found, 1 not found, 2 error)",

@@ -36,7 +36,8 @@ bool parseArgs(const std::vector<std::string>& args, PlayArgs& parsed)
         } else if (parsed.path.empty() && !(arg.size() > 1 && arg[0] == '-')) {
             parsed.path = arg;
         } else {
-            std::fprintf(stderr, "vorlen play: unexpected argument %s (see vorlen --help)\n", arg.c_str());
+            std::fprintf(stderr, "vorlen play: unexpected argument %s (see vorlen --help)\n",
+                         arg.c_str());
             return false;
         }
     }

@@ -20,7 +20,8 @@ struct RecordArgs {
     bool all = false;
 };
 
-bool parseArgs(const std::vector<std::string>& args, RecordArgs& parsed) {
+bool parseArgs(const std::vector<std::string>& args, RecordArgs& parsed)
+{
     for (const std::string& arg : args) {
         if (arg == "--all") {
             parsed.all = true;
@@ -39,7 +40,8 @@ bool parseArgs(const std::vector<std::string>& args, RecordArgs& parsed) {
     return true;
 }
 
-int runRecord(const std::vector<std::string>& args) {
+int runRecord(const std::vector<std::string>& args)
+{
     RecordArgs parsed;
     if (!parseArgs(args, parsed))
         return 2;
@@ -98,7 +100,8 @@ int runRecord(const std::vector<std::string>& args) {
 
 } // namespace
 
-CliCommand recordCommand() {
+CliCommand recordCommand()
+{
     return {"record", "FILE [--all]",
             "record the desktop's mouse and keyboard until F1 or Ctrl+C, then save FILE (.qscr);"
             " --all records every kind of event whatever the settings say",

@@ -5,7 +5,8 @@
 namespace vorlen {
 
 bool parseScriptCommandArgs(const char* command, const std::vector<std::string>& args,
-                            ScriptCommandArgs& parsed) {
+                            ScriptCommandArgs& parsed)
+{
     for (const std::string& arg : args) {
         const bool option = arg.size() > 1 && arg[0] == '-';
         if (arg == "--utf8") {

@@ -36,9 +36,8 @@ Application::Application(Platform& platform, AppState& state)
 {
     m_view = new GuiMainView(*m_window);
     m_state.window.attachView(m_view);
-    m_state.settings.setFailureReporter([this](const std::string& why) {
-        m_state.window.appendLog("设置写入失败：" + why);
-    });
+    m_state.settings.setFailureReporter(
+        [this](const std::string& why) { m_state.window.appendLog("设置写入失败：" + why); });
     createParts();
     connect(m_window.get(), &MainWindow::closeRequested, this, &Application::exitProgram);
     connect(m_window.get(), &MainWindow::controlsRefreshed, this, &Application::refreshIndicator);
@@ -62,7 +61,8 @@ void Application::createParts()
     m_stillTimer = std::make_unique<QtStillTimer>(*m_platform.clock);
     InputInjector* injector = m_platform.injector.get();
     m_monitor = std::make_unique<Monitor>(
-        m_state, *m_stillTimer, [injector] { return injector->cursorPos(); }, m_platform.capture.get());
+        m_state, *m_stillTimer, [injector] { return injector->cursorPos(); },
+        m_platform.capture.get());
     m_stillTimer->setHandler([this] { m_monitor->onStillTimer(); });
     m_playback = std::make_unique<Playback>(m_state, *m_platform.injector);
     m_automation = std::make_unique<ScreenAutomation>(
@@ -72,14 +72,16 @@ void Application::createParts()
     m_policies = std::make_unique<PolicyEvaluator>(m_state, *m_automation, *m_pictureSearch,
                                                    *m_files, *m_playback);
     m_playback->setPolicyWaiter(*m_policies);
-    m_fileMenu = new FileMenu(m_state, *m_files, [this] { exitProgram(); }, m_window.get());
+    m_fileMenu = new FileMenu(
+        m_state, *m_files, [this] { exitProgram(); }, m_window.get());
 
     EditorActions actions;
     actions.save = [this] { m_fileMenu->saveScript(); };
     actions.open = [this] { m_fileMenu->openScript(); };
     actions.demoThisItem = [this](ListKind list, int) { m_playback->demoThisItem(list); };
-    m_editor = std::make_unique<ListEditor>(m_state, m_window->mouseList(), m_window->keyboardList(),
-                                            m_window->subList(), m_window->logBox(), std::move(actions));
+    m_editor =
+        std::make_unique<ListEditor>(m_state, m_window->mouseList(), m_window->keyboardList(),
+                                     m_window->subList(), m_window->logBox(), std::move(actions));
 }
 
 void Application::connectButtons()
@@ -113,7 +115,8 @@ void Application::connectButtons()
         m_fileMenu->popUpAt(button->mapToGlobal(QPoint(0, button->height())));
     });
     connect(m_window->showHideButton(), &QPushButton::clicked, this, &Application::toggleShowHide);
-    connect(m_window->runButton(0), &QPushButton::clicked, this, [this] { m_monitor->toggleFromButton(); });
+    connect(m_window->runButton(0), &QPushButton::clicked, this,
+            [this] { m_monitor->toggleFromButton(); });
     connect(m_window->runButton(1), &QPushButton::clicked, this,
             [this] { m_playback->toggleFromButton(false); });
     connect(m_window->runButton(2), &QPushButton::clicked, this,
@@ -157,7 +160,8 @@ void Application::chooseSkin(int skin)
         m_skins->detach();
         return;
     }
-    for (QWidget* tool : {static_cast<QWidget*>(m_monitorConfig), static_cast<QWidget*>(m_delayMethod)})
+    for (QWidget* tool :
+         {static_cast<QWidget*>(m_monitorConfig), static_cast<QWidget*>(m_delayMethod)})
         if (tool)
             setToolWindowBackground(tool, skin == kLightSkinIndex);
     m_skins->attach(skin);
@@ -220,7 +224,8 @@ void Application::toggleShowHide()
     m_state.window.setMainWindowVisible(show);
     m_indicator->setVisible(!show);
     // Existing tool windows share the main window's visibility.
-    for (QWidget* tool : {static_cast<QWidget*>(m_delayMethod), static_cast<QWidget*>(m_monitorConfig)})
+    for (QWidget* tool :
+         {static_cast<QWidget*>(m_delayMethod), static_cast<QWidget*>(m_monitorConfig)})
         if (tool)
             tool->setVisible(show);
 }

@@ -8,7 +8,8 @@ namespace vorlen {
 
 FileMenu::FileMenu(AppState& state, ScriptFiles& files, std::function<void()> exitProgram,
                    QWidget* parent)
-    : QMenu(parent), m_state(state), m_files(files), m_exitProgram(std::move(exitProgram)) {
+    : QMenu(parent), m_state(state), m_files(files), m_exitProgram(std::move(exitProgram))
+{
     setObjectName(QStringLiteral("文件"));
     // The shortcut texts are shown only: the keys belong to the lists and the log box.
     addAction(QStringLiteral("打开\tCtrl+O"), this, &FileMenu::openScript);
@@ -24,14 +25,16 @@ FileMenu::FileMenu(AppState& state, ScriptFiles& files, std::function<void()> ex
 
 FileMenu::~FileMenu() = default;
 
-bool FileMenu::popUpAt(const QPoint& globalPos) {
+bool FileMenu::popUpAt(const QPoint& globalPos)
+{
     if (!m_state.mouseCaptureOff.load() || m_state.playbackActive.load())
         return false;
     popup(globalPos);
     return true;
 }
 
-QString FileMenu::chooseFile(bool saving) {
+QString FileMenu::chooseFile(bool saving)
+{
     if (!m_dialog) {
         m_dialog = new QFileDialog(parentWidget());
         m_dialog->setNameFilter(QStringLiteral("(*.qscr)"));
@@ -44,18 +47,21 @@ QString FileMenu::chooseFile(bool saving) {
     return m_dialog->selectedFiles().constFirst();
 }
 
-void FileMenu::openScript() {
+void FileMenu::openScript()
+{
     const QString path = m_chooser(parentWidget(), false);
     if (path.isEmpty())
         return;
     (void)m_files.open(path.toStdString());
 }
 
-void FileMenu::closeScript() {
+void FileMenu::closeScript()
+{
     m_files.close();
 }
 
-void FileMenu::saveTo(bool alwaysAsk) {
+void FileMenu::saveTo(bool alwaysAsk)
+{
     std::string path = m_state.currentScriptPath.get();
     if (alwaysAsk || path.empty()) {
         const QString chosen = m_chooser(parentWidget(), true);
@@ -66,19 +72,23 @@ void FileMenu::saveTo(bool alwaysAsk) {
     (void)m_files.save(path);
 }
 
-void FileMenu::saveScript() {
+void FileMenu::saveScript()
+{
     saveTo(false);
 }
 
-void FileMenu::saveScriptAs() {
+void FileMenu::saveScriptAs()
+{
     saveTo(true);
 }
 
-void FileMenu::setFileChooser(FileChooser chooser) {
+void FileMenu::setFileChooser(FileChooser chooser)
+{
     m_chooser = std::move(chooser);
 }
 
-QAction* FileMenu::entry(const QString& text) const {
+QAction* FileMenu::entry(const QString& text) const
+{
     for (QAction* action : actions())
         if (action->text().section(QLatin1Char('\t'), 0, 0) == text)
             return action;

@@ -8,8 +8,7 @@ namespace vorlen {
 
 GuiMainView::GuiMainView(MainWindow& window) : QObject(&window), m_window(window) {}
 
-template <typename F>
-void GuiMainView::onGuiThread(F work)
+template <typename F> void GuiMainView::onGuiThread(F work)
 {
     if (QThread::currentThread() == thread())
         work();
@@ -45,10 +44,18 @@ void GuiMainView::showMessageNow(const QString& title, const QString& text, Mess
     box.setWindowTitle(title);
     box.setText(text);
     switch (icon) {
-    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MessageIcon::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
     }
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
@@ -57,15 +64,18 @@ void GuiMainView::showMessageNow(const QString& title, const QString& text, Mess
 void GuiMainView::showMessage(const std::string& title, const std::string& text, MessageIcon icon)
 {
     // Windows message texts carry CR LF; Qt wants LF.
-    const QString body = QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    onGuiThread([this, t = QString::fromStdString(title), body, icon] { showMessageNow(t, body, icon); });
+    const QString body =
+        QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    onGuiThread(
+        [this, t = QString::fromStdString(title), body, icon] { showMessageNow(t, body, icon); });
 }
 
 bool GuiMainView::confirm(const std::string& title, const std::string& text)
 {
     if (QThread::currentThread() != thread())
         return false; // a worker never waits for the user
-    const QString body = QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString body =
+        QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return QMessageBox::question(&m_window, QString::fromStdString(title), body,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

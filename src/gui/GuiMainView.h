@@ -28,8 +28,7 @@ signals:
     void scriptPathChangedOnGuiThread();
 
 private:
-    template <typename F>
-    void onGuiThread(F work);
+    template <typename F> void onGuiThread(F work);
     void showMessageNow(const QString& title, const QString& text, MessageIcon icon);
 
     MainWindow& m_window;

@@ -22,8 +22,10 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     m_settingsButton = makeButton("超级按钮4", QStringLiteral("设置"), {40, 0, 41, 24}, false);
     m_runButtons[0] = makeButton("超级按钮1", QStringLiteral("监视(F1)"), {80, 0, 62, 24}, true);
     m_runButtons[1] = makeButton("超级按钮2", QStringLiteral("演示(F2)"), {142, 0, 62, 24}, true);
-    m_runButtons[2] = makeButton("超级按钮3", QStringLiteral("循环演示(F3)"), {204, 0, 85, 24}, true);
-    m_showHideButton = makeButton("超级按钮7", QStringLiteral("显示/隐藏(F4)"), {288, 0, 87, 24}, false);
+    m_runButtons[2] =
+        makeButton("超级按钮3", QStringLiteral("循环演示(F3)"), {204, 0, 85, 24}, true);
+    m_showHideButton =
+        makeButton("超级按钮7", QStringLiteral("显示/隐藏(F4)"), {288, 0, 87, 24}, false);
     m_labButton = makeButton("超级按钮6", QStringLiteral("实验室"), {400, 0, 61, 24}, false);
 
     m_mouseList = makeList(static_cast<int>(ListKind::Mouse), {-1, 24, 232, 348});
@@ -59,7 +61,8 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     refreshControls();
 }
 
-QPushButton* MainWindow::makeButton(const char* name, const QString& text, QRect place, bool twoState)
+QPushButton* MainWindow::makeButton(const char* name, const QString& text, QRect place,
+                                    bool twoState)
 {
     auto* button = new QPushButton(text, centralWidget());
     button->setObjectName(QString::fromUtf8(name));

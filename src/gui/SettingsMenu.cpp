@@ -27,9 +27,11 @@ SettingsMenu::SettingsMenu(AppState& state, SettingsMenuActions actions, QWidget
                                 [this] { chooseTimeSource(m_state, false); });
     m_tickTime = addCheckable(timeMenu, QStringLiteral("windows启动至今时间(毫秒)"),
                               [this] { chooseTimeSource(m_state, true); });
-    m_sync = addCheckable(this, QStringLiteral("鼠键同步"), [this] { toggleMouseKeyboardSync(m_state); });
+    m_sync = addCheckable(this, QStringLiteral("鼠键同步"),
+                          [this] { toggleMouseKeyboardSync(m_state); });
     QMenu* skinMenu = addMenu(QStringLiteral("皮肤"));
-    const std::pair<const char*, int> skins[] = {{"清除皮肤", -1}, {"蓝色至简", 0}, {"情意绵绵", 1}};
+    const std::pair<const char*, int> skins[] = {
+        {"清除皮肤", -1}, {"蓝色至简", 0}, {"情意绵绵", 1}};
     for (const auto& [text, index] : skins)
         skinMenu->addAction(QString::fromUtf8(text), this, [this, skin = index] {
             if (skin >= 0)

@@ -44,7 +44,8 @@ void KeyboardRowPlayer::inject(PlaybackRun& run, int vk, bool down)
     if (run.input().key(vk, down))
         return;
     if (run.firstUnmappedKey(vk))
-        m_services.state.window.appendLog("无法模拟按键(虚拟键码 " + std::to_string(vk) + ") " + clockText());
+        m_services.state.window.appendLog("无法模拟按键(虚拟键码 " + std::to_string(vk) + ") " +
+                                          clockText());
 }
 
 } // namespace vorlen

@@ -23,7 +23,8 @@ struct ButtonAction {
 // The button event of OperationNames[2..7]: left, right, middle, each press then release.
 ButtonAction buttonActionOf(int index)
 {
-    static constexpr MouseButton kButtons[] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle};
+    static constexpr MouseButton kButtons[] = {MouseButton::Left, MouseButton::Right,
+                                               MouseButton::Middle};
     return {kButtons[(index - 2) / 2], index % 2 == 0};
 }
 
@@ -43,8 +44,11 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& s
 {
     const int row = list.selection();
     const EventTable::Row cells = list.row(row);
-    const auto cell = [&](int column) { return column < static_cast<int>(cells.size()) ? cells[column] : std::string(); };
-    const std::optional<int> operation = operationIndex(m_services.state, withoutMarks(cell(ColOperation)));
+    const auto cell = [&](int column) {
+        return column < static_cast<int>(cells.size()) ? cells[column] : std::string();
+    };
+    const std::optional<int> operation =
+        operationIndex(m_services.state, withoutMarks(cell(ColOperation)));
     const int32_t duration = leadingInteger32(cell(ColDuration));
 
     run.setRowDone(Side::Mouse, false);
@@ -69,7 +73,9 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& s
     // Column 0 is read again: the policy name may have been put in meanwhile.
     const std::string name = list.text(row, ColDuration);
     const std::string policy = list.text(row, ColPolicy);
-    if (!waitAfterRow(m_services, run, Side::Mouse, name, policy, [&] { return leadingInteger32(name); }, stop))
+    if (!waitAfterRow(
+            m_services, run, Side::Mouse, name, policy, [&] { return leadingInteger32(name); },
+            stop))
         return;
     run.setRowDone(Side::Mouse, true);
 }

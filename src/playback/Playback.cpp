@@ -31,8 +31,8 @@ Playback::Playback(AppState& state, InputInjector& injector)
 Playback::Playback(AppState& state, InputInjector& injector, PlaybackWaiter& waiter)
     : m_state(state), m_services{state, waiter, &m_noPolicies},
       m_mainRun(RunKind::Main, state.mouseList, state.keyboardList, state.playbackActive, injector),
-      m_timeoutRun(RunKind::Timeout, state.policyMouseList, state.policyKeyboardList, m_timeoutActive,
-                   injector)
+      m_timeoutRun(RunKind::Timeout, state.policyMouseList, state.policyKeyboardList,
+                   m_timeoutActive, injector)
 {
     if (m_state.operationNames[0].empty())
         fillOperationNames(m_state);
@@ -59,7 +59,8 @@ void Playback::toggleFromHotkey(bool loop)
     bool nowDown = false;
     m_state.window.update([&](auto& buttons, bool&, std::string&, bool&) {
         ButtonState& button = buttons[static_cast<int>(toggle.button)];
-        button.caption = button.caption == toggle.idleCaption ? toggle.runningCaption : toggle.idleCaption;
+        button.caption =
+            button.caption == toggle.idleCaption ? toggle.runningCaption : toggle.idleCaption;
         button.down = !button.down;
         nowDown = button.down;
     });
@@ -134,7 +135,8 @@ void Playback::launchPlayers(PlaybackRun& run, bool loop, Side first)
 void Playback::endWorkers(PlaybackRun& run)
 {
     if (run.workers().stop()) {
-        qCDebug(lcPlayback) << (run.isMain() ? "MainRun" : "TimeoutRun") << "ended while still playing";
+        qCDebug(lcPlayback) << (run.isMain() ? "MainRun" : "TimeoutRun")
+                            << "ended while still playing";
         run.input().releaseAll();
     }
 }

@@ -32,7 +32,10 @@ public:
     RunKind kind() const { return m_kind; }
     bool isMain() const { return m_kind == RunKind::Main; }
     // The list this run plays on the side (PlayedList may point elsewhere for a while).
-    EventTable& ownList(Side side) const { return side == Side::Mouse ? m_mouseList : m_keyboardList; }
+    EventTable& ownList(Side side) const
+    {
+        return side == Side::Mouse ? m_mouseList : m_keyboardList;
+    }
 
     bool active() const { return m_runActive.load(); }
     void setActive(bool active);
@@ -55,7 +58,10 @@ public:
     void countPass(Side side);
     // Reads and clears RestartPending in one step.
     bool takeRestartPending(Side side) { return m_restartPending[sideIndex(side)].exchange(false); }
-    void setRestartPending(Side side, bool pending) { m_restartPending[sideIndex(side)].store(pending); }
+    void setRestartPending(Side side, bool pending)
+    {
+        m_restartPending[sideIndex(side)].store(pending);
+    }
     bool singleItem(Side side) const { return m_singleItem[sideIndex(side)].load(); }
     void setSingleItem(Side side, bool single) { m_singleItem[sideIndex(side)].store(single); }
 
@@ -77,8 +83,7 @@ public:
 
     // Waits until pred() holds, woken by every change made through the setters above and by
     // a stop request; false when stopped.
-    template <typename Pred>
-    bool waitUntil(Pred pred, const StopToken& stop)
+    template <typename Pred> bool waitUntil(Pred pred, const StopToken& stop)
     {
         return m_signal.waitUntil(pred, stop);
     }

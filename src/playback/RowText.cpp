@@ -35,7 +35,8 @@ std::vector<std::string> splitItems(std::string_view text)
     size_t start = 0;
     for (;;) {
         const size_t comma = text.find(',', start);
-        items.emplace_back(text.substr(start, comma == std::string_view::npos ? text.npos : comma - start));
+        items.emplace_back(
+            text.substr(start, comma == std::string_view::npos ? text.npos : comma - start));
         if (comma == std::string_view::npos)
             break;
         start = comma + 1;

@@ -19,8 +19,7 @@ public:
 
     // Waits until pred() holds or `stop` is requested; pred is evaluated under the signal's
     // lock, so a notify() after a change is never lost. Returns true when pred() held.
-    template <typename Pred>
-    bool waitUntil(Pred pred, const StopToken& stop)
+    template <typename Pred> bool waitUntil(Pred pred, const StopToken& stop)
     {
         std::unique_lock lock(m_mutex);
         for (;;) {
@@ -29,9 +28,8 @@ public:
             if (pred())
                 return true;
             const unsigned generation = m_generation;
-            m_wake.wait_for(lock, kRecheck, [&] {
-                return m_generation != generation || stop.stopRequested();
-            });
+            m_wake.wait_for(lock, kRecheck,
+                            [&] { return m_generation != generation || stop.stopRequested(); });
         }
     }
 

@@ -27,7 +27,8 @@ int32_t trackInterval(int32_t duration, size_t points)
 {
     if (points == 0)
         return 0;
-    return static_cast<int32_t>(std::trunc(static_cast<double>(duration) / static_cast<double>(points)));
+    return static_cast<int32_t>(
+        std::trunc(static_cast<double>(duration) / static_cast<double>(points)));
 }
 
 void TrackPlayer::play(PlaybackRun& run, const std::string& xText, const std::string& yText,

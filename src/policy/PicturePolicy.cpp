@@ -10,7 +10,8 @@ namespace {
 constexpr long long kPollMs = 100;
 
 // 1-based position of the last occurrence of `pattern` on a character boundary, or -1.
-int lastFind(std::string_view text, std::string_view pattern) {
+int lastFind(std::string_view text, std::string_view pattern)
+{
     int last = -1;
     for (int at = findText(text, pattern, 1); at != -1; at = findText(text, pattern, at + 1))
         last = at;
@@ -19,7 +20,8 @@ int lastFind(std::string_view text, std::string_view pattern) {
 
 } // namespace
 
-PicturePolicy PicturePolicy::read(std::string_view policy) {
+PicturePolicy PicturePolicy::read(std::string_view policy)
+{
     // The markers are matched on the code-page-936 bytes, where no marker byte can hide
     // inside a double-byte character.
     const std::string text = utf8ToCp936(policy);
@@ -36,13 +38,15 @@ PicturePolicy PicturePolicy::read(std::string_view policy) {
     return fields;
 }
 
-PicturePolicy PicturePolicy::readForPictureSearch(std::string_view policy) {
+PicturePolicy PicturePolicy::readForPictureSearch(std::string_view policy)
+{
     PicturePolicy fields = read(policy);
     fields.kind = cp936ToUtf8(textBetween(utf8ToCp936(policy), ")", "-"));
     return fields;
 }
 
-bool PicturePolicy::timeoutReached(long long tries) const {
+bool PicturePolicy::timeoutReached(long long tries) const
+{
     return tries * kPollMs >= timeout;
 }
 

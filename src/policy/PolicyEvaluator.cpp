@@ -21,16 +21,21 @@ constexpr int kScanTopDown = 0;
 
 PolicyEvaluator::PolicyEvaluator(AppState& state, ScreenAutomation& automation,
                                  PictureSearch& search, ScriptFiles& files, Playback& playback)
-    : PolicyEvaluator(state, automation, search, files, playback, m_delayWaiter) {}
+    : PolicyEvaluator(state, automation, search, files, playback, m_delayWaiter)
+{
+}
 
 PolicyEvaluator::PolicyEvaluator(AppState& state, ScreenAutomation& automation,
                                  PictureSearch& search, ScriptFiles& files, Playback& playback,
                                  PlaybackWaiter& waiter)
     : m_state(state), m_automation(automation), m_search(search), m_waiter(waiter),
-      m_timeouts(state, files, playback) {}
+      m_timeouts(state, files, playback)
+{
+}
 
 void PolicyEvaluator::pictureWait(PlaybackRun& run, Side side, const std::string& policy,
-                                  const StopToken& stop) {
+                                  const StopToken& stop)
+{
     if (!run.isMain() && side == Side::Keyboard)
         pictureSearchWait(PicturePolicy::readForPictureSearch(policy), stop);
     else
@@ -38,7 +43,8 @@ void PolicyEvaluator::pictureWait(PlaybackRun& run, Side side, const std::string
 }
 
 void PolicyEvaluator::findPictureWait(const PicturePolicy& policy, bool mayHandleTimeout,
-                                      const StopToken& stop) {
+                                      const StopToken& stop)
+{
     const bool handlesTimeout = mayHandleTimeout && policy.handlesTimeout();
     const auto isShown = [&] {
         return m_automation
@@ -56,7 +62,8 @@ void PolicyEvaluator::findPictureWait(const PicturePolicy& policy, bool mayHandl
     poll(isShown, policy.waitsForAppearance(), afterDelay, stop);
 }
 
-void PolicyEvaluator::pictureSearchWait(const PicturePolicy& policy, const StopToken& stop) {
+void PolicyEvaluator::pictureSearchWait(const PicturePolicy& policy, const StopToken& stop)
+{
     std::string bytes;
     const auto isShown = [&] {
         // Read afresh at every poll: the file may be replaced while the wait runs. A file
@@ -73,7 +80,8 @@ void PolicyEvaluator::pictureSearchWait(const PicturePolicy& policy, const StopT
 
 void PolicyEvaluator::poll(const std::function<bool()>& isShown, bool untilShown,
                            const std::function<bool(long long tries)>& afterDelay,
-                           const StopToken& stop) {
+                           const StopToken& stop)
+{
     for (long long tries = 1;; ++tries) {
         const bool shown = isShown();
         if (!m_waiter.programDelay(kPollMs, kMilliseconds, stop))
@@ -86,7 +94,8 @@ void PolicyEvaluator::poll(const std::function<bool()>& isShown, bool untilShown
 }
 
 void PolicyEvaluator::syncWait(PlaybackRun& run, Side, const std::string& policy,
-                               const StopToken& stop) {
+                               const StopToken& stop)
+{
     const SyncPolicy sync = SyncPolicy::read(policy);
     // Woken by every change of a play position, which keeps the 100 ms poll as an upper bound.
     run.waitUntil([&] { return run.playPosition(sync.watched) >= sync.item; }, stop);

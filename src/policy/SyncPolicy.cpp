@@ -5,7 +5,8 @@
 
 namespace vorlen {
 
-SyncPolicy SyncPolicy::read(std::string_view policy) {
+SyncPolicy SyncPolicy::read(std::string_view policy)
+{
     const std::string closed = utf8ToCp936(policy) + "]";
     SyncPolicy sync;
     // The item follows the last letter of the list's name: "mouse" ends in "e", "keyboard" in

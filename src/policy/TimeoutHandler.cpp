@@ -17,9 +17,12 @@ constexpr std::chrono::milliseconds kLoadRecheck{2};
 } // namespace
 
 TimeoutHandler::TimeoutHandler(AppState& state, ScriptFiles& files, Playback& playback)
-    : m_state(state), m_files(files), m_playback(playback) {}
+    : m_state(state), m_files(files), m_playback(playback)
+{
+}
 
-bool TimeoutHandler::handle(const std::string& scriptPath, const StopToken& stop) {
+bool TimeoutHandler::handle(const std::string& scriptPath, const StopToken& stop)
+{
     std::lock_guard lock(m_mutex);
     if (stop.stopRequested())
         return false;
@@ -38,7 +41,8 @@ bool TimeoutHandler::handle(const std::string& scriptPath, const StopToken& stop
     return true;
 }
 
-bool TimeoutHandler::waitUntilLoaded(const StopToken& stop) const {
+bool TimeoutHandler::waitUntilLoaded(const StopToken& stop) const
+{
     const LoadDone& done = m_files.policyLoadDone();
     return stop.waitUntil([&] { return done.mouse.load() && done.keyboard.load(); }, kLoadRecheck);
 }

@@ -25,7 +25,8 @@ constexpr std::string_view kKeyNameTable =
 
 constexpr int kCodeCount = 256;
 
-std::array<std::string, kCodeCount> parseTable() {
+std::array<std::string, kCodeCount> parseTable()
+{
     std::array<std::string, kCodeCount> names;
     std::string_view rest = kKeyNameTable;
     while (!rest.empty()) {
@@ -46,7 +47,8 @@ std::array<std::string, kCodeCount> parseTable() {
 
 } // namespace
 
-const std::string& keyName(int vk) {
+const std::string& keyName(int vk)
+{
     static const std::array<std::string, kCodeCount> names = parseTable();
     static const std::string none;
     return vk > 0 && vk < kCodeCount ? names[vk] : none;

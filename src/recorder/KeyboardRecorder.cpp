@@ -12,7 +12,8 @@ namespace vorlen {
 
 namespace {
 
-bool isOwnHotkey(int code) {
+bool isOwnHotkey(int code)
+{
     return code >= vk::kF1 && code <= vk::kF4;
 }
 
@@ -20,7 +21,8 @@ bool isOwnHotkey(int code) {
 
 KeyboardRecorder::KeyboardRecorder(AppState& state) : m_state(state) {}
 
-void KeyboardRecorder::resetForNewRecording() {
+void KeyboardRecorder::resetForNewRecording()
+{
     m_keysDown = 0;
     m_releasePending = false;
     // Row indexes of -1 name no row, so a key released that was held before the start
@@ -28,7 +30,8 @@ void KeyboardRecorder::resetForNewRecording() {
     m_keys.fill(KeyState{});
 }
 
-void KeyboardRecorder::handle(const InputEvent& event, int64_t now) {
+void KeyboardRecorder::handle(const InputEvent& event, int64_t now)
+{
     if (m_state.keyboardCaptureStarting.load()) {
         m_state.keyboardCaptureStarting = false;
         m_state.keyboardCaptureOff = false;
@@ -49,7 +52,8 @@ void KeyboardRecorder::handle(const InputEvent& event, int64_t now) {
     m_lastKey = k;
 }
 
-void KeyboardRecorder::settlePendingRows(int64_t t) {
+void KeyboardRecorder::settlePendingRows(int64_t t)
+{
     EventTable& list = m_state.keyboardList;
     if (m_keysDown == 0 && m_idlePending) {
         m_idlePending = false;
@@ -60,21 +64,23 @@ void KeyboardRecorder::settlePendingRows(int64_t t) {
     }
 }
 
-void KeyboardRecorder::giveDuration(int k, int64_t t) {
+void KeyboardRecorder::giveDuration(int k, int64_t t)
+{
     KeyState& key = m_keys[k];
     settlePendingDuration(m_state.keyboardList, key.pressRow, t - key.pressTime);
     key.durationSet = true;
 }
 
-int KeyboardRecorder::appendKeyRow(const char* verb, const char* xData, int k,
-                                   const char* duration) {
+int KeyboardRecorder::appendKeyRow(const char* verb, const char* xData, int k, const char* duration)
+{
     const int row = appendKeyboardRow(m_state, verb + keyName(k), duration);
     m_state.keyboardList.setText(row, ColXData, xData);
     m_state.keyboardList.setText(row, ColYData, std::to_string(k));
     return row;
 }
 
-void KeyboardRecorder::onPress(int k, int64_t t) {
+void KeyboardRecorder::onPress(int k, int64_t t)
+{
     KeyState& key = m_keys[k];
     if (key.down)
         return; // auto-repeat
@@ -92,7 +98,8 @@ void KeyboardRecorder::onPress(int k, int64_t t) {
     m_lastKeyEventTime = t;
 }
 
-void KeyboardRecorder::onRelease(int k, int64_t t) {
+void KeyboardRecorder::onRelease(int k, int64_t t)
+{
     settlePendingRows(t);
     KeyState& key = m_keys[k];
     if (key.down) {
@@ -121,14 +128,16 @@ void KeyboardRecorder::onRelease(int k, int64_t t) {
     m_lastKeyEventTime = t;
 }
 
-void KeyboardRecorder::openStartRow(int64_t now) {
+void KeyboardRecorder::openStartRow(int64_t now)
+{
     m_idleStart = now;
     m_idleRow = appendKeyboardRow(m_state, "键盘空闲", kPendingDuration);
     m_idlePending = true;
     m_lastRowStart = now;
 }
 
-void KeyboardRecorder::settleOnStop(int64_t now) {
+void KeyboardRecorder::settleOnStop(int64_t now)
+{
     EventTable& list = m_state.keyboardList;
     const int row = m_state.lastKeyboardRow.load();
     if (!isPending(list, row))

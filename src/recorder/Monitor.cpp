@@ -18,18 +18,23 @@ constexpr const char* kStopCaption = "停止(F1)";
 
 Monitor::Monitor(AppState& state, StillTimer& timer, CursorSource cursor, InputCapture* capture)
     : m_state(state), m_timer(timer), m_cursor(std::move(cursor)), m_capture(capture),
-      m_mouse(state, timer), m_keyboard(state) {}
+      m_mouse(state, timer), m_keyboard(state)
+{
+}
 
-int64_t Monitor::recorderTime(int64_t t) {
+int64_t Monitor::recorderTime(int64_t t)
+{
     m_lastTime = std::max(m_lastTime, t);
     return m_lastTime;
 }
 
-int64_t Monitor::clockTime() {
+int64_t Monitor::clockTime()
+{
     return recorderTime(m_state.clock.nowMs());
 }
 
-void Monitor::handleEvent(const InputEvent& event) {
+void Monitor::handleEvent(const InputEvent& event)
+{
     const int64_t now = recorderTime(event.timeMs);
     if (event.isMouse())
         m_mouse.handle(event, now);
@@ -37,12 +42,14 @@ void Monitor::handleEvent(const InputEvent& event) {
         m_keyboard.handle(event, now);
 }
 
-void Monitor::onStillTimer() {
+void Monitor::onStillTimer()
+{
     const CursorPos cursor = m_cursor();
     m_mouse.onStillTimer(clockTime(), cursor.x, cursor.y);
 }
 
-void Monitor::toggleFromButton() {
+void Monitor::toggleFromButton()
+{
     ButtonState button = m_state.window.button(Button::Monitor);
     if (!button.enabled)
         return;
@@ -60,7 +67,8 @@ void Monitor::toggleFromButton() {
     startMonitoring();
 }
 
-void Monitor::toggleFromHotkey() {
+void Monitor::toggleFromHotkey()
+{
     ButtonState button = m_state.window.button(Button::Monitor);
     if (!button.enabled)
         return;
@@ -78,7 +86,8 @@ void Monitor::toggleFromHotkey() {
     startMonitoring();
 }
 
-void Monitor::startMonitoring() {
+void Monitor::startMonitoring()
+{
     const int64_t now = clockTime();
     const CursorPos cursor = m_cursor();
     m_mouse.openStartRow(now, cursor.x, cursor.y);
@@ -90,7 +99,8 @@ void Monitor::startMonitoring() {
     m_monitoring = true;
 }
 
-void Monitor::stopMonitoring() {
+void Monitor::stopMonitoring()
+{
     m_state.mouseCaptureOff = true;
     m_state.keyboardCaptureOff = true;
     m_state.mouseCaptureStarting = false;

@@ -31,7 +31,8 @@ constexpr std::array<ButtonConstants, 3> kButtons = {{
     {519, 520, 6, 7}, // middle
 }};
 
-int buttonIndex(MouseButton button) {
+int buttonIndex(MouseButton button)
+{
     switch (button) {
     case MouseButton::Left:
         return 0;
@@ -49,11 +50,13 @@ int buttonIndex(MouseButton button) {
 
 MouseRecorder::MouseRecorder(AppState& state, StillTimer& timer) : m_state(state), m_timer(timer) {}
 
-bool MouseRecorder::flag(int index) const {
+bool MouseRecorder::flag(int index) const
+{
     return m_state.monitorFlags[index].load(std::memory_order_relaxed);
 }
 
-void MouseRecorder::resetForNewRecording() {
+void MouseRecorder::resetForNewRecording()
+{
     m_trackActive = false;
     m_movePoints.clear();
     m_lastActivity = 0;
@@ -66,7 +69,8 @@ void MouseRecorder::resetForNewRecording() {
     m_trackRow = -1;
 }
 
-void MouseRecorder::handle(const InputEvent& event, int64_t now) {
+void MouseRecorder::handle(const InputEvent& event, int64_t now)
+{
     if (m_state.mouseCaptureStarting.load()) {
         m_state.mouseCaptureStarting = false;
         resetForNewRecording();
@@ -91,20 +95,23 @@ void MouseRecorder::handle(const InputEvent& event, int64_t now) {
     }
 }
 
-int MouseRecorder::appendRowAt(int operation, const char* duration, int x, int y) {
+int MouseRecorder::appendRowAt(int operation, const char* duration, int x, int y)
+{
     const int row = appendMouseRow(m_state, m_state.operationNames[operation], duration);
     m_state.mouseList.setText(row, ColXData, std::to_string(x));
     m_state.mouseList.setText(row, ColYData, std::to_string(y));
     return row;
 }
 
-void MouseRecorder::closeStillRow(int64_t duration) {
+void MouseRecorder::closeStillRow(int64_t duration)
+{
     m_timer.stop();
     m_stillPending = false;
     settlePendingDuration(m_state.mouseList, m_stillRow, duration);
 }
 
-void MouseRecorder::closeTrack(int row, int64_t now) {
+void MouseRecorder::closeTrack(int row, int64_t now)
+{
     if (settlePendingDuration(m_state.mouseList, row, now - m_trackStart)) {
         MovePoints::Joined joined = m_movePoints.join();
         m_state.mouseList.setText(row, ColXData, std::move(joined.x));
@@ -113,14 +120,16 @@ void MouseRecorder::closeTrack(int row, int64_t now) {
     m_movePoints.clear();
 }
 
-int MouseRecorder::pressButtonOfLastOpRow(int except) const {
+int MouseRecorder::pressButtonOfLastOpRow(int except) const
+{
     for (int c = 0; c < ButtonCount; ++c)
         if (c != except && m_lastOpRow == m_pressRow[c] && flag(kButtons[c].pressOperation))
             return c;
     return -1;
 }
 
-void MouseRecorder::onMove(int64_t now, int x, int y) {
+void MouseRecorder::onMove(int64_t now, int x, int y)
+{
     m_lastActivity = now;
     const bool stillOn = flag(kStill);
     const bool moveOn = flag(kTrack);
@@ -155,7 +164,8 @@ void MouseRecorder::onMove(int64_t now, int x, int y) {
     }
 }
 
-void MouseRecorder::onPress(int b, int64_t now, int x, int y) {
+void MouseRecorder::onPress(int b, int64_t now, int x, int y)
+{
     m_lastActivity = now;
     m_timer.stop();
     if (m_trackActive && flag(kTrack)) {
@@ -176,7 +186,8 @@ void MouseRecorder::onPress(int b, int64_t now, int x, int y) {
     }
 }
 
-void MouseRecorder::onRelease(int b, int64_t now, int x, int y) {
+void MouseRecorder::onRelease(int b, int64_t now, int x, int y)
+{
     m_timer.stop();
     m_lastRelease = now;
     m_holdTime = now - m_lastActivity;
@@ -205,14 +216,16 @@ void MouseRecorder::onRelease(int b, int64_t now, int x, int y) {
     }
 }
 
-void MouseRecorder::openStartRow(int64_t now, int x, int y) {
+void MouseRecorder::openStartRow(int64_t now, int x, int y)
+{
     m_stillStart = now;
     m_stillRow = appendRowAt(kStill, kPendingDuration, x, y);
     m_stillRowStart = now;
     m_stillPending = true;
 }
 
-void MouseRecorder::onStillTimer(int64_t now, int x, int y) {
+void MouseRecorder::onStillTimer(int64_t now, int x, int y)
+{
     if (!m_timer.isRunning())
         return;
     m_timer.stop();
@@ -225,7 +238,8 @@ void MouseRecorder::onStillTimer(int64_t now, int x, int y) {
     m_stillPending = true;
 }
 
-void MouseRecorder::settleOnStop(int64_t now) {
+void MouseRecorder::settleOnStop(int64_t now)
+{
     EventTable& list = m_state.mouseList;
     const int row = m_state.lastMouseRow.load();
     if (!isPending(list, row))

@@ -7,7 +7,8 @@ namespace {
 // The message number of a move, as the script format has always carried it.
 constexpr const char* kItemPrefix = "512_";
 
-void appendItem(std::string& text, int value) {
+void appendItem(std::string& text, int value)
+{
     if (!text.empty())
         text += ',';
     text += kItemPrefix;
@@ -16,7 +17,8 @@ void appendItem(std::string& text, int value) {
 
 } // namespace
 
-MovePoints::Joined MovePoints::join() const {
+MovePoints::Joined MovePoints::join() const
+{
     Joined joined;
     joined.x.reserve(m_points.size() * 9);
     joined.y.reserve(m_points.size() * 9);

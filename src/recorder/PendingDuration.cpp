@@ -5,11 +5,13 @@
 
 namespace vorlen {
 
-bool isPending(const EventTable& list, int row) {
+bool isPending(const EventTable& list, int row)
+{
     return list.text(row, ColDuration) == kPendingDuration;
 }
 
-bool settlePendingDuration(EventTable& list, int row, int64_t durationMs) {
+bool settlePendingDuration(EventTable& list, int row, int64_t durationMs)
+{
     if (!isPending(list, row))
         return false;
     list.setText(row, ColDuration, std::to_string(durationMs));

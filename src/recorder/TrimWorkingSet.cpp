@@ -6,7 +6,8 @@
 
 namespace vorlen {
 
-void trimWorkingSet() {
+void trimWorkingSet()
+{
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -8,7 +8,8 @@ namespace {
 constexpr size_t kMaxRememberedLength = 32;
 constexpr size_t kMaxRemembered = 1024;
 
-bool isAscii(std::string_view text) {
+bool isAscii(std::string_view text)
+{
     for (const char c : text)
         if (static_cast<unsigned char>(c) >= 0x80)
             return false;
@@ -18,7 +19,8 @@ bool isAscii(std::string_view text) {
 } // namespace
 
 const std::string& CellCodec::remembered(Cache& cache, std::string_view key,
-                                         std::string (*convert)(std::string_view)) {
+                                         std::string (*convert)(std::string_view))
+{
     const std::string text(key);
     if (auto found = cache.find(text); found != cache.end())
         return found->second;
@@ -27,7 +29,8 @@ const std::string& CellCodec::remembered(Cache& cache, std::string_view key,
     return cache.emplace(text, convert(key)).first->second;
 }
 
-std::string CellCodec::toUtf8(std::string cp936) {
+std::string CellCodec::toUtf8(std::string cp936)
+{
     if (isAscii(cp936))
         return cp936;
     if (cp936.size() > kMaxRememberedLength)
@@ -35,7 +38,8 @@ std::string CellCodec::toUtf8(std::string cp936) {
     return remembered(m_toUtf8, cp936, cp936ToUtf8);
 }
 
-void CellCodec::appendCp936(std::string& out, std::string_view utf8) {
+void CellCodec::appendCp936(std::string& out, std::string_view utf8)
+{
     if (isAscii(utf8))
         out.append(utf8);
     else if (utf8.size() > kMaxRememberedLength)

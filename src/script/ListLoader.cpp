@@ -8,9 +8,12 @@ namespace vorlen {
 
 ListLoader::ListLoader(std::string part, EventTable& target, std::function<void()> rowLoaded)
     : m_part(std::move(part)), m_lines(splitPartLines(m_part)), m_target(target),
-      m_rowLoaded(std::move(rowLoaded)) {}
+      m_rowLoaded(std::move(rowLoaded))
+{
+}
 
-bool ListLoader::run(const StopToken& stop, std::atomic<bool>* done) {
+bool ListLoader::run(const StopToken& stop, std::atomic<bool>* done)
+{
     const int columns = m_target.columnCount();
     for (const std::string_view line : m_lines) {
         if (stop.stopRequested())

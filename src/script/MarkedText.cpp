@@ -8,18 +8,21 @@ namespace vorlen {
 
 namespace {
 
-bool isLeadByte(unsigned char byte) {
+bool isLeadByte(unsigned char byte)
+{
     return byte >= 0x81;
 }
 
-std::string_view searchable(std::string_view text) {
+std::string_view searchable(std::string_view text)
+{
     return text.size() > static_cast<size_t>(INT_MAX) ? text.substr(0, INT_MAX) : text;
 }
 
 } // namespace
 
 // Runs of eight ASCII bytes are eight characters, which makes the usual texts quick.
-size_t nextCharacterStart(std::string_view text, size_t from, size_t at) {
+size_t nextCharacterStart(std::string_view text, size_t from, size_t at)
+{
     constexpr uint64_t kHighBits = 0x8080808080808080ULL;
     while (from < at) {
         uint64_t word = 0;
@@ -35,7 +38,8 @@ size_t nextCharacterStart(std::string_view text, size_t from, size_t at) {
     return from;
 }
 
-int findText(std::string_view fullText, std::string_view pattern, int start) {
+int findText(std::string_view fullText, std::string_view pattern, int start)
+{
     const std::string_view text = searchable(fullText);
     if (text.empty() || pattern.empty())
         return -1;
@@ -63,7 +67,8 @@ int findText(std::string_view fullText, std::string_view pattern, int start) {
     return -1;
 }
 
-std::string midText(std::string_view fullText, int start, int length) {
+std::string midText(std::string_view fullText, int start, int length)
+{
     const std::string_view text = searchable(fullText);
     const long long size = static_cast<long long>(text.size());
     if (start < 1 || start > size)
@@ -76,7 +81,8 @@ std::string midText(std::string_view fullText, int start, int length) {
 }
 
 std::string textBetween(std::string_view text, std::string_view left, std::string_view right,
-                        int& position) {
+                        int& position)
+{
     const int leftAt = findText(text, left, position);
     if (leftAt == -1) {
         position = 0;
@@ -99,7 +105,8 @@ std::string textBetween(std::string_view text, std::string_view left, std::strin
     return midText(text, s, rightAt - s);
 }
 
-std::string textBetween(std::string_view text, std::string_view left, std::string_view right) {
+std::string textBetween(std::string_view text, std::string_view left, std::string_view right)
+{
     int position = 0;
     return textBetween(text, left, right, position);
 }

@@ -10,7 +10,8 @@ constexpr char kHexDigits[] = "0123456789ABCDEF";
 // The value the format gives a character that is not a digit; 254 = 14 (mod 16).
 constexpr int kNotADigit = 254;
 
-int digitValue(unsigned char c) {
+int digitValue(unsigned char c)
+{
     if (c >= 'a' && c <= 'z')
         c = static_cast<unsigned char>(c - 'a' + 'A');
     const char* found = c ? std::strchr(kHexDigits, c) : nullptr;
@@ -19,7 +20,8 @@ int digitValue(unsigned char c) {
 
 } // namespace
 
-ScriptCodec::ScriptCodec(const ScriptKeyBytes& key) {
+ScriptCodec::ScriptCodec(const ScriptKeyBytes& key)
+{
     // Each forward pass adds (k + 1) mod 16, each backward pass takes it away again.
     int shift = 0;
     for (const uint8_t k : key)
@@ -35,7 +37,8 @@ ScriptCodec::ScriptCodec(const ScriptKeyBytes& key) {
     }
 }
 
-std::string ScriptCodec::encode(std::string_view scriptText) const {
+std::string ScriptCodec::encode(std::string_view scriptText) const
+{
     std::string out(scriptText.size() * 2, '\0');
     char* to = out.data();
     for (const char c : scriptText) {
@@ -46,7 +49,8 @@ std::string ScriptCodec::encode(std::string_view scriptText) const {
     return out;
 }
 
-std::string ScriptCodec::decode(std::string_view fileBytes) const {
+std::string ScriptCodec::decode(std::string_view fileBytes) const
+{
     const size_t zero = fileBytes.find('\0');
     const std::string_view digits = fileBytes.substr(0, zero);
     std::string out(digits.size() / 2, '\0');

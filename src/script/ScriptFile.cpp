@@ -15,7 +15,8 @@ namespace {
 // yielding every few milliseconds keeps the window as responsive.
 class PeriodicYield {
 public:
-    void operator()() {
+    void operator()()
+    {
         const auto now = std::chrono::steady_clock::now();
         if (now - m_last < kInterval)
             return;
@@ -28,7 +29,8 @@ private:
     std::chrono::steady_clock::time_point m_last = std::chrono::steady_clock::now();
 };
 
-void appendList(std::string& text, const EventTable& list, PeriodicYield& yield, CellCodec& cells) {
+void appendList(std::string& text, const EventTable& list, PeriodicYield& yield, CellCodec& cells)
+{
     appendScriptPart(
         text, list.rowCount(),
         [&](int i) {
@@ -40,12 +42,13 @@ void appendList(std::string& text, const EventTable& list, PeriodicYield& yield,
 
 } // namespace
 
-std::string encodeScriptText(std::string_view scriptText, const ScriptKeyBytes& key) {
+std::string encodeScriptText(std::string_view scriptText, const ScriptKeyBytes& key)
+{
     return ScriptCodec(key).encode(scriptText);
 }
 
-Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key,
-                        std::string& scriptText) {
+Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key, std::string& scriptText)
+{
     scriptText.clear();
     std::string bytes;
     Status read = readWholeFile(path, bytes);
@@ -55,7 +58,8 @@ Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key,
     return Status::success();
 }
 
-std::string serializeLists(const EventTable& mouseList, const EventTable& keyboardList) {
+std::string serializeLists(const EventTable& mouseList, const EventTable& keyboardList)
+{
     PeriodicYield yield;
     CellCodec cells;
     std::string text(kMousePartTag);
@@ -65,7 +69,8 @@ std::string serializeLists(const EventTable& mouseList, const EventTable& keyboa
     return text;
 }
 
-Status saveScript(AppState& state, const std::string& path) {
+Status saveScript(AppState& state, const std::string& path)
+{
     const std::string text = serializeLists(state.mouseList, state.keyboardList);
     return writeFileAtomically(path, encodeScriptText(text, state.scriptKey));
 }

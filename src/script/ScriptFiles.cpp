@@ -8,11 +8,13 @@ ScriptFiles::ScriptFiles(AppState& state)
                                       [&state](long long done, long long total) {
                                           state.window.setProgress(done, total);
                                       }),
-      m_policyLoader(state.policyMouseList, state.policyKeyboardList) {
+      m_policyLoader(state.policyMouseList, state.policyKeyboardList)
+{
     m_emptyTip.set(kUnsavedTip);
 }
 
-Status ScriptFiles::readParts(const std::string& path, ScriptParts& parts) const {
+Status ScriptFiles::readParts(const std::string& path, ScriptParts& parts) const
+{
     std::string text;
     Status decoded = decodeScriptFile(path, m_state.scriptKey, text);
     if (decoded)
@@ -20,12 +22,14 @@ Status ScriptFiles::readParts(const std::string& path, ScriptParts& parts) const
     return decoded;
 }
 
-void ScriptFiles::showTips() {
+void ScriptFiles::showTips()
+{
     if (auto* view = m_state.window.view())
         view->scriptPathChanged();
 }
 
-Status ScriptFiles::open(const std::string& path) {
+Status ScriptFiles::open(const std::string& path)
+{
     if (m_saving.load())
         return Status::failure("cannot open " + path + " while a save is running");
     ScriptParts parts;
@@ -41,7 +45,8 @@ Status ScriptFiles::open(const std::string& path) {
     return read;
 }
 
-Status ScriptFiles::save(const std::string& path) {
+Status ScriptFiles::save(const std::string& path)
+{
     // Serialising lets events through; a save or open started from one of them would write or
     // empty the lists being read.
     if (m_saving.exchange(true))
@@ -58,7 +63,8 @@ Status ScriptFiles::save(const std::string& path) {
     return saved;
 }
 
-void ScriptFiles::close() {
+void ScriptFiles::close()
+{
     m_state.currentScriptPath.set({});
     m_emptyTip.set(kClosedTip);
     showTips();
@@ -66,7 +72,8 @@ void ScriptFiles::close() {
     m_state.window.reportStatus("已关闭 " + clockText());
 }
 
-Status ScriptFiles::loadScriptIntoPolicyLists(const std::string& path) {
+Status ScriptFiles::loadScriptIntoPolicyLists(const std::string& path)
+{
     ScriptParts parts;
     Status read = readParts(path, parts);
     // An unreadable file plays as an empty script, so the caller's wait still ends.
@@ -74,16 +81,19 @@ Status ScriptFiles::loadScriptIntoPolicyLists(const std::string& path) {
     return read;
 }
 
-bool ScriptFiles::waitUntilOpened(const StopToken* stop) const {
+bool ScriptFiles::waitUntilOpened(const StopToken* stop) const
+{
     return m_visibleLoader.waitUntilDone(stop);
 }
 
-std::string ScriptFiles::balloonTip() const {
+std::string ScriptFiles::balloonTip() const
+{
     std::string path = m_state.currentScriptPath.get();
     return path.empty() ? m_emptyTip.get() : path;
 }
 
-void ScriptFiles::stop() {
+void ScriptFiles::stop()
+{
     m_visibleLoader.stop();
     m_policyLoader.stop();
 }

@@ -19,13 +19,17 @@ struct ScriptLoader::Run {
 };
 
 ScriptLoader::ScriptLoader(EventTable& mouseList, EventTable& keyboardList, Progress progress)
-    : m_mouseList(mouseList), m_keyboardList(keyboardList), m_progress(std::move(progress)) {}
+    : m_mouseList(mouseList), m_keyboardList(keyboardList), m_progress(std::move(progress))
+{
+}
 
-ScriptLoader::~ScriptLoader() {
+ScriptLoader::~ScriptLoader()
+{
     stop();
 }
 
-void ScriptLoader::stopLocked() {
+void ScriptLoader::stopLocked()
+{
     if (!m_run)
         return;
     if (!(m_done.mouse && m_done.keyboard))
@@ -38,19 +42,22 @@ void ScriptLoader::stopLocked() {
     m_run.reset();
 }
 
-void ScriptLoader::stop() {
+void ScriptLoader::stop()
+{
     std::lock_guard lock(m_mutex);
     stopLocked();
 }
 
-void ScriptLoader::stopAndClear() {
+void ScriptLoader::stopAndClear()
+{
     std::lock_guard lock(m_mutex);
     stopLocked();
     m_mouseList.clear();
     m_keyboardList.clear();
 }
 
-void ScriptLoader::load(ScriptParts parts) {
+void ScriptLoader::load(ScriptParts parts)
+{
     std::lock_guard lock(m_mutex);
     stopLocked();
     m_done.mouse = false;
@@ -94,7 +101,8 @@ void ScriptLoader::load(ScriptParts parts) {
     m_run = std::move(run);
 }
 
-bool ScriptLoader::waitUntilDone(const StopToken* stop) const {
+bool ScriptLoader::waitUntilDone(const StopToken* stop) const
+{
     using namespace std::chrono_literals;
     for (;;) {
         if (m_done.mouse.load(std::memory_order_acquire) &&

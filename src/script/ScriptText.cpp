@@ -26,7 +26,8 @@ constexpr Field kFields[] = {
     {",policy=", kRecordEnd, ColPolicy},
 };
 
-void appendPart(std::string& out, const std::vector<EventTable::Row>& rows, CellCodec& cells) {
+void appendPart(std::string& out, const std::vector<EventTable::Row>& rows, CellCodec& cells)
+{
     appendScriptPart(
         out, static_cast<int>(rows.size()),
         [&rows](int i) -> const EventTable::Row& { return rows[static_cast<size_t>(i)]; }, cells);
@@ -34,7 +35,8 @@ void appendPart(std::string& out, const std::vector<EventTable::Row>& rows, Cell
 
 } // namespace
 
-void appendScriptRecord(std::string& scriptText, const EventTable::Row& row, CellCodec& cells) {
+void appendScriptRecord(std::string& scriptText, const EventTable::Row& row, CellCodec& cells)
+{
     static const std::string empty;
     for (const Field& field : kFields) {
         scriptText.append(field.tag);
@@ -45,7 +47,8 @@ void appendScriptRecord(std::string& scriptText, const EventTable::Row& row, Cel
 }
 
 std::string buildScriptText(const std::vector<EventTable::Row>& mouseRows,
-                            const std::vector<EventTable::Row>& keyboardRows) {
+                            const std::vector<EventTable::Row>& keyboardRows)
+{
     CellCodec cells;
     std::string text(kMousePartTag);
     appendPart(text, mouseRows, cells);
@@ -54,7 +57,8 @@ std::string buildScriptText(const std::vector<EventTable::Row>& mouseRows,
     return text;
 }
 
-ScriptParts splitScriptText(std::string_view scriptText) {
+ScriptParts splitScriptText(std::string_view scriptText)
+{
     ScriptParts parts;
     parts.mouse = textBetween(scriptText, kMousePartTag, kKeyboardPartTag);
     // The reader closes the text with a marker of its own so the keyboard part runs to the end.
@@ -66,7 +70,8 @@ ScriptParts splitScriptText(std::string_view scriptText) {
     return parts;
 }
 
-std::vector<std::string_view> splitPartLines(std::string_view part) {
+std::vector<std::string_view> splitPartLines(std::string_view part)
+{
     std::vector<std::string_view> lines;
     if (part.empty())
         return lines;
@@ -92,7 +97,8 @@ std::vector<std::string_view> splitPartLines(std::string_view part) {
     return lines;
 }
 
-EventTable::Row parseScriptRecord(std::string_view line, int columnCount, CellCodec& cells) {
+EventTable::Row parseScriptRecord(std::string_view line, int columnCount, CellCodec& cells)
+{
     EventTable::Row row(static_cast<size_t>(columnCount > 0 ? columnCount : 0));
     for (const Field& field : kFields) {
         if (field.column < columnCount)

@@ -25,7 +25,8 @@ void appendScriptRecord(std::string& scriptText, const EventTable::Row& row, Cel
 
 // Appends the records of `count` rows, rowAt(i) giving row i, separated by CR LF.
 template <typename RowAt>
-void appendScriptPart(std::string& scriptText, int count, RowAt&& rowAt, CellCodec& cells) {
+void appendScriptPart(std::string& scriptText, int count, RowAt&& rowAt, CellCodec& cells)
+{
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             scriptText.append(kLineBreak);

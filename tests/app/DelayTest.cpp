@@ -17,18 +17,19 @@ TEST(ProgramDelay, UnitTable)
         nanoseconds expected;
     };
     const Case cases[] = {
-        {100, 0, milliseconds(100)}, {100000, 1, milliseconds(100)}, {1, 1, microseconds(1)},
-        {2, 2, seconds(2)},          {1, 3, minutes(1)},             {1, 4, hours(1)},
-        {1, 5, hours(24)},           {3, 7, milliseconds(21)},       {0, 0, nanoseconds(0)},
-        {-5, 1, nanoseconds(0)},     {5, -2, nanoseconds(0)},
+        {100, 0, milliseconds(100)}, {100000, 1, milliseconds(100)},
+        {1, 1, microseconds(1)},     {2, 2, seconds(2)},
+        {1, 3, minutes(1)},          {1, 4, hours(1)},
+        {1, 5, hours(24)},           {3, 7, milliseconds(21)},
+        {0, 0, nanoseconds(0)},      {-5, 1, nanoseconds(0)},
+        {5, -2, nanoseconds(0)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(programDelayDuration(c.amount, c.unit), c.expected)
             << c.amount << " in unit " << c.unit;
 }
 
-template <typename F>
-nanoseconds timed(F f)
+template <typename F> nanoseconds timed(F f)
 {
     const auto start = steady_clock::now();
     f();

@@ -1,6 +1,6 @@
+#include "app/RowAppender.h"
 #include "RecordingView.h"
 #include "app/AppState.h"
-#include "app/RowAppender.h"
 #include "app/SettingsStore.h"
 #include "platform/fake/FakeClock.h"
 
@@ -55,8 +55,10 @@ TEST_F(AppendFixture, SequenceIsTheCountAtAppendTimeAndIsNotRenumbered)
 
 TEST_F(AppendFixture, StatusSumCountsRowsThatWereThereBefore)
 {
-    state.keyboardList.appendRow([](int, EventTable::Row& cells) { cells[ColOperation] = "按下A"; });
-    state.keyboardList.appendRow([](int, EventTable::Row& cells) { cells[ColOperation] = "弹起A"; });
+    state.keyboardList.appendRow(
+        [](int, EventTable::Row& cells) { cells[ColOperation] = "按下A"; });
+    state.keyboardList.appendRow(
+        [](int, EventTable::Row& cells) { cells[ColOperation] = "弹起A"; });
     appendMouseRow(state, "鼠标静止", "...");
     EXPECT_EQ(state.window.statusField(0), "已捕获放行：3");
     EXPECT_EQ(state.mouseList.text(0, ColPeer), "1");

@@ -1,8 +1,8 @@
+#include "app/SettingsStore.h"
 #include "RecordingView.h"
 #include "app/AppState.h"
 #include "app/FileIo.h"
 #include "app/SettingsApplier.h"
-#include "app/SettingsStore.h"
 #include "platform/fake/FakeClock.h"
 
 #include <QTemporaryDir>
@@ -54,9 +54,10 @@ TEST_F(SettingsFixture, MissingFileGivesTheDefaults)
 
 TEST_F(SettingsFixture, StoredValuesAreReadAndGarbageIsFalseOrTheLeadingNumber)
 {
-    writeFile("[ALL]\r\nmouse-keyboard=\xA1\xCC\r\nway=0\r\ncolour=1\r\nwindowsstartime=\xA1\xCC\r\n"
-              "skin=-1abc\r\naero=true\r\nmouse-stop=\xA1\xCC\r\nmouse-move=\xA1\xC1\r\n"
-              "keyboard-all= \xA1\xCC \r\n");
+    writeFile(
+        "[ALL]\r\nmouse-keyboard=\xA1\xCC\r\nway=0\r\ncolour=1\r\nwindowsstartime=\xA1\xCC\r\n"
+        "skin=-1abc\r\naero=true\r\nmouse-stop=\xA1\xCC\r\nmouse-move=\xA1\xC1\r\n"
+        "keyboard-all= \xA1\xCC \r\n");
     loadSettings(state);
     EXPECT_TRUE(state.menu.mouseKeyboardSync);
     EXPECT_EQ(state.delayMode, 0) << "a stored program delay survives a restart";
@@ -71,7 +72,8 @@ TEST_F(SettingsFixture, StoredValuesAreReadAndGarbageIsFalseOrTheLeadingNumber)
 
 TEST_F(SettingsFixture, WritingKeepsKeysAndSectionsWeDoNotKnow)
 {
-    writeFile("; comment\r\n[Other]\r\nfoo=bar\r\n[ALL]\r\nmystery=42\r\nway=0\r\n\r\n[Tail]\r\nx=1\r\n");
+    writeFile(
+        "; comment\r\n[Other]\r\nfoo=bar\r\n[ALL]\r\nmystery=42\r\nway=0\r\n\r\n[Tail]\r\nx=1\r\n");
     ASSERT_TRUE(settings.save("way", "1"));
     ASSERT_TRUE(settings.save("colour", "√"));
     EXPECT_EQ(fileBytes(), "; comment\r\n[Other]\r\nfoo=bar\r\n[ALL]\r\nmystery=42\r\nway=1\r\n"

@@ -11,7 +11,8 @@ using namespace vorlen::test;
 
 namespace {
 
-PixelImage sample() {
+PixelImage sample()
+{
     std::mt19937 random(1);
     // Odd width: 24-bit rows then need padding to four bytes.
     PixelImage picture = randomPicture(13, 7, 10, random);
@@ -20,7 +21,8 @@ PixelImage sample() {
     return picture;
 }
 
-TEST(PictureDecoder, ReadsEveryFormatThePicturesComeIn) {
+TEST(PictureDecoder, ReadsEveryFormatThePicturesComeIn)
+{
     const PixelImage original = sample();
     struct {
         const char* name;
@@ -44,7 +46,8 @@ TEST(PictureDecoder, ReadsEveryFormatThePicturesComeIn) {
     }
 }
 
-TEST(PictureDecoder, RefusesWhatIsNotAPicture) {
+TEST(PictureDecoder, RefusesWhatIsNotAPicture)
+{
     const std::string good = bmp24(sample());
     std::string wrongSize = good;
     wrongSize[18] = char(0xff); // width 255 + ...: far more pixels than the file holds
@@ -66,7 +69,8 @@ TEST(PictureDecoder, RefusesWhatIsNotAPicture) {
     }
 }
 
-TEST(PictureDecoder, TruncatedFilesNeverCrash) {
+TEST(PictureDecoder, TruncatedFilesNeverCrash)
+{
     for (const std::string& whole : {bmp24(sample()), bmp32(sample(), true, 255), png(sample())})
         for (size_t length = 0; length < whole.size(); ++length) {
             PixelImage decoded;
@@ -76,7 +80,8 @@ TEST(PictureDecoder, TruncatedFilesNeverCrash) {
         }
 }
 
-TEST(ColorDelta, ReadsSixHexDigitsOnly) {
+TEST(ColorDelta, ReadsSixHexDigitsOnly)
+{
     EXPECT_EQ(ColorDelta::parse("000000")->packed(), 0u);
     EXPECT_EQ(ColorDelta::parse("0a1B2c")->packed(), 0x0a1b2cu);
     EXPECT_EQ(ColorDelta::parse("FFFFFF")->packed(), 0xffffffu);

@@ -15,7 +15,8 @@ using namespace vorlen::test;
 namespace {
 
 // Every kernel set this processor runs, on one thread and split across threads.
-std::vector<PictureMatcher*> allMatchers() {
+std::vector<PictureMatcher*> allMatchers()
+{
     static PictureMatcher scalar(scalarKernels(), 1);
     static PictureMatcher scalarThreads(scalarKernels(), 3, 1);
     static PictureMatcher fastest(fastestKernels(), 1);
@@ -40,7 +41,8 @@ class MatcherCases : public ::testing::TestWithParam<Case> {};
 
 // A 200 × 120 screen of random colours; each case cuts its picture from it, so the place
 // it was cut from matches and (with this many colours) no other place does by chance.
-TEST_P(MatcherCases, FindsTheExpectedPlace) {
+TEST_P(MatcherCases, FindsTheExpectedPlace)
+{
     const Case& c = GetParam();
     std::mt19937 random(7);
     PixelImage screen = randomPicture(200, 120, 10, random);
@@ -111,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"onePixel", kWhole, 0, 0, 1, 1, 0, "000000", 1.0, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PictureMatcher, DeltaLimitsEachChannelSeparately) {
+TEST(PictureMatcher, DeltaLimitsEachChannelSeparately)
+{
     PixelImage screen{30, 20, std::vector<uint32_t>(600, 0x000000)};
     PixelImage picture{3, 3, std::vector<uint32_t>(9, 0x80a0c0)};
     // On the screen every channel is off by a different amount: red +5, green -3, blue 0.
@@ -133,7 +136,8 @@ TEST(PictureMatcher, DeltaLimitsEachChannelSeparately) {
 
 // The bound counts on which picture pixels can match a screen pixel near the dominant
 // colour; with a tolerance, a pixel up to twice the tolerance away from it still can.
-TEST(PictureMatcher, ToleranceReachesPastTheDominantColour) {
+TEST(PictureMatcher, ToleranceReachesPastTheDominantColour)
+{
     PixelImage screen{60, 40, std::vector<uint32_t>(60 * 40, 0x646464)};
     PixelImage picture{20, 10, std::vector<uint32_t>(200, 0x646464)};
     PixelImage under = picture;
@@ -154,7 +158,8 @@ TEST(PictureMatcher, ToleranceReachesPastTheDominantColour) {
     }
 }
 
-TEST(PictureMatcher, FirstPlaceInScanOrderWins) {
+TEST(PictureMatcher, FirstPlaceInScanOrderWins)
+{
     std::mt19937 random(11);
     PixelImage screen = randomPicture(300, 200, 10, random);
     const PixelImage picture = randomPicture(12, 9, 10, random);
@@ -174,7 +179,8 @@ TEST(PictureMatcher, FirstPlaceInScanOrderWins) {
     }
 }
 
-TEST(PictureMatcher, TopByteOfScreenPixelsIsIgnored) {
+TEST(PictureMatcher, TopByteOfScreenPixelsIsIgnored)
+{
     std::mt19937 random(3);
     PixelImage screen = randomPicture(64, 48, 10, random);
     const PixelImage picture = cutOut(screen, 30, 20, 8, 8);
@@ -191,7 +197,8 @@ TEST(PictureMatcher, TopByteOfScreenPixelsIsIgnored) {
 
 // Random screens of few colours, pictures cut from them and damaged, random tolerances:
 // every kernel set and thread count must agree with the reference on every one.
-TEST(PictureMatcher, AgreesWithTheReferenceOnRandomScreens) {
+TEST(PictureMatcher, AgreesWithTheReferenceOnRandomScreens)
+{
     std::mt19937 random(2024);
     const double similarities[] = {1.0, 0.99, 0.95, 0.9, 0.8, 0.6, 0.3};
     const char* deltas[] = {"000000", "000000", "101010", "400000", "00ff00", "080402"};
@@ -226,7 +233,8 @@ TEST(PictureMatcher, AgreesWithTheReferenceOnRandomScreens) {
 }
 
 // Larger screens with big plain areas, where the bound does the work and both threads run.
-TEST(PictureMatcher, AgreesWithTheReferenceOnPlainScreens) {
+TEST(PictureMatcher, AgreesWithTheReferenceOnPlainScreens)
+{
     std::mt19937 random(99);
     for (int round = 0; round < 4; ++round) {
         PixelImage screen{200, 120, std::vector<uint32_t>(200 * 120, 0xf0f0f0)};
@@ -253,7 +261,8 @@ TEST(PictureMatcher, AgreesWithTheReferenceOnPlainScreens) {
     }
 }
 
-TEST(PictureMatcher, ConcurrentSearchesGiveTheirOwnAnswers) {
+TEST(PictureMatcher, ConcurrentSearchesGiveTheirOwnAnswers)
+{
     std::mt19937 random(5);
     PixelImage screen = randomPicture(400, 300, 8, random);
     PictureMatcher matcher(fastestKernels(), 2, 1);

@@ -11,7 +11,8 @@ namespace vorlen::test {
 // scan order, every pixel counted.
 inline PicturePoint referenceFind(const PixelImage& screen, int x1, int y1, int x2, int y2,
                                   const PixelImage& picture, int dr, int dg, int db,
-                                  double similarity) {
+                                  double similarity)
+{
     x1 = std::clamp(x1, 0, screen.width);
     x2 = std::clamp(x2, 0, screen.width);
     y1 = std::clamp(y1, 0, screen.height);

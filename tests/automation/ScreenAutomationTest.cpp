@@ -26,7 +26,8 @@ protected:
         : m_automation(m_screen, [this](const std::string& line) {
               std::lock_guard lock(m_logMutex);
               m_log.push_back(line);
-          }) {
+          })
+    {
         std::mt19937 random(42);
         m_desktop = randomPicture(kWidth, kHeight, 10, random);
         m_picture = randomPicture(24, 16, 10, random);
@@ -34,27 +35,32 @@ protected:
             pixel &= 0x00ffffff;
     }
 
-    std::string path(const char* name) const {
+    std::string path(const char* name) const
+    {
         return m_dir.filePath(QString::fromUtf8(name)).toStdString();
     }
 
-    std::string writePicture(const char* name, const std::string& bytes) {
+    std::string writePicture(const char* name, const std::string& bytes)
+    {
         const std::string file = path(name);
         EXPECT_TRUE(writeFileAtomically(file, bytes));
         return file;
     }
 
-    void show(const PixelImage& picture, int x, int y) {
+    void show(const PixelImage& picture, int x, int y)
+    {
         PixelImage screen = m_desktop;
         paste(screen, picture, x, y);
         m_screen.setPixels(screen.pixels);
     }
 
-    PicturePoint poll(const std::string& file, double sim = 0.9, const char* delta = "000000") {
+    PicturePoint poll(const std::string& file, double sim = 0.9, const char* delta = "000000")
+    {
         return m_automation.FindPicture(0, 0, kWidth, kHeight, file, delta, sim, 0);
     }
 
-    std::vector<std::string> log() {
+    std::vector<std::string> log()
+    {
         std::lock_guard lock(m_logMutex);
         return m_log;
     }
@@ -68,12 +74,14 @@ protected:
     PixelImage m_picture;
 };
 
-TEST_F(ScreenAutomationTest, StartUpStepsSucceed) {
+TEST_F(ScreenAutomationTest, StartUpStepsSucceed)
+{
     EXPECT_TRUE(m_automation.prepare());
     EXPECT_TRUE(m_automation.create());
 }
 
-TEST_F(ScreenAutomationTest, FindsAPictureFileAtItsPlace) {
+TEST_F(ScreenAutomationTest, FindsAPictureFileAtItsPlace)
+{
     show(m_picture, 201, 77);
     EXPECT_EQ(poll(writePicture("shown.bmp", bmp24(m_picture))), (PicturePoint{201, 77}));
     EXPECT_EQ(poll(writePicture("shown.png", png(m_picture)), 1.0), (PicturePoint{201, 77}));
@@ -84,7 +92,8 @@ TEST_F(ScreenAutomationTest, FindsAPictureFileAtItsPlace) {
     EXPECT_TRUE(log().empty());
 }
 
-TEST_F(ScreenAutomationTest, UnreadablePictureIsLoggedOncePerPath) {
+TEST_F(ScreenAutomationTest, UnreadablePictureIsLoggedOncePerPath)
+{
     show(m_picture, 10, 10);
     const std::string missing = path("missing.bmp");
     for (int i = 0; i < 5; ++i)
@@ -107,7 +116,8 @@ TEST_F(ScreenAutomationTest, UnreadablePictureIsLoggedOncePerPath) {
     EXPECT_EQ(log().size(), 4u);
 }
 
-TEST_F(ScreenAutomationTest, ReplacedFileIsDecodedAgain) {
+TEST_F(ScreenAutomationTest, ReplacedFileIsDecodedAgain)
+{
     std::mt19937 random(8);
     const PixelImage other = randomPicture(24, 16, 10, random);
     show(m_picture, 40, 30);
@@ -118,7 +128,8 @@ TEST_F(ScreenAutomationTest, ReplacedFileIsDecodedAgain) {
     EXPECT_EQ(poll(file, 1.0), (PicturePoint{100, 100}));
 }
 
-TEST_F(ScreenAutomationTest, BadToleranceTextFindsNothing) {
+TEST_F(ScreenAutomationTest, BadToleranceTextFindsNothing)
+{
     show(m_picture, 40, 30);
     const std::string file = writePicture("p.bmp", bmp24(m_picture));
     EXPECT_EQ(poll(file, 0.9, "00000"), (PicturePoint{}));
@@ -128,7 +139,8 @@ TEST_F(ScreenAutomationTest, BadToleranceTextFindsNothing) {
     EXPECT_EQ(poll(file, 0.9, "0a0A0a"), (PicturePoint{40, 30}));
 }
 
-TEST_F(ScreenAutomationTest, RectangleComesFromTheCallerAndIsClamped) {
+TEST_F(ScreenAutomationTest, RectangleComesFromTheCallerAndIsClamped)
+{
     show(m_picture, 200, 150);
     const std::string file = writePicture("p.bmp", bmp24(m_picture));
     EXPECT_EQ(m_automation.FindPicture(0, 0, 224, 166, file, "000000", 1.0, 0),
@@ -138,7 +150,8 @@ TEST_F(ScreenAutomationTest, RectangleComesFromTheCallerAndIsClamped) {
               (PicturePoint{200, 150}));
 }
 
-TEST_F(ScreenAutomationTest, SeveralWaitsSearchAtOnce) {
+TEST_F(ScreenAutomationTest, SeveralWaitsSearchAtOnce)
+{
     std::vector<std::string> files;
     std::vector<PicturePoint> places;
     PixelImage screen = m_desktop;
@@ -176,7 +189,8 @@ public:
     bool withFrame(const std::function<void(const ScreenFrame&)>&) override { return false; }
 };
 
-TEST(ScreenAutomation, UnreadableScreenFindsNothingAndSaysSoOnce) {
+TEST(ScreenAutomation, UnreadableScreenFindsNothingAndSaysSoOnce)
+{
     QTemporaryDir dir;
     std::mt19937 random(1);
     const std::string file = dir.filePath(QStringLiteral("p.bmp")).toStdString();
@@ -189,7 +203,8 @@ TEST(ScreenAutomation, UnreadableScreenFindsNothingAndSaysSoOnce) {
     EXPECT_EQ(complaints, 1);
 }
 
-TEST_F(ScreenAutomationTest, PictureSearchWorksOnFileBytes) {
+TEST_F(ScreenAutomationTest, PictureSearchWorksOnFileBytes)
+{
     PictureSearch search(m_screen);
     PixelImage damaged = m_picture;
     for (int i = 0; i < 30; ++i) // 30 of 384 pixels: about 92 % still match

@@ -11,17 +11,20 @@ namespace {
 constexpr uint32_t kPalette[] = {0x202020, 0xf0f0f0, 0x2c2a26, 0xe6ecf0, 0x3366cc,
                                  0xcc3333, 0x33aa55, 0xffcc00, 0x808080, 0x101080};
 
-void put16(std::string& out, uint32_t value) {
+void put16(std::string& out, uint32_t value)
+{
     out.push_back(char(value & 0xff));
     out.push_back(char(value >> 8 & 0xff));
 }
 
-void put32(std::string& out, uint32_t value) {
+void put32(std::string& out, uint32_t value)
+{
     put16(out, value & 0xffff);
     put16(out, value >> 16);
 }
 
-std::string bmp(const PixelImage& picture, int bits, bool topDown, bool alphaMask, uint8_t alpha) {
+std::string bmp(const PixelImage& picture, int bits, bool topDown, bool alphaMask, uint8_t alpha)
+{
     const int rowBytes = (picture.width * bits / 8 + 3) / 4 * 4;
     const uint32_t headerBytes = alphaMask ? 108 : 40;
     const uint32_t offset = 14 + headerBytes;
@@ -67,7 +70,8 @@ std::string bmp(const PixelImage& picture, int bits, bool topDown, bool alphaMas
 
 } // namespace
 
-PixelImage randomPicture(int width, int height, int colours, std::mt19937& random) {
+PixelImage randomPicture(int width, int height, int colours, std::mt19937& random)
+{
     PixelImage picture{width, height, {}};
     picture.pixels.resize(size_t(width) * size_t(height));
     std::uniform_int_distribution<int> pick(0, colours - 1);
@@ -77,7 +81,8 @@ PixelImage randomPicture(int width, int height, int colours, std::mt19937& rando
     return picture;
 }
 
-PixelImage cutOut(const PixelImage& from, int x, int y, int width, int height) {
+PixelImage cutOut(const PixelImage& from, int x, int y, int width, int height)
+{
     PixelImage piece{width, height, {}};
     for (int py = 0; py < height; ++py)
         for (int px = 0; px < width; ++px)
@@ -85,26 +90,31 @@ PixelImage cutOut(const PixelImage& from, int x, int y, int width, int height) {
     return piece;
 }
 
-void paste(PixelImage& screen, const PixelImage& picture, int x, int y) {
+void paste(PixelImage& screen, const PixelImage& picture, int x, int y)
+{
     for (int py = 0; py < picture.height; ++py)
         for (int px = 0; px < picture.width; ++px)
             screen.pixels[size_t(y + py) * size_t(screen.width) + size_t(x + px)] =
                 picture.at(px, py);
 }
 
-ScreenFrame frameOf(const PixelImage& screen) {
+ScreenFrame frameOf(const PixelImage& screen)
+{
     return ScreenFrame{screen.width, screen.height, screen.width, screen.pixels.data()};
 }
 
-std::string bmp24(const PixelImage& picture, bool topDown) {
+std::string bmp24(const PixelImage& picture, bool topDown)
+{
     return bmp(picture, 24, topDown, false, 0);
 }
 
-std::string bmp32(const PixelImage& picture, bool withAlphaMask, uint8_t alpha) {
+std::string bmp32(const PixelImage& picture, bool withAlphaMask, uint8_t alpha)
+{
     return bmp(picture, 32, false, withAlphaMask, alpha);
 }
 
-std::string png(const PixelImage& picture) {
+std::string png(const PixelImage& picture)
+{
     QImage image(picture.width, picture.height, QImage::Format_RGB32);
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x)

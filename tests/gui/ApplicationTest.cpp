@@ -3,8 +3,8 @@
 #include "editor/ReportListView.h"
 
 #include <QHeaderView>
-#include <QPlainTextEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace vorlen;
@@ -24,10 +24,10 @@ TEST_F(StartUpTest, WindowHasItsTitleSizeAndControls)
         QRect rect;
     };
     const Place places[] = {
-        {"超级按钮5", {0, 0, 41, 24}},     {"超级按钮4", {40, 0, 41, 24}},
-        {"超级按钮1", {80, 0, 62, 24}},    {"超级按钮2", {142, 0, 62, 24}},
-        {"超级按钮3", {204, 0, 85, 24}},   {"超级按钮7", {288, 0, 87, 24}},
-        {"超级按钮6", {400, 0, 61, 24}},   {"超级列表框1", {-1, 24, 232, 348}},
+        {"超级按钮5", {0, 0, 41, 24}},       {"超级按钮4", {40, 0, 41, 24}},
+        {"超级按钮1", {80, 0, 62, 24}},      {"超级按钮2", {142, 0, 62, 24}},
+        {"超级按钮3", {204, 0, 85, 24}},     {"超级按钮7", {288, 0, 87, 24}},
+        {"超级按钮6", {400, 0, 61, 24}},     {"超级列表框1", {-1, 24, 232, 348}},
         {"超级列表框2", {-1, 24, 232, 348}}, {"超级列表框3", {230, 24, 232, 216}},
         {"编辑框1", {233, 242, 226, 128}},
     };
@@ -39,8 +39,10 @@ TEST_F(StartUpTest, WindowHasItsTitleSizeAndControls)
     EXPECT_FALSE(window().subList()->isVisible());
     EXPECT_TRUE(window().logBox()->toPlainText().isEmpty()) << "start-up clears the debug text";
     EXPECT_EQ(window().mouseList()->toolTip(), QStringLiteral("该数据未保存!"));
-    EXPECT_EQ(window().mouseList()->model()->headerData(2, Qt::Horizontal), QStringLiteral("鼠标操作[↓]"));
-    EXPECT_EQ(window().keyboardList()->model()->headerData(2, Qt::Horizontal), QStringLiteral("键盘操作[↓]"));
+    EXPECT_EQ(window().mouseList()->model()->headerData(2, Qt::Horizontal),
+              QStringLiteral("鼠标操作[↓]"));
+    EXPECT_EQ(window().keyboardList()->model()->headerData(2, Qt::Horizontal),
+              QStringLiteral("键盘操作[↓]"));
     EXPECT_EQ(window().mouseList()->columnWidth(0), 88);
     EXPECT_TRUE(window().mouseList()->isColumnHidden(1));
 }

@@ -1,5 +1,5 @@
-#include "GuiFixture.h"
 #include "app/RunState.h"
+#include "GuiFixture.h"
 #include "chrome/IndicatorWindow.h"
 
 #include <QPushButton>
@@ -35,7 +35,8 @@ TEST_F(RunStateTest, CommandTable)
         EXPECT_EQ(app->indicator().text(), QString::fromUtf8(row.indicator)) << row.command;
         EXPECT_EQ(state.window.busy(), row.busy) << row.command;
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(window().runButton(i)->isEnabled(), row.enabled[i]) << row.command << " button " << i;
+            EXPECT_EQ(window().runButton(i)->isEnabled(), row.enabled[i])
+                << row.command << " button " << i;
     }
 }
 

@@ -10,7 +10,8 @@
 
 using namespace vorlen;
 
-TEST(KeyMap, EveryCodeTurnsIntoAKeysymThatTurnsBackIntoIt) {
+TEST(KeyMap, EveryCodeTurnsIntoAKeysymThatTurnsBackIntoIt)
+{
     std::set<int> capturedCodes;
     std::set<unsigned long> keysyms;
     for (const KeyMapEntry& entry : KeyMap::entries()) {
@@ -32,7 +33,8 @@ TEST(KeyMap, EveryCodeTurnsIntoAKeysymThatTurnsBackIntoIt) {
 
 // Windows' generic Shift, Ctrl and Alt codes can be played; they press the left-hand key,
 // which a capture reports with its own code.
-TEST(KeyMap, GenericModifierCodesPressTheLeftKey) {
+TEST(KeyMap, GenericModifierCodesPressTheLeftKey)
+{
     const std::pair<int, unsigned long> cases[] = {
         {16, XK_Shift_L}, {17, XK_Control_L}, {18, XK_Alt_L}};
     for (const auto& [vk, keysym] : cases) {
@@ -41,7 +43,8 @@ TEST(KeyMap, GenericModifierCodesPressTheLeftKey) {
     }
 }
 
-TEST(KeyMap, CodesScriptsStore) {
+TEST(KeyMap, CodesScriptsStore)
+{
     struct Case {
         unsigned long keysym;
         int vk;
@@ -139,7 +142,8 @@ protected:
     static constexpr int kKeyEnd = 115;
     static constexpr int kKeyExtra = 248;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         table.setKeysyms(kKeyA, XK_a, XK_A);
         table.setKeysyms(kKeyOne, XK_1, XK_exclam);
         table.setKeysyms(kKeypadEnd, XK_KP_End, XK_KP_1);
@@ -151,7 +155,8 @@ protected:
     KeycodeTable table;
 };
 
-TEST_F(KeycodeTableTest, TheUnshiftedKeysymDecides) {
+TEST_F(KeycodeTableTest, TheUnshiftedKeysymDecides)
+{
     EXPECT_EQ(table.vkForKeycode(kKeyA, 0), 65);
     EXPECT_EQ(table.vkForKeycode(kKeyA, ShiftMask), 65);
     EXPECT_EQ(table.vkForKeycode(kKeyA, LockMask), 65);
@@ -161,7 +166,8 @@ TEST_F(KeycodeTableTest, TheUnshiftedKeysymDecides) {
         EXPECT_EQ(table.vkForKeycode(keycode, 0), 0) << keycode;
 }
 
-TEST_F(KeycodeTableTest, KeypadFollowsNumLockAsWindowsDoes) {
+TEST_F(KeycodeTableTest, KeypadFollowsNumLockAsWindowsDoes)
+{
     EXPECT_EQ(table.vkForKeycode(kKeypadEnd, 0), 35);
     EXPECT_EQ(table.vkForKeycode(kKeypadEnd, Mod2Mask), 97);
     EXPECT_EQ(table.vkForKeycode(kKeypadEnd, Mod2Mask | ShiftMask), 35);
@@ -169,7 +175,8 @@ TEST_F(KeycodeTableTest, KeypadFollowsNumLockAsWindowsDoes) {
     EXPECT_EQ(table.vkForKeycode(kKeypadAdd, Mod2Mask), 107);
 }
 
-TEST_F(KeycodeTableTest, KeycodeForInjection) {
+TEST_F(KeycodeTableTest, KeycodeForInjection)
+{
     EXPECT_EQ(table.keycodeForVk(65), kKeyA);
     EXPECT_EQ(table.keycodeForVk(49), kKeyOne);
     EXPECT_EQ(table.keycodeForVk(97), kKeypadEnd); // KP_1 sits on the second level

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int64_t kNow = 10'000'000;
 
-xEvent wireEvent(int type, int detail, int x, int y, unsigned state = 0, int64_t time = kNow) {
+xEvent wireEvent(int type, int detail, int x, int y, unsigned state = 0, int64_t time = kNow)
+{
     xEvent event;
     std::memset(&event, 0, sizeof(event));
     event.u.u.type = static_cast<BYTE>(type);
@@ -37,13 +38,15 @@ struct Decoded {
 
 class RecordEventDecoderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         keys.setKeysyms(38, XK_a, XK_A);
         keys.setKeysyms(50, XK_Shift_L, NoSymbol);
         keys.setKeysyms(121, 0x1008ff12 /* XF86AudioMute */, NoSymbol);
         keys.setNumLockMask(Mod2Mask);
     }
-    Decoded decode(const xEvent& wire, int64_t now = kNow) {
+    Decoded decode(const xEvent& wire, int64_t now = kNow)
+    {
         Decoded out{RecordEventDecoder::Result::Ignored, {}};
         out.result = decoder.decode(reinterpret_cast<const unsigned char*>(&wire), sizeof(wire),
                                     now, out.event);
@@ -53,7 +56,8 @@ protected:
     RecordEventDecoder decoder{keys};
 };
 
-TEST_F(RecordEventDecoderTest, PointerEventsCarryRootPositionAndButton) {
+TEST_F(RecordEventDecoderTest, PointerEventsCarryRootPositionAndButton)
+{
     struct Case {
         int type;
         int detail;
@@ -81,7 +85,8 @@ TEST_F(RecordEventDecoderTest, PointerEventsCarryRootPositionAndButton) {
     }
 }
 
-TEST_F(RecordEventDecoderTest, WheelsExtraButtonsAndOtherEventsArePassedOver) {
+TEST_F(RecordEventDecoderTest, WheelsExtraButtonsAndOtherEventsArePassedOver)
+{
     for (int button = 4; button <= 12; ++button) {
         EXPECT_EQ(decode(wireEvent(ButtonPress, button, 5, 5)).result,
                   RecordEventDecoder::Result::Ignored);
@@ -95,7 +100,8 @@ TEST_F(RecordEventDecoderTest, WheelsExtraButtonsAndOtherEventsArePassedOver) {
               RecordEventDecoder::Result::Ignored);
 }
 
-TEST_F(RecordEventDecoderTest, KeysBecomeVirtualKeyCodes) {
+TEST_F(RecordEventDecoderTest, KeysBecomeVirtualKeyCodes)
+{
     const Decoded shiftDown = decode(wireEvent(KeyPress, 50, 0, 0));
     const Decoded aDown = decode(wireEvent(KeyPress, 38, 0, 0, ShiftMask));
     const Decoded aUp = decode(wireEvent(KeyRelease, 38, 0, 0, ShiftMask));
@@ -111,7 +117,8 @@ TEST_F(RecordEventDecoderTest, KeysBecomeVirtualKeyCodes) {
               RecordEventDecoder::Result::UnmappedKey);
 }
 
-TEST_F(RecordEventDecoderTest, TimeComesFromTheEventNotFromWhenItIsHandled) {
+TEST_F(RecordEventDecoderTest, TimeComesFromTheEventNotFromWhenItIsHandled)
+{
     const Decoded first = decode(wireEvent(MotionNotify, 0, 1, 1, 0, kNow - 17), kNow);
     const Decoded second = decode(wireEvent(MotionNotify, 0, 2, 2, 0, kNow - 16), kNow + 500);
     EXPECT_EQ(first.event.timeMs, kNow - 17);

@@ -4,7 +4,8 @@
 
 using namespace vorlen;
 
-TEST(ServerTimeMapper, LocalServerTimesAreTheirOwnMoment) {
+TEST(ServerTimeMapper, LocalServerTimesAreTheirOwnMoment)
+{
     ServerTimeMapper mapper;
     const int64_t now = 5'000'000'123; // beyond 32 bits, as after 58 days of uptime
     const auto serverNow = static_cast<uint32_t>(now);
@@ -15,7 +16,8 @@ TEST(ServerTimeMapper, LocalServerTimesAreTheirOwnMoment) {
     EXPECT_EQ(mapper.toLocalMs(serverNow + 5, now + 5), now + 5);
 }
 
-TEST(ServerTimeMapper, CarriesAcrossThe32BitWrap) {
+TEST(ServerTimeMapper, CarriesAcrossThe32BitWrap)
+{
     ServerTimeMapper mapper;
     const int64_t now = (int64_t{1} << 32) - 10; // the server's counter wraps in 10 ms
     EXPECT_EQ(mapper.toLocalMs(static_cast<uint32_t>(now), now), now);
@@ -26,7 +28,8 @@ TEST(ServerTimeMapper, CarriesAcrossThe32BitWrap) {
     EXPECT_EQ(mapper.toLocalMs(10, now), (int64_t{2} << 32) + 10);
 }
 
-TEST(ServerTimeMapper, ForeignClockIsAnchoredAtItsFirstEvent) {
+TEST(ServerTimeMapper, ForeignClockIsAnchoredAtItsFirstEvent)
+{
     ServerTimeMapper mapper;
     const int64_t now = 77'000'000;
     const uint32_t server = 3'000'000'000u; // a remote server counting from its own start
@@ -35,7 +38,8 @@ TEST(ServerTimeMapper, ForeignClockIsAnchoredAtItsFirstEvent) {
     EXPECT_EQ(mapper.toLocalMs(server + 251, now + 900), now + 251);
 }
 
-TEST(ServerTimeMapper, SlightlyAheadServerStaysInTheLocalDomain) {
+TEST(ServerTimeMapper, SlightlyAheadServerStaysInTheLocalDomain)
+{
     ServerTimeMapper mapper;
     const int64_t now = 123'456;
     EXPECT_EQ(mapper.toLocalMs(static_cast<uint32_t>(now + 1), now), now + 1);

@@ -18,7 +18,8 @@ namespace {
 // 1000 moves a second for three seconds from a client that only flushes, like a busy
 // desktop: every move must arrive, in order, and the last one soon after it was made (the
 // server gives recorded events up only when some client gets a reply).
-TEST(X11CaptureLoadTest, ThousandMovesASecondArriveAllAndInOrder) {
+TEST(X11CaptureLoadTest, ThousandMovesASecondArriveAllAndInOrder)
+{
     constexpr int kMoves = 3000;
     MonotonicClock clock;
     std::vector<InputEvent> seen;

@@ -19,19 +19,22 @@ constexpr int kVkF6 = 117;
 class X11HotkeyRegistryTest : public ::testing::Test {
 protected:
     // Presses the keys with xdotool and lets the event loop run the actions.
-    void press(const std::vector<std::string>& keys) {
+    void press(const std::vector<std::string>& keys)
+    {
         std::vector<std::string> args = {"key"};
         args.insert(args.end(), keys.begin(), keys.end());
         ASSERT_EQ(xdotool(args), 0);
     }
-    bool firesWithin(const int& counter, int expected) {
+    bool firesWithin(const int& counter, int expected)
+    {
         return pumpUntil([&] { return counter >= expected; }, 3s);
     }
 
     X11HotkeyRegistry hotkeys;
 };
 
-TEST_F(X11HotkeyRegistryTest, FiresWhateverTheLockKeysShow) {
+TEST_F(X11HotkeyRegistryTest, FiresWhateverTheLockKeysShow)
+{
     int fired = 0;
     ASSERT_TRUE(hotkeys.registerHotkey(vk::kF1, 0, [&] { ++fired; }));
     press({"F1"});
@@ -47,7 +50,8 @@ TEST_F(X11HotkeyRegistryTest, FiresWhateverTheLockKeysShow) {
     EXPECT_EQ(fired, 4) << "another key fired the hotkey";
 }
 
-TEST_F(X11HotkeyRegistryTest, ModifiersMustMatch) {
+TEST_F(X11HotkeyRegistryTest, ModifiersMustMatch)
+{
     int ctrlT = 0;
     int plainF2 = 0;
     ASSERT_TRUE(hotkeys.registerHotkey(vk::kT, kModControl, [&] { ++ctrlT; }));
@@ -62,7 +66,8 @@ TEST_F(X11HotkeyRegistryTest, ModifiersMustMatch) {
     EXPECT_TRUE(firesWithin(plainF2, 1));
 }
 
-TEST_F(X11HotkeyRegistryTest, KeyHeldByAnotherClientIsNotRegistered) {
+TEST_F(X11HotkeyRegistryTest, KeyHeldByAnotherClientIsNotRegistered)
+{
     Display* other = XOpenDisplay(nullptr);
     ASSERT_NE(other, nullptr);
     XGrabKey(other, XKeysymToKeycode(other, XK_F5), 0, DefaultRootWindow(other), True,
@@ -85,7 +90,8 @@ TEST_F(X11HotkeyRegistryTest, KeyHeldByAnotherClientIsNotRegistered) {
     EXPECT_TRUE(firesWithin(fired, 11));
 }
 
-TEST_F(X11HotkeyRegistryTest, RegisteringAgainReplacesTheAction) {
+TEST_F(X11HotkeyRegistryTest, RegisteringAgainReplacesTheAction)
+{
     int first = 0;
     int second = 0;
     ASSERT_TRUE(hotkeys.registerHotkey(vk::kF3, 0, [&] { ++first; }));
@@ -97,7 +103,8 @@ TEST_F(X11HotkeyRegistryTest, RegisteringAgainReplacesTheAction) {
     EXPECT_EQ(second, 1);
 }
 
-TEST_F(X11HotkeyRegistryTest, UnregisterAllReleasesTheKeys) {
+TEST_F(X11HotkeyRegistryTest, UnregisterAllReleasesTheKeys)
+{
     int fired = 0;
     ASSERT_TRUE(hotkeys.registerHotkey(vk::kF1, 0, [&] { ++fired; }));
     // The exit hotkey unregisters everything from inside its own action.

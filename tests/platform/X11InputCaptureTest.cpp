@@ -12,14 +12,16 @@ namespace {
 
 class X11InputCaptureTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_EQ(xdotool({"mousemove", "10", "10"}), 0) << "xdotool and an X server are needed";
         ASSERT_TRUE(capture.install([this](const InputEvent& event) { seen.push_back(event); }));
     }
 
     // Runs xdotool and collects what the capture delivers until `count` events arrived,
     // and a little longer to catch any extra ones.
-    std::vector<InputEvent> capture_(const std::vector<std::string>& args, size_t count) {
+    std::vector<InputEvent> capture_(const std::vector<std::string>& args, size_t count)
+    {
         seen.clear();
         EXPECT_EQ(xdotool(args), 0);
         if (count > 0)
@@ -32,7 +34,8 @@ protected:
     std::vector<InputEvent> seen;
 };
 
-TEST_F(X11InputCaptureTest, SeesMovesButtonsAndKeysExactlyAndInOrder) {
+TEST_F(X11InputCaptureTest, SeesMovesButtonsAndKeysExactlyAndInOrder)
+{
     struct Case {
         std::vector<std::string> xdotoolArgs;
         std::vector<InputEvent> expected;
@@ -78,7 +81,8 @@ TEST_F(X11InputCaptureTest, SeesMovesButtonsAndKeysExactlyAndInOrder) {
     }
 }
 
-TEST_F(X11InputCaptureTest, KeypadFollowsNumLock) {
+TEST_F(X11InputCaptureTest, KeypadFollowsNumLock)
+{
     // With NumLock off the keypad gives the navigation codes, with it on the digits.
     EXPECT_EQ(describe(capture_({"key", "KP_End"}, 2)), describe({key(35, true), key(35, false)}));
     capture_({"key", "Num_Lock"}, 2);
@@ -86,7 +90,8 @@ TEST_F(X11InputCaptureTest, KeypadFollowsNumLock) {
     capture_({"key", "Num_Lock"}, 2);
 }
 
-TEST_F(X11InputCaptureTest, EventTimesAreTheEventsOwnInTheMonotonicDomain) {
+TEST_F(X11InputCaptureTest, EventTimesAreTheEventsOwnInTheMonotonicDomain)
+{
     MonotonicClock clock;
     const int64_t before = clock.nowMs();
     const auto got = capture_(
@@ -107,7 +112,8 @@ TEST_F(X11InputCaptureTest, EventTimesAreTheEventsOwnInTheMonotonicDomain) {
 
 // The server repeats a held key as further presses without releases, as Windows does;
 // the keyboard recorder relies on it to write a single press row.
-TEST_F(X11InputCaptureTest, HeldKeyRepeatsAsPressesWithoutReleases) {
+TEST_F(X11InputCaptureTest, HeldKeyRepeatsAsPressesWithoutReleases)
+{
     const auto got = capture_({"keydown", "a", "sleep", "1", "keyup", "a"}, 3);
     ASSERT_GE(got.size(), 3u) << describe(got);
     for (size_t i = 0; i + 1 < got.size(); ++i)
@@ -115,7 +121,8 @@ TEST_F(X11InputCaptureTest, HeldKeyRepeatsAsPressesWithoutReleases) {
     EXPECT_EQ(describe(got.back()), describe(key(65, false)));
 }
 
-TEST_F(X11InputCaptureTest, KeysWithoutCodeAreCountedNotDelivered) {
+TEST_F(X11InputCaptureTest, KeysWithoutCodeAreCountedNotDelivered)
+{
     capture.takeUnmappedKeyCount();
     const auto got = capture_({"key", "XF86AudioMute", "key", "b"}, 2);
     EXPECT_EQ(describe(got), describe({key(66, true), key(66, false)}));
@@ -123,7 +130,8 @@ TEST_F(X11InputCaptureTest, KeysWithoutCodeAreCountedNotDelivered) {
     EXPECT_EQ(capture.takeUnmappedKeyCount(), 0);
 }
 
-TEST_F(X11InputCaptureTest, RemovedCaptureDeliversNothingAndCanBeInstalledAgain) {
+TEST_F(X11InputCaptureTest, RemovedCaptureDeliversNothingAndCanBeInstalledAgain)
+{
     capture.remove();
     EXPECT_FALSE(capture.isInstalled());
     EXPECT_TRUE(capture_({"mousemove", "50", "60", "click", "1"}, 0).empty());
@@ -135,7 +143,8 @@ TEST_F(X11InputCaptureTest, RemovedCaptureDeliversNothingAndCanBeInstalledAgain)
     EXPECT_EQ(describe(capture_({"mousemove", "70", "80"}, 1)), describe({move(70, 80)}));
 }
 
-TEST_F(X11InputCaptureTest, HandlerMayRemoveTheCapture) {
+TEST_F(X11InputCaptureTest, HandlerMayRemoveTheCapture)
+{
     capture.remove();
     int calls = 0;
     ASSERT_TRUE(capture.install([&](const InputEvent&) {

@@ -20,13 +20,15 @@ constexpr int kVkNumLock = 144;
 // The capture is the witness: what it sees is what the server did with the injected input.
 class X11InputInjectorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(injector.isAvailable()) << "an X server with XTEST is needed";
         injector.moveCursor(1, 1);
         ASSERT_TRUE(witness.install([this](const InputEvent& event) { seen.push_back(event); }));
     }
 
-    void waitFor(size_t count) {
+    void waitFor(size_t count)
+    {
         pumpUntil([&] { return seen.size() >= count; });
         pumpFor(100ms);
     }
@@ -36,7 +38,8 @@ protected:
     std::vector<InputEvent> seen;
 };
 
-TEST_F(X11InputInjectorTest, WitnessSeesInjectedInputInOrder) {
+TEST_F(X11InputInjectorTest, WitnessSeesInjectedInputInOrder)
+{
     injector.moveCursor(300, 400);
     EXPECT_EQ(injector.cursorPos().x, 300);
     EXPECT_EQ(injector.cursorPos().y, 400);
@@ -77,7 +80,8 @@ TEST_F(X11InputInjectorTest, WitnessSeesInjectedInputInOrder) {
     EXPECT_EQ(describe(seen), describe(expected));
 }
 
-TEST_F(X11InputInjectorTest, EveryCodeOfTheKeyboardComesBackAsItself) {
+TEST_F(X11InputInjectorTest, EveryCodeOfTheKeyboardComesBackAsItself)
+{
     // NumLock on, so the keypad gives its digit codes back; the lock key itself is left
     // out of the sweep.
     ASSERT_TRUE(injector.key(kVkNumLock, true));
@@ -120,20 +124,23 @@ TEST_F(X11InputInjectorTest, EveryCodeOfTheKeyboardComesBackAsItself) {
     injector.key(kVkNumLock, false);
 }
 
-TEST_F(X11InputInjectorTest, CodeWithoutKeyInjectsNothing) {
+TEST_F(X11InputInjectorTest, CodeWithoutKeyInjectsNothing)
+{
     for (int vk : {0, 7, 124 /* F13: not on this keyboard */, 255, -1, 4096})
         EXPECT_FALSE(injector.key(vk, true)) << vk;
     pumpFor(200ms);
     EXPECT_TRUE(seen.empty()) << describe(seen);
 }
 
-TEST_F(X11InputInjectorTest, CursorPositionFollowsOtherClients) {
+TEST_F(X11InputInjectorTest, CursorPositionFollowsOtherClients)
+{
     ASSERT_EQ(xdotool({"mousemove", "555", "444"}), 0);
     EXPECT_EQ(injector.cursorPos().x, 555);
     EXPECT_EQ(injector.cursorPos().y, 444);
 }
 
-TEST_F(X11InputInjectorTest, ThreadsInjectingAtOnceLoseNothing) {
+TEST_F(X11InputInjectorTest, ThreadsInjectingAtOnceLoseNothing)
+{
     constexpr int kThreads = 4;
     constexpr int kMoves = 200;
     std::vector<std::thread> threads;

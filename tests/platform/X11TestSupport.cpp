@@ -8,7 +8,8 @@
 
 namespace vorlen::test {
 
-bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
+{
     // The ticking timer bounds each wait; processEvents with a time limit would spin.
     QTimer tick;
     tick.start(5);
@@ -22,18 +23,21 @@ bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     return true;
 }
 
-void pumpFor(std::chrono::milliseconds duration) {
+void pumpFor(std::chrono::milliseconds duration)
+{
     pumpUntil([] { return false; }, duration);
 }
 
-int xdotool(const std::vector<std::string>& args) {
+int xdotool(const std::vector<std::string>& args)
+{
     QStringList list;
     for (const std::string& arg : args)
         list << QString::fromStdString(arg);
     return QProcess::execute(QStringLiteral("xdotool"), list);
 }
 
-std::string describe(const InputEvent& event) {
+std::string describe(const InputEvent& event)
+{
     static const char* kinds[] = {"move", "down", "up", "keydown", "keyup"};
     static const char* buttons[] = {"left", "right", "middle", "other"};
     std::string text = kinds[static_cast<int>(event.kind)];
@@ -47,14 +51,16 @@ std::string describe(const InputEvent& event) {
     return text;
 }
 
-std::string describe(const std::vector<InputEvent>& events) {
+std::string describe(const std::vector<InputEvent>& events)
+{
     std::string text;
     for (const InputEvent& event : events)
         text += (text.empty() ? "" : "; ") + describe(event);
     return text;
 }
 
-std::vector<InputEvent> withoutMoves(const std::vector<InputEvent>& events) {
+std::vector<InputEvent> withoutMoves(const std::vector<InputEvent>& events)
+{
     std::vector<InputEvent> result;
     for (const InputEvent& event : events)
         if (event.kind != InputEventKind::MouseMove)
@@ -62,7 +68,8 @@ std::vector<InputEvent> withoutMoves(const std::vector<InputEvent>& events) {
     return result;
 }
 
-InputEvent move(int x, int y) {
+InputEvent move(int x, int y)
+{
     InputEvent event;
     event.kind = InputEventKind::MouseMove;
     event.x = x;
@@ -70,14 +77,16 @@ InputEvent move(int x, int y) {
     return event;
 }
 
-InputEvent button(MouseButton which, bool down, int x, int y) {
+InputEvent button(MouseButton which, bool down, int x, int y)
+{
     InputEvent event = move(x, y);
     event.kind = down ? InputEventKind::MouseDown : InputEventKind::MouseUp;
     event.button = which;
     return event;
 }
 
-InputEvent key(int vk, bool down) {
+InputEvent key(int vk, bool down)
+{
     InputEvent event;
     event.kind = down ? InputEventKind::KeyDown : InputEventKind::KeyUp;
     event.vk = vk;

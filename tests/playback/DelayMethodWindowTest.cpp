@@ -1,8 +1,8 @@
+#include "playback/ui/DelayMethodWindow.h"
 #include "app/AppState.h"
 #include "app/SettingsStore.h"
-#include "platform/fake/FakeClock.h"
 #include "chrome/ToolWindowBackground.h"
-#include "playback/ui/DelayMethodWindow.h"
+#include "platform/fake/FakeClock.h"
 
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -32,7 +32,8 @@ TEST_F(DelayMethodWindowTest, LayoutAndTheButtonShownForEachStoredMode)
         EXPECT_EQ(window.windowTitle(), QStringLiteral("延时方式"));
         EXPECT_EQ(window.size(), QSize(219, 90));
         EXPECT_EQ(window.systemDelayButton()->text(), QStringLiteral("系统延时(占用资源占用CPU)"));
-        EXPECT_EQ(window.programDelayButton()->text(), QStringLiteral("程序延时(不占用资源占用CPU)"));
+        EXPECT_EQ(window.programDelayButton()->text(),
+                  QStringLiteral("程序延时(不占用资源占用CPU)"));
         EXPECT_EQ(window.systemDelayButton()->geometry(), QRect(16, 8, 184, 16));
         EXPECT_EQ(window.programDelayButton()->geometry(), QRect(16, 32, 184, 16));
         EXPECT_EQ(window.systemDelayButton()->isChecked(), c.systemShown) << "mode " << c.mode;

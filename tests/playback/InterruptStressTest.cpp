@@ -1,6 +1,6 @@
 #include "PlaybackTestSupport.h"
-#include "playback/DelayWaiter.h"
 #include "platform/MonotonicClock.h"
+#include "playback/DelayWaiter.h"
 
 #include <random>
 
@@ -47,8 +47,8 @@ void fillRandomRows(AppState& state, std::mt19937& random)
     for (EventTable* list : {&state.keyboardList, &state.policyKeyboardList})
         for (int i = 0; i < 12; ++i)
             addKeyRow(*list, pick(random) == 0 ? "MK/s" : std::to_string(duration(random)),
-                                       i % 3 == 2 ? "2" : "1", std::to_string(65 + i % 5), std::to_string(i / 2),
-                                       "waiting-mouse1");
+                      i % 3 == 2 ? "2" : "1", std::to_string(65 + i % 5), std::to_string(i / 2),
+                      "waiting-mouse1");
 }
 
 TEST(InterruptStress, FiveHundredRandomStartsAndInterruptsLeaveNothingHeldOrRunning)
@@ -72,10 +72,18 @@ TEST(InterruptStress, FiveHundredRandomStartsAndInterruptsLeaveNothingHeldOrRunn
         state.menu.mouseKeyboardSync = choice(random) == 0;
         state.delayMode = choice(random) % 2;
         switch (choice(random)) {
-        case 0: playback.toggleFromButton(false); break;
-        case 1: playback.toggleFromButton(true); break;
-        case 2: playback.toggleFromHotkey(true); break;
-        default: playback.toggleFromHotkey(false); break;
+        case 0:
+            playback.toggleFromButton(false);
+            break;
+        case 1:
+            playback.toggleFromButton(true);
+            break;
+        case 2:
+            playback.toggleFromHotkey(true);
+            break;
+        default:
+            playback.toggleFromHotkey(false);
+            break;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(gapUs(random)));
         playback.interruptDemo(false);
@@ -86,7 +94,8 @@ TEST(InterruptStress, FiveHundredRandomStartsAndInterruptsLeaveNothingHeldOrRunn
         ASSERT_FALSE(playback.mainRun().workers().busy());
         ASSERT_FALSE(playback.timeoutRun().workers().busy());
         std::this_thread::sleep_for(std::chrono::microseconds(gapUs(random) / 10));
-        ASSERT_EQ(injector.actions().size(), actions.size()) << "injected after the interrupt, cycle " << cycle;
+        ASSERT_EQ(injector.actions().size(), actions.size())
+            << "injected after the interrupt, cycle " << cycle;
         injector.clear();
     }
 }

@@ -39,21 +39,27 @@ TEST_F(ListPlayerTest, MixedListsPlayInOrderAndEndThePass)
     ASSERT_TRUE(waitIdle());
 
     EXPECT_EQ(timeline.threadOf("select mouse 0"),
-              (std::vector<std::string>{"select mouse 0", "move 10,20", "step 100 mode 1", "delay 1 unit 1",
-                                        "select mouse 1", "move 30,40", "left down", "step 50 mode 1",
-                                        "delay 1 unit 1", "select mouse 2", "move 31,41", "left up",
-                                        "step 0 mode 1", "delay 1 unit 1", "select mouse 3", "step 30 mode 1"}));
+              (std::vector<std::string>{"select mouse 0", "move 10,20", "step 100 mode 1",
+                                        "delay 1 unit 1", "select mouse 1", "move 30,40",
+                                        "left down", "step 50 mode 1", "delay 1 unit 1",
+                                        "select mouse 2", "move 31,41", "left up", "step 0 mode 1",
+                                        "delay 1 unit 1", "select mouse 3", "step 30 mode 1"}));
     // Keyboard rows wait their duration less 10 ms (and less the time the row took: none here).
     EXPECT_EQ(timeline.threadOf("select keyboard 0"),
-              (std::vector<std::string>{"select keyboard 0", "key 65 down", "step 190 mode 1", "delay 1 unit 1",
-                                        "select keyboard 1", "key 65 up", "step -10 mode 1", "delay 1 unit 1",
-                                        "select keyboard 2", "step 30 mode 1"}));
+              (std::vector<std::string>{"select keyboard 0", "key 65 down", "step 190 mode 1",
+                                        "delay 1 unit 1", "select keyboard 1", "key 65 up",
+                                        "step -10 mode 1", "delay 1 unit 1", "select keyboard 2",
+                                        "step 30 mode 1"}));
 
     const auto logs = logLines();
     ASSERT_EQ(logs.size(), 3u);
     EXPECT_TRUE(startsWith(logs[0], "开始演示 "));
-    EXPECT_EQ(std::count_if(logs.begin(), logs.end(), [](auto& l) { return startsWith(l, "鼠标演示完毕 "); }), 1);
-    EXPECT_EQ(std::count_if(logs.begin(), logs.end(), [](auto& l) { return startsWith(l, "键盘演示完毕 "); }), 1);
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](auto& l) { return startsWith(l, "鼠标演示完毕 "); }),
+              1);
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](auto& l) { return startsWith(l, "键盘演示完毕 "); }),
+              1);
     // Back to idle: captions, buttons up and enabled, lists enabled, not busy.
     EXPECT_EQ(state.window.button(Button::Demo).caption, "演示(F2)");
     EXPECT_FALSE(state.window.button(Button::Demo).down);
@@ -80,7 +86,8 @@ TEST_F(ListPlayerTest, EveryStartPlaysBothListsFromRowZero)
         for (const auto& action : injector.fake().actions())
             done.push_back(describe(action));
         std::sort(done.begin(), done.end());
-        EXPECT_EQ(done, (std::vector<std::string>{"key 70 down", "key 70 up", "move 0,0", "move 1,0", "move 2,0"}))
+        EXPECT_EQ(done, (std::vector<std::string>{"key 70 down", "key 70 up", "move 0,0",
+                                                  "move 1,0", "move 2,0"}))
             << "run " << run;
     }
 }
@@ -101,14 +108,16 @@ TEST_F(ListPlayerTest, EmptyKeyboardListFinishesAtOnceAndTheMouseListEndsTheRun)
     ASSERT_TRUE(waitIdle());
     EXPECT_TRUE(startsWith(logLines().back(), "鼠标演示完毕 "));
     EXPECT_EQ(injector.fake().actions().size(), 3u);
-    EXPECT_EQ(indexOf(timeline.all(), "select keyboard"), -1) << "an empty list has no row to select";
+    EXPECT_EQ(indexOf(timeline.all(), "select keyboard"), -1)
+        << "an empty list has no row to select";
 }
 
 TEST_F(ListPlayerTest, LoopPassesMeetBeforeEitherSideStartsAgain)
 {
     waiter.budget = 80;
     for (int i = 0; i < 3; ++i)
-        addMouseRow(state.mouseList, std::to_string(10 * (i + 1)), "鼠标静止", std::to_string(100 + i), "0");
+        addMouseRow(state.mouseList, std::to_string(10 * (i + 1)), "鼠标静止",
+                    std::to_string(100 + i), "0");
     addKeyRow(state.keyboardList, "5", "1", "65");
     makePlayback().toggleFromHotkey(true);
     ASSERT_TRUE(eventually([&] { return waiter.exhausted(); }));
@@ -126,7 +135,8 @@ TEST_F(ListPlayerTest, LoopPassesMeetBeforeEitherSideStartsAgain)
     ASSERT_GE(mouseAt.size(), 9u);
     ASSERT_GE(keyboardAt.size(), 3u);
     for (size_t i = 0; i < mouseAt.size(); ++i)
-        EXPECT_EQ(lines[mouseAt[i]], "move " + std::to_string(100 + i % 3) + ",0") << "mouse rows in order, from row 0 each pass";
+        EXPECT_EQ(lines[mouseAt[i]], "move " + std::to_string(100 + i % 3) + ",0")
+            << "mouse rows in order, from row 0 each pass";
     // Pass p + 1 of one side begins only after the other side has played its pass p.
     for (size_t pass = 0; pass + 1 < keyboardAt.size() && 3 * pass + 2 < mouseAt.size(); ++pass)
         EXPECT_GT(keyboardAt[pass + 1], mouseAt[3 * pass + 2]) << "keyboard pass " << pass + 1;
@@ -163,7 +173,9 @@ TEST_F(ListPlayerTest, MouseKeyboardSyncWaitsForThePeerRow)
         makePlayback(&fresh).toggleFromHotkey(false);
 
         const size_t expected = c.keysWhileMouseWaits.size();
-        ASSERT_TRUE(eventually([&] { return fresh.holding() == 1 && injector.fake().actions().size() == expected + 1; }));
+        ASSERT_TRUE(eventually([&] {
+            return fresh.holding() == 1 && injector.fake().actions().size() == expected + 1;
+        }));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::vector<std::string> keys;
         for (const auto& action : injector.fake().actions())
@@ -195,8 +207,9 @@ TEST_F(ListPlayerTest, MouseKeyboardSyncIsReadAfreshAtEveryStep)
     waiter.release();
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(timeline.threadOf("select keyboard 0"),
-              (std::vector<std::string>{"select keyboard 0", "key 65 down", "step 7777 mode 0", "delay 1 unit 1",
-                                        "select keyboard 1", "delay 1000 unit 1", "key 65 up", "step 10 mode 0"}));
+              (std::vector<std::string>{"select keyboard 0", "key 65 down", "step 7777 mode 0",
+                                        "delay 1 unit 1", "select keyboard 1", "delay 1000 unit 1",
+                                        "key 65 up", "step 10 mode 0"}));
 }
 
 TEST_F(ListPlayerTest, DelayModeIsReadAfreshAtEveryWait)
@@ -211,9 +224,9 @@ TEST_F(ListPlayerTest, DelayModeIsReadAfreshAtEveryWait)
     waiter.release();
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(timeline.threadOf("select mouse 0"),
-              (std::vector<std::string>{"select mouse 0", "move 1,1", "step 7777 mode 0", "delay 1 unit 1",
-                                        "select mouse 1", "move 1,1", "step 6 mode 1", "move 2,2", "step 6 mode 1",
-                                        "move 3,3"}));
+              (std::vector<std::string>{"select mouse 0", "move 1,1", "step 7777 mode 0",
+                                        "delay 1 unit 1", "select mouse 1", "move 1,1",
+                                        "step 6 mode 1", "move 2,2", "step 6 mode 1", "move 3,3"}));
 }
 
 } // namespace

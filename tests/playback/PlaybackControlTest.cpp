@@ -30,7 +30,8 @@ protected:
     std::vector<std::string> callsAfter(size_t from) const
     {
         const auto calls = view.calls();
-        return std::vector<std::string>(calls.begin() + static_cast<long>(std::min(from, calls.size())), calls.end());
+        return std::vector<std::string>(
+            calls.begin() + static_cast<long>(std::min(from, calls.size())), calls.end());
     }
 };
 
@@ -49,7 +50,10 @@ TEST_F(PlaybackControlTest, HotkeyTogglesStartAndInterruptAndReleaseWhatTheRunHo
     playback->toggleFromHotkey(false);
     const auto held = injector.fake().actions();
     EXPECT_TRUE(heldAfter(held).empty()) << "the interrupt released the left button and key 65";
-    EXPECT_EQ(std::count(held.begin(), held.end(), InjectedAction{InjectedAction::Kind::Key, 0, 0, MouseButton::Left, 65, false}), 1);
+    EXPECT_EQ(
+        std::count(held.begin(), held.end(),
+                   InjectedAction{InjectedAction::Kind::Key, 0, 0, MouseButton::Left, 65, false}),
+        1);
     EXPECT_TRUE(startsWith(logLines().back(), "已中断演示 "));
     EXPECT_EQ(state.window.button(Button::Demo).caption, "演示(F2)");
     EXPECT_FALSE(state.window.button(Button::Demo).down);
@@ -58,7 +62,8 @@ TEST_F(PlaybackControlTest, HotkeyTogglesStartAndInterruptAndReleaseWhatTheRunHo
     EXPECT_TRUE(state.mouseList.isEnabled());
     EXPECT_EQ(state.window.indicatorText(), "中断演示!");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(injector.fake().actions().size(), held.size()) << "nothing injected after the interrupt returned";
+    EXPECT_EQ(injector.fake().actions().size(), held.size())
+        << "nothing injected after the interrupt returned";
     EXPECT_FALSE(playback->mainRun().workers().busy());
 }
 
@@ -74,7 +79,8 @@ TEST_F(PlaybackControlTest, AStartAfterAnInterruptBeginsAtRowZero)
     playback->interruptDemo(false);
     const auto lines = timeline.all();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "move 5,6"), lines.end());
-    EXPECT_EQ(timeline.threadOf("key 65 down").front(), "key 65 down") << "keyboard row 0 played again";
+    EXPECT_EQ(timeline.threadOf("key 65 down").front(), "key 65 down")
+        << "keyboard row 0 played again";
 }
 
 TEST_F(PlaybackControlTest, EachRunButtonIgnoresItsHotkeyWhileTheOtherKindRuns)
@@ -119,9 +125,11 @@ TEST_F(PlaybackControlTest, StartsLogAndResetInTheOrderOfTheirControl)
         c.button ? playback->toggleFromButton(c.loop) : playback->toggleFromHotkey(c.loop);
         const Button button = c.loop ? Button::Loop : Button::Demo;
         EXPECT_EQ(state.window.button(button).caption, c.caption);
-        EXPECT_EQ(state.window.button(button).down, !c.button) << "only the hotkey flips the button";
+        EXPECT_EQ(state.window.button(button).down, !c.button)
+            << "only the hotkey flips the button";
         const auto calls = callsAfter(before);
-        const auto log = std::find_if(calls.begin(), calls.end(), [](auto& call) { return startsWith(call, "log "); });
+        const auto log = std::find_if(calls.begin(), calls.end(),
+                                      [](auto& call) { return startsWith(call, "log "); });
         ASSERT_NE(log, calls.end());
         EXPECT_TRUE(startsWith(*log, "log " + c.log));
         EXPECT_EQ(std::find(log, calls.end(), "controls") != calls.end(), c.busyAfterLog);
@@ -145,7 +153,8 @@ TEST_F(PlaybackControlTest, DemoThisItemOnSubListPlaysTheActionOnly)
         done.push_back(describe(action));
     EXPECT_EQ(done, (std::vector<std::string>{"move 7,8", "left down"}));
     const auto lines = timeline.all();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return startsWith(l, "step"); }), 0)
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](auto& l) { return startsWith(l, "step"); }), 0)
         << "no duration is waited";
 }
 
@@ -159,7 +168,8 @@ TEST_F(PlaybackControlTest, DemoThisItemOnATrackShowsTheRunStateAndLogsNothing)
     makePlayback().demoThisItem(ListKind::Mouse);
     ASSERT_TRUE(eventually([&] { return !playback->mainRun().workers().busy(); }));
     EXPECT_EQ(timeline.all(), (std::vector<std::string>{"move 1,3", "step 20 mode 1", "move 2,4"}));
-    EXPECT_EQ(state.window.indicatorText(), "开始演示...") << "\"演示\" was issued; \"空闲\" leaves the text";
+    EXPECT_EQ(state.window.indicatorText(), "开始演示...")
+        << "\"演示\" was issued; \"空闲\" leaves the text";
     EXPECT_FALSE(state.window.busy()) << "\"空闲\" at the track's end";
     EXPECT_TRUE(state.window.button(Button::Monitor).enabled);
     for (const auto& call : callsAfter(before))
@@ -221,8 +231,9 @@ TEST_F(PlaybackControlTest, TimeoutRunPlaysThePolicyListsOnceWithTheProgramDelay
     EXPECT_EQ(timeline.threadOf("select policy-mouse 0"),
               (std::vector<std::string>{"select policy-mouse 0", "move 5,5", "step 30 mode 0"}));
     EXPECT_EQ(timeline.threadOf("select policy-keyboard 0"),
-              (std::vector<std::string>{"select policy-keyboard 0", "key 70 down", "step 30 mode 0", "delay 1 unit 1",
-                                        "select policy-keyboard 1", "key 70 up", "step -10 mode 0"}));
+              (std::vector<std::string>{"select policy-keyboard 0", "key 70 down", "step 30 mode 0",
+                                        "delay 1 unit 1", "select policy-keyboard 1", "key 70 up",
+                                        "step -10 mode 0"}));
     const auto logs = logLines();
     EXPECT_EQ(logs.size(), 3u) << "TimeoutRun logs nothing";
 }

@@ -60,11 +60,15 @@ public:
     }
     bool waitForOutput(const char* text)
     {
-        return pumpUntil([&] {
-            m_out += m_process.readAllStandardOutput();
-            m_err += m_process.readAllStandardError();
-            return m_out.contains(text) || m_err.contains(text) || m_process.state() == QProcess::NotRunning;
-        }, 20s) && (m_out.contains(text) || m_err.contains(text));
+        return pumpUntil(
+                   [&] {
+                       m_out += m_process.readAllStandardOutput();
+                       m_err += m_process.readAllStandardError();
+                       return m_out.contains(text) || m_err.contains(text) ||
+                              m_process.state() == QProcess::NotRunning;
+                   },
+                   20s) &&
+               (m_out.contains(text) || m_err.contains(text));
     }
     bool waitForExit()
     {
@@ -127,10 +131,12 @@ protected:
 std::string record(const std::string& operation, const std::string& duration, const std::string& x,
                    const std::string& y)
 {
-    return "type=" + operation + ",time1=" + duration + ",time2=-,x=" + x + ",y=" + y + ",dy=,policy=\\\\";
+    return "type=" + operation + ",time1=" + duration + ",time2=-,x=" + x + ",y=" + y +
+           ",dy=,policy=\\\\";
 }
 
-std::string scriptText(const std::vector<std::string>& mouse, const std::vector<std::string>& keyboard)
+std::string scriptText(const std::vector<std::string>& mouse,
+                       const std::vector<std::string>& keyboard)
 {
     const auto join = [](const std::vector<std::string>& records) {
         std::string text;
@@ -166,13 +172,16 @@ TEST_F(PlaybackE2eTest, AnEncodedScriptPlaysItsMovesClicksDragAndKeysInOrder)
     pumpFor(200ms);
 
     const Seen seen = split(events);
-    EXPECT_EQ(seen.mouse, (std::vector<std::string>{
-                              "move 100,200", "down left 100,200", "up left 100,200", "move 140,240",
-                              "down left 140,240", "move 150,250", "move 160,260", "move 170,270",
-                              "up left 170,270", "move 300,310", "down right 300,310", "up right 300,310"}));
-    EXPECT_EQ(seen.keys, (std::vector<std::string>{"keydown 160", "keydown 65", "keyup 65", "keyup 160"}));
+    EXPECT_EQ(seen.mouse,
+              (std::vector<std::string>{"move 100,200", "down left 100,200", "up left 100,200",
+                                        "move 140,240", "down left 140,240", "move 150,250",
+                                        "move 160,260", "move 170,270", "up left 170,270",
+                                        "move 300,310", "down right 300,310", "up right 300,310"}));
+    EXPECT_EQ(seen.keys,
+              (std::vector<std::string>{"keydown 160", "keydown 65", "keyup 65", "keyup 160"}));
     const QByteArray log = play.output();
-    EXPECT_TRUE(log.contains("开始演示 ") && log.contains("鼠标演示完毕 ") && log.contains("键盘演示完毕 "))
+    EXPECT_TRUE(log.contains("开始演示 ") && log.contains("鼠标演示完毕 ") &&
+                log.contains("键盘演示完毕 "))
         << log.toStdString();
 }
 
@@ -189,7 +198,8 @@ TEST_F(PlaybackE2eTest, InterruptsReleaseWhatThePlayHoldsAndExitNonZero)
         SCOPED_TRACE(c.how);
         events.clear();
         Vorlen play(home, {QStringLiteral("play"), file, QStringLiteral("--loop")});
-        ASSERT_TRUE(pumpUntil([&] { return split(events).keys.size() == 1 && split(events).mouse.size() == 2; }, 20s))
+        ASSERT_TRUE(pumpUntil(
+            [&] { return split(events).keys.size() == 1 && split(events).mouse.size() == 2; }, 20s))
             << describe(events) << play.errors();
         const std::string how = c.how;
         if (how == "SIGINT")
@@ -206,7 +216,8 @@ TEST_F(PlaybackE2eTest, InterruptsReleaseWhatThePlayHoldsAndExitNonZero)
             if (event.isMouse() || (event.vk != 113 && event.vk != 114)) // the hotkey's own press
                 played.push_back(event);
         const Seen seen = split(played);
-        EXPECT_EQ(seen.mouse, (std::vector<std::string>{"move 50,60", "down left 50,60", "up left 50,60"}));
+        EXPECT_EQ(seen.mouse,
+                  (std::vector<std::string>{"move 50,60", "down left 50,60", "up left 50,60"}));
         EXPECT_EQ(seen.keys, (std::vector<std::string>{"keydown 66", "keyup 66"}));
         EXPECT_TRUE(play.output().contains("已中断演示 ")) << play.output().toStdString();
         ASSERT_EQ(xdotool({"mousemove", "1", "1"}), 0);
@@ -224,7 +235,8 @@ TEST_F(PlaybackE2eTest, PlayingARecordingReproducesIt)
     pumpFor(300ms);
     xdotool({"click", "1"});
     pumpFor(300ms);
-    xdotool({"mousedown", "1", "mousemove", "150", "250", "mousemove", "180", "290", "mouseup", "1"});
+    xdotool(
+        {"mousedown", "1", "mousemove", "150", "250", "mousemove", "180", "290", "mouseup", "1"});
     pumpFor(300ms);
     xdotool({"click", "3"});
     pumpFor(200ms);
@@ -247,8 +259,8 @@ TEST_F(PlaybackE2eTest, PlayingARecordingReproducesIt)
 
     EXPECT_EQ(played.mouse, recorded.mouse);
     EXPECT_EQ(played.keys, recorded.keys);
-    EXPECT_EQ(recorded.keys, (std::vector<std::string>{"keydown 65", "keyup 65", "keydown 160", "keydown 66",
-                                                       "keyup 66", "keyup 160"}));
+    EXPECT_EQ(recorded.keys, (std::vector<std::string>{"keydown 65", "keyup 65", "keydown 160",
+                                                       "keydown 66", "keyup 66", "keyup 160"}));
 }
 
 } // namespace

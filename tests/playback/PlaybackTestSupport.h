@@ -2,10 +2,10 @@
 #include "app/AppState.h"
 #include "app/RecordingView.h"
 #include "app/SettingsStore.h"
-#include "playback/Playback.h"
-#include "playback/PlaybackWaiter.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeInputInjector.h"
+#include "playback/Playback.h"
+#include "playback/PlaybackWaiter.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,10 @@ private:
 class TimelineInjector final : public InputInjector {
 public:
     TimelineInjector(Timeline& timeline, FakeClock& clock) : m_timeline(timeline), m_clock(clock) {}
-    void moveCursor(int x, int y) override { record([&] { m_fake.moveCursor(x, y); }); }
+    void moveCursor(int x, int y) override
+    {
+        record([&] { m_fake.moveCursor(x, y); });
+    }
     CursorPos cursorPos() override { return m_fake.cursorPos(); }
     void mouseButton(MouseButton button, bool down) override
     {
@@ -101,8 +104,7 @@ public:
 
 private:
     // Under one lock, so that the action read back is this thread's own.
-    template <typename F>
-    void record(F inject)
+    template <typename F> void record(F inject)
     {
         std::lock_guard lock(m_mutex);
         const size_t before = m_fake.actions().size();
@@ -239,11 +241,11 @@ inline void addMouseRow(EventTable& list, const std::string& duration, const std
 }
 // Duration, action (1 press, 2 release) and virtual-key code of a keyboard row.
 inline void addKeyRow(EventTable& list, const std::string& duration, const std::string& action,
-                      const std::string& vk, const std::string& peer = "", const std::string& policy = "")
+                      const std::string& vk, const std::string& peer = "",
+                      const std::string& policy = "")
 {
     addRow(list, {duration, "-", "按下", "", action, vk, peer, policy});
 }
-
 
 // A fresh AppState with both lists, a recording view, the timeline and a Playback over them.
 class PlaybackFixture : public ::testing::Test {
@@ -269,16 +271,16 @@ protected:
 
     Playback& makePlayback(PlaybackWaiter* customWaiter = nullptr)
     {
-        playback = std::make_unique<Playback>(state, injector, customWaiter ? *customWaiter : waiter);
+        playback =
+            std::make_unique<Playback>(state, injector, customWaiter ? *customWaiter : waiter);
         return *playback;
     }
 
     // Until the demonstration has ended and its workers are gone.
     bool waitIdle()
     {
-        return eventually([&] {
-            return !state.playbackActive.load() && !playback->mainRun().workers().busy();
-        });
+        return eventually(
+            [&] { return !state.playbackActive.load() && !playback->mainRun().workers().busy(); });
     }
     std::vector<std::string> logLines() const
     {
@@ -294,8 +296,10 @@ protected:
 private:
     static std::filesystem::path makeFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vorlen-play-XXXXXX").string();
-        return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::temp_directory_path();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vorlen-play-XXXXXX").string();
+        return mkdtemp(pattern.data()) ? std::filesystem::path(pattern)
+                                       : std::filesystem::temp_directory_path();
     }
     void watchSelection(EventTable& table, std::string name)
     {

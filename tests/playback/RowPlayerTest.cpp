@@ -44,9 +44,13 @@ TEST_F(RowPlayerTest, TrackRowsReplayPointByPointAtTheComputedInterval)
         std::vector<std::string> expected; // after "select mouse 0"
     };
     const Case cases[] = {
-        {"300", "512_10,512_20,512_30", "512_5,512_6,512_7",
+        {"300",
+         "512_10,512_20,512_30",
+         "512_5,512_6,512_7",
          {"move 10,5", "step 100 mode 1", "move 20,6", "step 100 mode 1", "move 30,7"}},
-        {"100", "512_10,512_20,512_30", "512_5,512_6,512_7",
+        {"100",
+         "512_10,512_20,512_30",
+         "512_5,512_6,512_7",
          {"move 10,5", "step 33 mode 1", "move 20,6", "step 33 mode 1", "move 30,7"}},
         {"100", "", "", {}},
         // A y list shorter than its x list stops at the shorter list.
@@ -75,15 +79,14 @@ TEST_F(RowPlayerTest, KeyboardRowsWaitTheirDurationLessTheRowsOwnTimeAndTenMs)
         std::string expectedStep; // a step below 1 waits nothing
     };
     const Case cases[] = {
-        {"200", "1", 3, "step 187 mode 0"},
-        {"5", "1", 0, "step -5 mode 0"},
-        {"5", "1", 3, "step -8 mode 0"},
-        {"-", "2", 3, "step -13 mode 0"},
+        {"200", "1", 3, "step 187 mode 0"}, {"5", "1", 0, "step -5 mode 0"},
+        {"5", "1", 3, "step -8 mode 0"},    {"-", "2", 3, "step -13 mode 0"},
         {"200", "", 3, "step 190 mode 0"}, // no key injected, so no time spent
     };
     state.delayMode = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.duration) + " with " + std::to_string(c.injectionMs) + " ms injection");
+        SCOPED_TRACE(std::string(c.duration) + " with " + std::to_string(c.injectionMs) +
+                     " ms injection");
         state.keyboardList.clear();
         timeline.clear();
         injector.keyCostMs = c.injectionMs;
@@ -102,20 +105,23 @@ TEST_F(RowPlayerTest, MarksAreIgnoredAndUnknownOperationsInjectNothingButStillWa
     addMouseRow(state.mouseList, "15", "★鼠标右键按下★", "3", "4");
     addMouseRow(state.mouseList, "25", "鼠标跳舞", "5", "6");
     addMouseRow(state.mouseList, "35", "鼠标中键按下 ", "7", "8");
-    addMouseRow(state.mouseList, "45", "鼠标中键放开", "x", "y"); // coordinates that are no numbers read 0
+    addMouseRow(state.mouseList, "45", "鼠标中键放开", "x",
+                "y");                                 // coordinates that are no numbers read 0
     addKeyRow(state.keyboardList, "50", "★1", "321"); // only the low byte of the code counts
     addKeyRow(state.keyboardList, "60", "3", "65");
     addKeyRow(state.keyboardList, "70", "2", "65");
     const auto mouse = playOnce("select mouse 0");
-    EXPECT_EQ(mouse, (std::vector<std::string>{"select mouse 0", "move 3,4", "right down", "step 15 mode 1",
-                                               "delay 1 unit 1", "select mouse 1", "step 25 mode 1",
-                                               "delay 1 unit 1", "select mouse 2", "move 7,8", "middle down",
-                                               "step 35 mode 1", "delay 1 unit 1", "select mouse 3", "move 0,0",
+    EXPECT_EQ(mouse, (std::vector<std::string>{"select mouse 0", "move 3,4", "right down",
+                                               "step 15 mode 1", "delay 1 unit 1", "select mouse 1",
+                                               "step 25 mode 1", "delay 1 unit 1", "select mouse 2",
+                                               "move 7,8", "middle down", "step 35 mode 1",
+                                               "delay 1 unit 1", "select mouse 3", "move 0,0",
                                                "middle up", "step 45 mode 1"}));
     EXPECT_EQ(timeline.threadOf("select keyboard 0"),
-              (std::vector<std::string>{"select keyboard 0", "key 65 down", "step 40 mode 1", "delay 1 unit 1",
-                                        "select keyboard 1", "step 50 mode 1", "delay 1 unit 1",
-                                        "select keyboard 2", "key 65 up", "step 60 mode 1"}));
+              (std::vector<std::string>{"select keyboard 0", "key 65 down", "step 40 mode 1",
+                                        "delay 1 unit 1", "select keyboard 1", "step 50 mode 1",
+                                        "delay 1 unit 1", "select keyboard 2", "key 65 up",
+                                        "step 60 mode 1"}));
 }
 
 TEST_F(RowPlayerTest, AKeyThisKeyboardLacksIsLoggedOncePerRun)
@@ -130,7 +136,9 @@ TEST_F(RowPlayerTest, AKeyThisKeyboardLacksIsLoggedOncePerRun)
         ASSERT_TRUE(waitIdle());
         const auto logs = logLines();
         EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
-                                [](const std::string& l) { return l.rfind("无法模拟按键(虚拟键码 200) ", 0) == 0; }),
+                                [](const std::string& l) {
+                                    return l.rfind("无法模拟按键(虚拟键码 200) ", 0) == 0;
+                                }),
                   run);
     }
     EXPECT_EQ(injector.fake().actions().size(), 2u) << "only key 65 was injected, once per run";
@@ -140,30 +148,35 @@ TEST_F(RowPlayerTest, PolicyRowsGoToThePolicyWaiterInsteadOfWaiting)
 {
     struct RecordingPolicies : PolicyWaiter {
         explicit RecordingPolicies(Timeline& t) : timeline(t) {}
-        void pictureWait(PlaybackRun& run, Side side, const std::string& policy, const StopToken&) override
+        void pictureWait(PlaybackRun& run, Side side, const std::string& policy,
+                         const StopToken&) override
         {
             timeline.add(std::string("picture ") + (run.isMain() ? "main " : "timeout ") +
                          (side == Side::Mouse ? "mouse " : "keyboard ") + policy);
         }
         void syncWait(PlaybackRun&, Side side, const std::string& policy, const StopToken&) override
         {
-            timeline.add(std::string("sync ") + (side == Side::Mouse ? "mouse " : "keyboard ") + policy);
+            timeline.add(std::string("sync ") + (side == Side::Mouse ? "mouse " : "keyboard ") +
+                         policy);
         }
         Timeline& timeline;
     } policies(timeline);
-    addMouseRow(state.mouseList, "PS/door", "鼠标左键按下", "1", "2", "", "link2=\"\"link=\"a.bmp\"waiting1()L-error90");
+    addMouseRow(state.mouseList, "PS/door", "鼠标左键按下", "1", "2", "",
+                "link2=\"\"link=\"a.bmp\"waiting1()L-error90");
     addMouseRow(state.mouseList, "MK/k", "鼠标左键放开", "1", "2", "", "waiting-keyboard0");
     addKeyRow(state.keyboardList, "PSx", "1", "65", "", "pk");
     makePlayback().setPolicyWaiter(policies);
     playback->toggleFromHotkey(false);
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(timeline.threadOf("select mouse 0"),
-              (std::vector<std::string>{"select mouse 0", "move 1,2", "left down",
-                                        "picture main mouse link2=\"\"link=\"a.bmp\"waiting1()L-error90",
-                                        "delay 1 unit 1", "select mouse 1", "move 1,2", "left up",
-                                        "sync mouse waiting-keyboard0"}));
-    EXPECT_EQ(timeline.threadOf("select keyboard 0"),
-              (std::vector<std::string>{"select keyboard 0", "key 65 down", "picture main keyboard pk"}));
+    EXPECT_EQ(
+        timeline.threadOf("select mouse 0"),
+        (std::vector<std::string>{"select mouse 0", "move 1,2", "left down",
+                                  "picture main mouse link2=\"\"link=\"a.bmp\"waiting1()L-error90",
+                                  "delay 1 unit 1", "select mouse 1", "move 1,2", "left up",
+                                  "sync mouse waiting-keyboard0"}));
+    EXPECT_EQ(
+        timeline.threadOf("select keyboard 0"),
+        (std::vector<std::string>{"select keyboard 0", "key 65 down", "picture main keyboard pk"}));
 }
 
 TEST(TrackPoints, IntervalIsTheDurationOverThePointsTruncated)

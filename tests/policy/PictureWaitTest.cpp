@@ -29,12 +29,14 @@ struct WaitCase {
 
 class PictureWaitTest : public PolicyFixture, public ::testing::WithParamInterface<WaitCase> {
 protected:
-    PlaybackRun& runOf(const RowKind& row) {
+    PlaybackRun& runOf(const RowKind& row)
+    {
         return row.mainRun ? playback->mainRun() : playback->timeoutRun();
     }
 };
 
-TEST_P(PictureWaitTest, PollsEvery100MsUntilThePictureHasShownUpOrGone) {
+TEST_P(PictureWaitTest, PollsEvery100MsUntilThePictureHasShownUpOrGone)
+{
     const WaitCase& c = GetParam();
     for (const RowKind& row : kRowKinds) {
         SCOPED_TRACE(row.name);
@@ -77,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"FractionToleranceFindsAnything", "L", "0.9", false, false, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PolicyFixture, PictureSearchRowsReadThePictureFileAfreshAtEveryPoll) {
+TEST_F(PolicyFixture, PictureSearchRowsReadThePictureFileAfreshAtEveryPoll)
+{
     // The file starts as a different picture; it is replaced by the one on the screen after
     // the second poll.
     std::mt19937 random(99);

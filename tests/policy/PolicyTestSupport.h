@@ -25,7 +25,8 @@ public:
     explicit PollWaiter(FakeClock& clock) : m_clock(clock) {}
 
     bool stepDelay(int32_t, int, const StopToken& stop) override { return !stop.stopRequested(); }
-    bool programDelay(int32_t amount, int unit, const StopToken& stop) override {
+    bool programDelay(int32_t amount, int unit, const StopToken& stop) override
+    {
         EXPECT_EQ(amount, 100);
         EXPECT_EQ(unit, 0) << "milliseconds";
         const int number = ++m_polls;
@@ -42,13 +43,15 @@ public:
             onPoll(number);
         return !stop.stopRequested();
     }
-    void allow(int polls) {
+    void allow(int polls)
+    {
         std::lock_guard lock(m_mutex);
         m_allowed = polls;
         m_wake.notify_all();
     }
     // Wakes a blocked poll to see a stop request.
-    void wake() {
+    void wake()
+    {
         std::lock_guard lock(m_mutex);
         m_wake.notify_all();
     }
@@ -72,11 +75,14 @@ public:
         : m_thread([this, wait = std::move(wait)] {
               wait(m_stop);
               m_finished = true;
-          }) {}
+          })
+    {
+    }
     ~WaitThread() { stop(); }
     bool finished() const { return m_finished.load(); }
     // Requests the stop and joins; returns how long the join took.
-    std::chrono::milliseconds stop() {
+    std::chrono::milliseconds stop()
+    {
         const auto start = std::chrono::steady_clock::now();
         m_stop.requestStop();
         if (m_thread.joinable())
@@ -102,7 +108,8 @@ protected:
         : screen(kWidth, kHeight),
           automation(screen,
                      [this](const std::string& line) { timeline.add("automation " + line); }),
-          search(screen), files(state), polls(clock), m_folder(makeFolder()) {
+          search(screen), files(state), polls(clock), m_folder(makeFolder())
+    {
         state.screenWidth = kWidth;
         state.screenHeight = kHeight;
         std::mt19937 random(7);
@@ -114,7 +121,8 @@ protected:
             std::make_unique<PolicyEvaluator>(state, automation, search, files, *playback, polls);
         playback->setPolicyWaiter(*evaluator);
     }
-    ~PolicyFixture() override {
+    ~PolicyFixture() override
+    {
         // The run's workers use the evaluator: they go first.
         playback.reset();
         evaluator.reset();
@@ -125,19 +133,22 @@ protected:
 
     std::string pathOf(const std::string& name) const { return (m_folder / name).string(); }
 
-    void showPicture(int x = 70, int y = 50) {
+    void showPicture(int x = 70, int y = 50)
+    {
         std::vector<uint32_t> pixels(size_t(kWidth) * kHeight, 0xff000000u);
         for (int row = 0; row < picture.height; ++row)
             for (int column = 0; column < picture.width; ++column)
                 pixels[size_t(y + row) * kWidth + size_t(x + column)] = picture.at(column, row);
         screen.setPixels(std::move(pixels));
     }
-    void hidePicture() {
+    void hidePicture()
+    {
         screen.setPixels(std::vector<uint32_t>(size_t(kWidth) * kHeight, 0xff000000u));
     }
 
     // A .qscr file holding the given rows, as the timeout handling reads it.
-    std::string writeScript(const std::string& name, const std::string& scriptText) {
+    std::string writeScript(const std::string& name, const std::string& scriptText)
+    {
         const std::string path = pathOf(name);
         EXPECT_TRUE(
             writeFileAtomically(path, encodeScriptText(utf8ToCp936(scriptText), state.scriptKey)));
@@ -147,12 +158,14 @@ protected:
     // A picture policy as the lab builds it.
     static std::string picturePolicy(const std::string& script, const std::string& picture,
                                      const std::string& mode, const std::string& timeout,
-                                     const std::string& kind, const std::string& tolerance) {
+                                     const std::string& kind, const std::string& tolerance)
+    {
         return "link2=\"" + script + "\"link=\"" + picture + "\"waiting" + mode + "(" + timeout +
                ")" + kind + "-error" + tolerance;
     }
 
-    long timeoutLogLines() const {
+    long timeoutLogLines() const
+    {
         const auto lines = logLines();
         return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
             return line.rfind("超时处理 ", 0) == 0;
@@ -169,7 +182,8 @@ protected:
     std::unique_ptr<PolicyEvaluator> evaluator;
 
 private:
-    static std::filesystem::path makeFolder() {
+    static std::filesystem::path makeFolder()
+    {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "vorlen-policy-XXXXXX").string();
         return mkdtemp(pattern.data()) ? std::filesystem::path(pattern)

@@ -21,7 +21,8 @@ struct PictureCase {
 
 class PicturePolicyText : public ::testing::TestWithParam<PictureCase> {};
 
-TEST_P(PicturePolicyText, ReadsEachFieldByItsMarkers) {
+TEST_P(PicturePolicyText, ReadsEachFieldByItsMarkers)
+{
     const PictureCase& c = GetParam();
     const PicturePolicy fields = PicturePolicy::read(c.policy);
     EXPECT_EQ(fields.scriptPath, c.scriptPath);
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "/p.bmp", 1, 0, "X", 90, "X"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PicturePolicy, KindLWaitsForAppearanceAndAnythingElseForDisappearance) {
+TEST(PicturePolicy, KindLWaitsForAppearanceAndAnythingElseForDisappearance)
+{
     for (const char* kind : {"L", "D", "X", "", "l"}) {
         PicturePolicy fields;
         fields.kind = kind;
@@ -78,7 +80,8 @@ TEST(PicturePolicy, KindLWaitsForAppearanceAndAnythingElseForDisappearance) {
     }
 }
 
-TEST(PicturePolicy, TimeoutIsReachedWhenThePollsAddUpToIt) {
+TEST(PicturePolicy, TimeoutIsReachedWhenThePollsAddUpToIt)
+{
     PicturePolicy fields;
     fields.timeout = 500;
     EXPECT_FALSE(fields.timeoutReached(4));
@@ -99,7 +102,8 @@ struct SyncCase {
 
 class SyncPolicyText : public ::testing::TestWithParam<SyncCase> {};
 
-TEST_P(SyncPolicyText, ReadsTheWatchedListAndItsRow) {
+TEST_P(SyncPolicyText, ReadsTheWatchedListAndItsRow)
+{
     const SyncPolicy sync = SyncPolicy::read(GetParam().policy);
     EXPECT_EQ(sync.watched, GetParam().watched);
     EXPECT_EQ(sync.item, GetParam().item);

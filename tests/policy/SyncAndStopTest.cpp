@@ -16,7 +16,8 @@ struct ReachedCase {
 class SyncWaitReached : public PolicyFixture, public ::testing::WithParamInterface<ReachedCase> {};
 
 // The condition is tested before any wait: nothing is waited for at all.
-TEST_P(SyncWaitReached, APositionAlreadyReachedDoesNotWait) {
+TEST_P(SyncWaitReached, APositionAlreadyReachedDoesNotWait)
+{
     PlaybackRun& run = playback->mainRun();
     run.setPlayPosition(GetParam().side, GetParam().position);
     WaitThread wait([&](const StopToken& stop) {
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Sync, SyncWaitReached,
                                            ReachedCase{"waiting-mouse", Side::Mouse, 0},
                                            ReachedCase{"waiting-keyboard", Side::Keyboard, 0}));
 
-TEST_F(PolicyFixture, SyncWaitEndsWhenTheWatchedPlayerOfItsOwnRunReachesTheRow) {
+TEST_F(PolicyFixture, SyncWaitEndsWhenTheWatchedPlayerOfItsOwnRunReachesTheRow)
+{
     struct Case {
         const char* policy;
         Side watched;
@@ -65,7 +67,8 @@ TEST_F(PolicyFixture, SyncWaitEndsWhenTheWatchedPlayerOfItsOwnRunReachesTheRow) 
 
 // With the real 100 ms waits: every kind of wait, each on a worker of its own, ends as soon as
 // its stop is requested (as InterruptDemo requests it), not at its next poll or never.
-TEST_F(PolicyFixture, AStopEndsEveryKindOfWaitAtOnce) {
+TEST_F(PolicyFixture, AStopEndsEveryKindOfWaitAtOnce)
+{
     const std::string script = writeScript("timeout.qscr", "mouse:,keyboard:");
     PolicyEvaluator realTime(state, automation, search, files, *playback);
     playback->mainRun().setActive(true);

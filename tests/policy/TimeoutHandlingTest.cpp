@@ -14,7 +14,8 @@ const std::string kStillRowScript =
 const std::string kHeldPressScript =
     "mouse:type=鼠标左键按下,time1=7777,time2=-,x=7,y=8,dy=-1,policy=\\\\,keyboard:";
 
-size_t indexOf(const std::vector<std::string>& lines, const std::string& line, size_t from = 0) {
+size_t indexOf(const std::vector<std::string>& lines, const std::string& line, size_t from = 0)
+{
     const auto found =
         std::find(lines.begin() + long(std::min(from, lines.size())), lines.end(), line);
     return found == lines.end() ? std::string::npos : size_t(found - lines.begin());
@@ -33,7 +34,8 @@ class TimeoutHandlingTest : public PolicyFixture,
 
 // Mode 2 with timeout 500 on an absent picture: the fifth poll handles the timeout, and so
 // does every later one, including the poll that finally finds the picture.
-TEST_P(TimeoutHandlingTest, HandlesTheTimeoutAtTheFifthPollAndAtEveryLaterOne) {
+TEST_P(TimeoutHandlingTest, HandlesTheTimeoutAtTheFifthPollAndAtEveryLaterOne)
+{
     const TimeoutCase& c = GetParam();
     const std::string script = writeScript("timeout.qscr", kStillRowScript);
     playback->mainRun().setActive(true);
@@ -74,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeoutCase{"ModeOneNeverTimesOut", "1", 8, 9, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PolicyFixture, AWaitEndsAtItsTimeoutWhenNoDemonstrationRunsAnyMore) {
+TEST_F(PolicyFixture, AWaitEndsAtItsTimeoutWhenNoDemonstrationRunsAnyMore)
+{
     const std::string script = writeScript("timeout.qscr", kStillRowScript);
     hidePicture();
     StopToken stop;
@@ -90,7 +93,8 @@ TEST_F(PolicyFixture, AWaitEndsAtItsTimeoutWhenNoDemonstrationRunsAnyMore) {
     EXPECT_FALSE(playback->timeoutRun().active());
 }
 
-TEST_F(PolicyFixture, TimeoutRunRowsNeverHandleATimeout) {
+TEST_F(PolicyFixture, TimeoutRunRowsNeverHandleATimeout)
+{
     const std::string script = writeScript("timeout.qscr", kStillRowScript);
     addMouseRow(state.policyMouseList, "0", "鼠标静止", "1", "1");
     playback->mainRun().setActive(true);
@@ -111,7 +115,8 @@ TEST_F(PolicyFixture, TimeoutRunRowsNeverHandleATimeout) {
     EXPECT_FALSE(playback->timeoutRun().active());
 }
 
-TEST_F(PolicyFixture, ASecondTimeoutHandlingEndsTheEarlierTimeoutRunBeforeReloading) {
+TEST_F(PolicyFixture, ASecondTimeoutHandlingEndsTheEarlierTimeoutRunBeforeReloading)
+{
     waiter.holdMs = 7777;
     const std::string script = writeScript("timeout.qscr", kHeldPressScript);
     hidePicture();
@@ -143,7 +148,8 @@ TEST_F(PolicyFixture, ASecondTimeoutHandlingEndsTheEarlierTimeoutRunBeforeReload
     EXPECT_FALSE(playback->mainRun().workers().busy());
 }
 
-TEST_F(PolicyFixture, AnUnreadableTimeoutScriptPlaysNothingAndTheWaitGoesOn) {
+TEST_F(PolicyFixture, AnUnreadableTimeoutScriptPlaysNothingAndTheWaitGoesOn)
+{
     addMouseRow(state.policyMouseList, "0", "鼠标静止", "1", "1");
     playback->mainRun().setActive(true);
     hidePicture();

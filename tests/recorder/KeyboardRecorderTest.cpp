@@ -10,7 +10,8 @@ using Rows = std::vector<std::string>;
 
 constexpr int kA = 65, kB = 66, kC = 67, kX = 88, kCtrlLeft = 162;
 
-TEST_F(KeyboardRecorderTest, SingleKeyGivesIdlePressReleaseAndPendingIdle) {
+TEST_F(KeyboardRecorderTest, SingleKeyGivesIdlePressReleaseAndPendingIdle)
+{
     startAt(1000);
     keyDown(1200, kA);
     keyUp(1300, kA);
@@ -24,7 +25,8 @@ TEST_F(KeyboardRecorderTest, SingleKeyGivesIdlePressReleaseAndPendingIdle) {
     EXPECT_EQ(keyboardRows().back(), "200|键盘空闲|||0");
 }
 
-TEST_F(KeyboardRecorderTest, CtrlCTimesEachRowToTheNextKeyEvent) {
+TEST_F(KeyboardRecorderTest, CtrlCTimesEachRowToTheNextKeyEvent)
+{
     startAt(1000);
     keyDown(1100, kCtrlLeft);
     keyDown(1250, kC);
@@ -41,7 +43,8 @@ TEST_F(KeyboardRecorderTest, CtrlCTimesEachRowToTheNextKeyEvent) {
                               }));
 }
 
-TEST_F(KeyboardRecorderTest, ThreeKeysReleasedInReverseOrder) {
+TEST_F(KeyboardRecorderTest, ThreeKeysReleasedInReverseOrder)
+{
     startAt(1000);
     keyDown(1100, kA);
     keyDown(1200, kB);
@@ -63,7 +66,8 @@ TEST_F(KeyboardRecorderTest, ThreeKeysReleasedInReverseOrder) {
                               }));
 }
 
-TEST_F(KeyboardRecorderTest, RollingKeysKeepEachPressTimedToTheNextRow) {
+TEST_F(KeyboardRecorderTest, RollingKeysKeepEachPressTimedToTheNextRow)
+{
     startAt(1000);
     keyDown(1100, kA);
     keyDown(1200, kB);
@@ -83,7 +87,8 @@ TEST_F(KeyboardRecorderTest, RollingKeysKeepEachPressTimedToTheNextRow) {
                               }));
 }
 
-TEST_F(KeyboardRecorderTest, AutoRepeatYieldsOnePressRow) {
+TEST_F(KeyboardRecorderTest, AutoRepeatYieldsOnePressRow)
+{
     startAt(1000);
     keyDown(1100, kA);
     for (int t = 1600; t <= 2000; t += 33)
@@ -97,7 +102,8 @@ TEST_F(KeyboardRecorderTest, AutoRepeatYieldsOnePressRow) {
                               }));
 }
 
-TEST_F(KeyboardRecorderTest, KeyHeldBeforeTheStartWritesNoReleaseRow) {
+TEST_F(KeyboardRecorderTest, KeyHeldBeforeTheStartWritesNoReleaseRow)
+{
     keyDown(900, kX); // not monitoring yet
     startAt(1000);
     keyDown(1100, kA);
@@ -111,7 +117,8 @@ TEST_F(KeyboardRecorderTest, KeyHeldBeforeTheStartWritesNoReleaseRow) {
                               }));
 }
 
-TEST_F(KeyboardRecorderTest, KeyHeldBeforeAnEarlierRecordingCannotTouchOldRows) {
+TEST_F(KeyboardRecorderTest, KeyHeldBeforeAnEarlierRecordingCannotTouchOldRows)
+{
     startAt(1000);
     keyDown(1100, kA);
     keyDown(1200, kB);
@@ -126,7 +133,8 @@ TEST_F(KeyboardRecorderTest, KeyHeldBeforeAnEarlierRecordingCannotTouchOldRows) 
     EXPECT_EQ(rows[2], "100|按下B键|1|66|0");
 }
 
-TEST_F(KeyboardRecorderTest, StopWhileAKeyIsHeld) {
+TEST_F(KeyboardRecorderTest, StopWhileAKeyIsHeld)
+{
     startAt(1000);
     keyDown(1100, kA);
     stopAt(1300);
@@ -134,7 +142,8 @@ TEST_F(KeyboardRecorderTest, StopWhileAKeyIsHeld) {
     EXPECT_EQ(keyboardRows(), (Rows{"100|键盘空闲|||0", "200|按下A键|1|65|0"}));
 }
 
-TEST_F(KeyboardRecorderTest, StopWithAReleaseWaitingKeepsItPending) {
+TEST_F(KeyboardRecorderTest, StopWithAReleaseWaitingKeepsItPending)
+{
     startAt(1000);
     keyDown(1100, kA);
     keyDown(1200, kB);
@@ -143,7 +152,8 @@ TEST_F(KeyboardRecorderTest, StopWithAReleaseWaitingKeepsItPending) {
     EXPECT_EQ(keyboardRows().back(), "...|弹起B键|2|66|0");
 }
 
-TEST_F(KeyboardRecorderTest, ProgramHotkeysLeaveNoRowAndNoState) {
+TEST_F(KeyboardRecorderTest, ProgramHotkeysLeaveNoRowAndNoState)
+{
     startAt(1000);
     keyDown(1100, kA);
     for (int vk = 112; vk <= 115; ++vk) {
@@ -159,7 +169,8 @@ TEST_F(KeyboardRecorderTest, ProgramHotkeysLeaveNoRowAndNoState) {
                               }));
 }
 
-TEST_F(KeyboardRecorderTest, KeyWithoutANameGivesTheBareVerbs) {
+TEST_F(KeyboardRecorderTest, KeyWithoutANameGivesTheBareVerbs)
+{
     startAt(1000);
     keyDown(1100, 44);
     keyUp(1200, 44);
@@ -167,7 +178,8 @@ TEST_F(KeyboardRecorderTest, KeyWithoutANameGivesTheBareVerbs) {
     EXPECT_EQ(keyboardRows()[2], "-|弹起|2|44|0");
 }
 
-TEST_F(KeyboardRecorderTest, UntickingKeyboardStopsRowsAtOnce) {
+TEST_F(KeyboardRecorderTest, UntickingKeyboardStopsRowsAtOnce)
+{
     startAt(1000);
     keyDown(1100, kA);
     setFlag(kKeyboardFlag, false);
@@ -179,14 +191,16 @@ TEST_F(KeyboardRecorderTest, UntickingKeyboardStopsRowsAtOnce) {
     EXPECT_EQ(keyboardRows().back(), "200|按下A键|1|65|0");
 }
 
-TEST_F(KeyboardRecorderTest, PeerPointsAtTheLastMouseRow) {
+TEST_F(KeyboardRecorderTest, PeerPointsAtTheLastMouseRow)
+{
     startAt(1000);
     press(1050, MouseButton::Left, 1, 1);
     keyDown(1100, kA);
     EXPECT_EQ(keyboardRows()[1], "...|按下A键|1|65|1");
 }
 
-TEST(KeyNamesTest, TableNamesTheCodesItLists) {
+TEST(KeyNamesTest, TableNamesTheCodesItLists)
+{
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "Ctrl键"},     {2, "Shift键"},   {4, "Alt键"},     {3, "Break键"},  {48, "键0"},
         {96, "键0"},       {65, "A键"},      {90, "Z键"},      {112, "F1键"},   {127, "F16键"},

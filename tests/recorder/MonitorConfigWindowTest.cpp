@@ -19,7 +19,8 @@ struct MonitorConfigWindowTest : ::testing::Test {
     AppState state{clock, settings};
 };
 
-TEST_F(MonitorConfigWindowTest, NineBoxesPlacedAndNamedAsDesigned) {
+TEST_F(MonitorConfigWindowTest, NineBoxesPlacedAndNamedAsDesigned)
+{
     struct Expected {
         const char* name;
         const char* caption;
@@ -50,7 +51,8 @@ TEST_F(MonitorConfigWindowTest, NineBoxesPlacedAndNamedAsDesigned) {
     }
 }
 
-TEST_F(MonitorConfigWindowTest, BoxesStartFromTheFlagsAndEachClickIsAppliedAndSaved) {
+TEST_F(MonitorConfigWindowTest, BoxesStartFromTheFlagsAndEachClickIsAppliedAndSaved)
+{
     state.monitorFlags[1] = true;
     state.monitorFlags[8] = true;
     MonitorConfigWindow window(state);
@@ -71,7 +73,8 @@ TEST_F(MonitorConfigWindowTest, BoxesStartFromTheFlagsAndEachClickIsAppliedAndSa
     EXPECT_FALSE(restarted.monitorFlags[8].load());
 }
 
-TEST_F(MonitorConfigWindowTest, LightSkinGivesTheLightGreyBackground) {
+TEST_F(MonitorConfigWindowTest, LightSkinGivesTheLightGreyBackground)
+{
     const QColor defaultColour = MonitorConfigWindow(state).palette().color(QPalette::Window);
     state.menu.skin = 1;
     MonitorConfigWindow skinned(state);
@@ -80,7 +83,8 @@ TEST_F(MonitorConfigWindowTest, LightSkinGivesTheLightGreyBackground) {
     EXPECT_EQ(MonitorConfigWindow(state).palette().color(QPalette::Window), defaultColour);
 }
 
-TEST_F(MonitorConfigWindowTest, TopFollowsTheDelayWindowOrTheMainWindow) {
+TEST_F(MonitorConfigWindowTest, TopFollowsTheDelayWindowOrTheMainWindow)
+{
     QWidget mainWindow;
     mainWindow.setGeometry(300, 200, 467, 422);
     QWidget delayWindow;

@@ -7,11 +7,13 @@ namespace {
 using MonitorTest = RecorderFixture;
 using Rows = std::vector<std::string>;
 
-bool startsWith(const std::string& text, const std::string& prefix) {
+bool startsWith(const std::string& text, const std::string& prefix)
+{
     return text.rfind(prefix, 0) == 0;
 }
 
-TEST_F(MonitorTest, HotkeyStartAndStopWithoutInputGiveTwoTimedRows) {
+TEST_F(MonitorTest, HotkeyStartAndStopWithoutInputGiveTwoTimedRows)
+{
     startAt(1000, 30, 40);
     EXPECT_TRUE(monitor.isMonitoring());
     EXPECT_FALSE(state.mouseList.isEnabled());
@@ -47,7 +49,8 @@ TEST_F(MonitorTest, HotkeyStartAndStopWithoutInputGiveTwoTimedRows) {
     EXPECT_EQ(state.window.statusField(0), "已捕获放行：2");
 }
 
-TEST_F(MonitorTest, ButtonPathLogsRecordingAndLeavesTheListsEnabled) {
+TEST_F(MonitorTest, ButtonPathLogsRecordingAndLeavesTheListsEnabled)
+{
     clock.set(1000);
     monitor.toggleFromButton();
     EXPECT_EQ(logLines(), (std::vector<std::string>{"录制中"}));
@@ -63,7 +66,8 @@ TEST_F(MonitorTest, ButtonPathLogsRecordingAndLeavesTheListsEnabled) {
 }
 
 // Start by one path and stop by the other: caption and up/down state flip together.
-TEST_F(MonitorTest, ButtonAndHotkeyPathsMix) {
+TEST_F(MonitorTest, ButtonAndHotkeyPathsMix)
+{
     const std::vector<std::pair<bool, bool>> paths = {{true, false}, {false, true}};
     for (const auto& [startByButton, stopByButton] : paths) {
         clock.advance(100);
@@ -79,7 +83,8 @@ TEST_F(MonitorTest, ButtonAndHotkeyPathsMix) {
     }
 }
 
-TEST_F(MonitorTest, DisabledButtonIgnoresHotkeyAndClick) {
+TEST_F(MonitorTest, DisabledButtonIgnoresHotkeyAndClick)
+{
     ButtonState button = state.window.button(Button::Monitor);
     button.enabled = false; // a playback runs
     state.window.setButton(Button::Monitor, button);
@@ -91,7 +96,8 @@ TEST_F(MonitorTest, DisabledButtonIgnoresHotkeyAndClick) {
     EXPECT_TRUE(logLines().empty());
 }
 
-TEST_F(MonitorTest, EventsBeforeTheStartAndAfterTheStopAreIgnored) {
+TEST_F(MonitorTest, EventsBeforeTheStartAndAfterTheStopAreIgnored)
+{
     press(900, MouseButton::Left, 1, 1);
     keyDown(900, 65);
     startAt(1000);
@@ -103,7 +109,8 @@ TEST_F(MonitorTest, EventsBeforeTheStartAndAfterTheStopAreIgnored) {
     EXPECT_FALSE(timer.isRunning());
 }
 
-TEST_F(MonitorTest, StopAfterAReleaseLeavesTheMouseRowsAlone) {
+TEST_F(MonitorTest, StopAfterAReleaseLeavesTheMouseRowsAlone)
+{
     setFlag(0, false); // no still rows: the release row is the last one
     startAt(1000);
     press(1100, MouseButton::Left, 1, 1);
@@ -117,7 +124,8 @@ TEST_F(MonitorTest, StopAfterAReleaseLeavesTheMouseRowsAlone) {
     EXPECT_EQ(keyboardRows().back(), "300|按下B键|1|66|2");
 }
 
-TEST_F(MonitorTest, SecondRecordingIsAppendedAfterTheOldRows) {
+TEST_F(MonitorTest, SecondRecordingIsAppendedAfterTheOldRows)
+{
     startAt(1000);
     press(1100, MouseButton::Left, 1, 1);
     release(1200, MouseButton::Left, 1, 1);
@@ -133,7 +141,8 @@ TEST_F(MonitorTest, SecondRecordingIsAppendedAfterTheOldRows) {
     EXPECT_EQ(state.keyboardList.text(1, ColSequence), "2");
 }
 
-TEST_F(MonitorTest, UnnamedKeysAreLoggedOncePerRecording) {
+TEST_F(MonitorTest, UnnamedKeysAreLoggedOncePerRecording)
+{
     capture.unmapped = 3; // before the recording: not counted
     startAt(1000);
     capture.unmapped = 2;
@@ -147,7 +156,8 @@ TEST_F(MonitorTest, UnnamedKeysAreLoggedOncePerRecording) {
     EXPECT_TRUE(startsWith(log[4], "已停止监视 "));
 }
 
-TEST_F(MonitorTest, LogAndStatusComeInTheOrderOfTheStop) {
+TEST_F(MonitorTest, LogAndStatusComeInTheOrderOfTheStop)
+{
     startAt(1000);
     view.clear();
     stopAt(1100);

@@ -7,7 +7,8 @@ namespace {
 using MouseRecorderTest = RecorderFixture;
 using Rows = std::vector<std::string>;
 
-TEST_F(MouseRecorderTest, ClickGivesPressHeldUntilReleaseThenPendingStill) {
+TEST_F(MouseRecorderTest, ClickGivesPressHeldUntilReleaseThenPendingStill)
+{
     startAt(1000, 5, 6);
     press(1500, MouseButton::Left, 100, 200);
     release(1620, MouseButton::Left, 100, 200);
@@ -22,7 +23,8 @@ TEST_F(MouseRecorderTest, ClickGivesPressHeldUntilReleaseThenPendingStill) {
     EXPECT_EQ(keyboardRows(), (Rows{"1000|键盘空闲|||0"}));
 }
 
-TEST_F(MouseRecorderTest, DragTimesThePressUntilTheFirstMoveAndTheTrackUntilTheRelease) {
+TEST_F(MouseRecorderTest, DragTimesThePressUntilTheFirstMoveAndTheTrackUntilTheRelease)
+{
     startAt(1000);
     press(1200, MouseButton::Left, 10, 10);
     move(1300, 20, 20);
@@ -41,7 +43,8 @@ TEST_F(MouseRecorderTest, DragTimesThePressUntilTheFirstMoveAndTheTrackUntilTheR
                            }));
 }
 
-TEST_F(MouseRecorderTest, DragThatRestsBeforeTheReleaseKeepsThePressTime) {
+TEST_F(MouseRecorderTest, DragThatRestsBeforeTheReleaseKeepsThePressTime)
+{
     startAt(1000);
     press(1200, MouseButton::Right, 10, 10);
     move(1300, 20, 20);
@@ -57,7 +60,8 @@ TEST_F(MouseRecorderTest, DragThatRestsBeforeTheReleaseKeepsThePressTime) {
                            }));
 }
 
-TEST_F(MouseRecorderTest, PlainMovesAndRestsAlternateTrackAndStillRows) {
+TEST_F(MouseRecorderTest, PlainMovesAndRestsAlternateTrackAndStillRows)
+{
     startAt(1000, 0, 0);
     move(2000, 1, 1);
     move(2050, 2, 2);
@@ -77,7 +81,8 @@ TEST_F(MouseRecorderTest, PlainMovesAndRestsAlternateTrackAndStillRows) {
                            }));
 }
 
-TEST_F(MouseRecorderTest, StopWithinAMoveRunClosesTheTrack) {
+TEST_F(MouseRecorderTest, StopWithinAMoveRunClosesTheTrack)
+{
     startAt(1000);
     move(1100, 7, 8);
     move(1120, 9, 9);
@@ -90,7 +95,8 @@ TEST_F(MouseRecorderTest, StopWithinAMoveRunClosesTheTrack) {
 class SecondPressTest : public RecorderFixture,
                         public ::testing::WithParamInterface<std::tuple<MouseButton, int>> {};
 
-TEST_P(SecondPressTest, FirstPressRowLastsUntilTheSecondPress) {
+TEST_P(SecondPressTest, FirstPressRowLastsUntilTheSecondPress)
+{
     const auto [button, releaseFlag] = GetParam();
     setFlag(releaseFlag, false);
     startAt(1000);
@@ -112,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SecondPressTest,
                                            std::make_tuple(MouseButton::Right, 5),
                                            std::make_tuple(MouseButton::Middle, 7)));
 
-TEST_F(MouseRecorderTest, LeftRightOverlapGivesEachPressTheTimeToTheNextRow) {
+TEST_F(MouseRecorderTest, LeftRightOverlapGivesEachPressTheTimeToTheNextRow)
+{
     startAt(1000);
     press(1100, MouseButton::Left, 10, 10);
     press(1200, MouseButton::Right, 10, 10);
@@ -132,7 +139,8 @@ TEST_F(MouseRecorderTest, LeftRightOverlapGivesEachPressTheTimeToTheNextRow) {
                            }));
 }
 
-TEST_F(MouseRecorderTest, MiddlePressTextKeepsItsTrailingBlank) {
+TEST_F(MouseRecorderTest, MiddlePressTextKeepsItsTrailingBlank)
+{
     startAt(1000);
     press(1010, MouseButton::Middle, 3, 4);
     release(1030, MouseButton::Middle, 3, 4);
@@ -140,7 +148,8 @@ TEST_F(MouseRecorderTest, MiddlePressTextKeepsItsTrailingBlank) {
     EXPECT_EQ(mouseRows()[2], "-|鼠标中键放开|3|4|0");
 }
 
-TEST_F(MouseRecorderTest, ExtraButtonsNeitherWriteRowsNorCloseARun) {
+TEST_F(MouseRecorderTest, ExtraButtonsNeitherWriteRowsNorCloseARun)
+{
     startAt(1000);
     move(1100, 1, 1);
     press(1150, MouseButton::Other, 1, 1);
@@ -152,7 +161,8 @@ TEST_F(MouseRecorderTest, ExtraButtonsNeitherWriteRowsNorCloseARun) {
     EXPECT_EQ(state.mouseList.rowCount(), 3);
 }
 
-TEST_F(MouseRecorderTest, WithMovesOffTheMovingTimeLiesInTheStillRow) {
+TEST_F(MouseRecorderTest, WithMovesOffTheMovingTimeLiesInTheStillRow)
+{
     setFlag(1, false);
     startAt(1000);
     move(1050, 1, 1); // only the first move of a recording can close a still row
@@ -166,7 +176,8 @@ TEST_F(MouseRecorderTest, WithMovesOffTheMovingTimeLiesInTheStillRow) {
     EXPECT_EQ(state.mouseList.rowCount(), 5);
 }
 
-TEST_F(MouseRecorderTest, UntickingMovesDuringARunLeavesTheTrackPending) {
+TEST_F(MouseRecorderTest, UntickingMovesDuringARunLeavesTheTrackPending)
+{
     startAt(1000);
     move(1100, 1, 1);
     setFlag(1, false);
@@ -182,7 +193,8 @@ TEST_F(MouseRecorderTest, UntickingMovesDuringARunLeavesTheTrackPending) {
                            }));
 }
 
-TEST_F(MouseRecorderTest, AllFlagsOffRecordOnlyTheTwoInitialRows) {
+TEST_F(MouseRecorderTest, AllFlagsOffRecordOnlyTheTwoInitialRows)
+{
     setAllFlags(false);
     startAt(1000, 4, 4);
     move(1100, 1, 1);
@@ -195,7 +207,8 @@ TEST_F(MouseRecorderTest, AllFlagsOffRecordOnlyTheTwoInitialRows) {
     EXPECT_EQ(keyboardRows(), (Rows{"1000|键盘空闲|||0"}));
 }
 
-TEST_F(MouseRecorderTest, EventsDeliveredLateAfterATimerTickNeverGiveNegativeDurations) {
+TEST_F(MouseRecorderTest, EventsDeliveredLateAfterATimerTickNeverGiveNegativeDurations)
+{
     startAt(1000);
     move(1100, 1, 1);
     timerFiresAt(1210, 1, 1);

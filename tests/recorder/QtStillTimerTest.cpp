@@ -9,7 +9,8 @@ using namespace vorlen;
 
 namespace {
 
-void ensureApplication() {
+void ensureApplication()
+{
     static int argc = 1;
     static char name[] = "recorder_tests";
     static char* argv[] = {name, nullptr};
@@ -17,7 +18,8 @@ void ensureApplication() {
 }
 
 // Runs the event loop for `ms`, calling `step` every few milliseconds.
-template <typename Step> void pumpFor(int ms, Step step) {
+template <typename Step> void pumpFor(int ms, Step step)
+{
     QElapsedTimer elapsed;
     elapsed.start();
     while (elapsed.elapsed() < ms) {
@@ -26,7 +28,8 @@ template <typename Step> void pumpFor(int ms, Step step) {
     }
 }
 
-TEST(QtStillTimerTest, FiresOnceAHundredMillisecondsAfterTheLastRestart) {
+TEST(QtStillTimerTest, FiresOnceAHundredMillisecondsAfterTheLastRestart)
+{
     ensureApplication();
     MonotonicClock clock;
     QtStillTimer timer(clock);
@@ -51,7 +54,8 @@ TEST(QtStillTimerTest, FiresOnceAHundredMillisecondsAfterTheLastRestart) {
     EXPECT_FALSE(timer.isRunning());
 }
 
-TEST(QtStillTimerTest, StopPreventsTheShot) {
+TEST(QtStillTimerTest, StopPreventsTheShot)
+{
     ensureApplication();
     MonotonicClock clock;
     QtStillTimer timer(clock);

@@ -31,7 +31,8 @@ constexpr int kVkF1 = 112;
 
 using Rows = std::vector<EventTable::Row>;
 
-Rows rowsOf(const EventTable& list) {
+Rows rowsOf(const EventTable& list)
+{
     Rows rows;
     for (int i = 0; i < list.rowCount(); ++i)
         rows.push_back(list.row(i));
@@ -49,7 +50,8 @@ struct ExpectedRow {
     int maxMs = 5000;
 };
 
-void expectRows(const Rows& rows, const std::vector<ExpectedRow>& expected, const char* list) {
+void expectRows(const Rows& rows, const std::vector<ExpectedRow>& expected, const char* list)
+{
     ASSERT_EQ(rows.size(), expected.size()) << list;
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
@@ -73,7 +75,8 @@ void expectRows(const Rows& rows, const std::vector<ExpectedRow>& expected, cons
 
 // A move, a click, a drag, "ab" with Shift on the b, and F2-F4 (which leave no row). The
 // cursor starts at (10, 10); pauses of 300 ms let the still timer close the move.
-void performScenario() {
+void performScenario()
+{
     pumpFor(300ms);
     xdotool({"mousemove", "100", "200"});
     pumpFor(300ms);
@@ -88,7 +91,8 @@ void performScenario() {
     pumpFor(300ms); // everything delivered before F1 stops the recording
 }
 
-void expectScenarioRows(const Rows& mouse, const Rows& keyboard) {
+void expectScenarioRows(const Rows& mouse, const Rows& keyboard)
+{
     expectRows(mouse,
                {
                    {"鼠标静止", "10", "10", "#", 350}, // rest before the move, +100 ms
@@ -133,7 +137,8 @@ struct RecorderE2eTest : ::testing::Test {
     std::unique_ptr<Monitor> monitor;
     int delivered = 0;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         PlatformResult loaded = loadPlatform();
         ASSERT_TRUE(loaded.platform) << loaded.error;
         platform = std::move(loaded.platform);
@@ -156,7 +161,8 @@ struct RecorderE2eTest : ::testing::Test {
         ASSERT_EQ(xdotool({"mousemove", "10", "10"}), 0);
         ASSERT_TRUE(pumpUntil([this] { return delivered > 0; }));
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         if (platform) {
             platform->hotkeys->unregisterAll();
             platform->capture->remove();
@@ -164,7 +170,8 @@ struct RecorderE2eTest : ::testing::Test {
     }
 };
 
-TEST_F(RecorderE2eTest, F1RecordsMoveClickDragAndTypingUntilF1) {
+TEST_F(RecorderE2eTest, F1RecordsMoveClickDragAndTypingUntilF1)
+{
     xdotool({"key", "F1"});
     ASSERT_TRUE(pumpUntil([this] { return monitor->isMonitoring(); }));
     performScenario();
@@ -173,7 +180,8 @@ TEST_F(RecorderE2eTest, F1RecordsMoveClickDragAndTypingUntilF1) {
     expectScenarioRows(rowsOf(state->mouseList), rowsOf(state->keyboardList));
 }
 
-int trackPoints(const EventTable& list) {
+int trackPoints(const EventTable& list)
+{
     int points = 0;
     for (int i = 0; i < list.rowCount(); ++i) {
         const std::string x = list.text(i, ColXData);
@@ -185,7 +193,8 @@ int trackPoints(const EventTable& list) {
 
 // 10,000 moves from xdotool at about 1,000 a second: every one becomes a track point, and
 // the event loop keeps answering a 10 ms timer meanwhile.
-TEST_F(RecorderE2eTest, MouseStreamOfAThousandMovesASecondLosesNothing) {
+TEST_F(RecorderE2eTest, MouseStreamOfAThousandMovesASecondLosesNothing)
+{
     constexpr int kMoves = 10000;
     QStringList args;
     for (int i = 0; i < kMoves; ++i) {
@@ -226,7 +235,8 @@ TEST_F(RecorderE2eTest, MouseStreamOfAThousandMovesASecondLosesNothing) {
 // folder shared with `vorlen decode`.
 class RecordCommand {
 public:
-    RecordCommand(const QTemporaryDir& home, const QString& file, bool all) : m_file(file) {
+    RecordCommand(const QTemporaryDir& home, const QString& file, bool all) : m_file(file)
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
         m_process.setProcessEnvironment(env);
@@ -235,7 +245,8 @@ public:
             args << QStringLiteral("--all");
         m_process.start(QStringLiteral(VORLEN_BINARY), args);
     }
-    bool waitUntilRecording() {
+    bool waitUntilRecording()
+    {
         return pumpUntil([this] {
                    m_stderr += m_process.readAllStandardError();
                    return m_stderr.contains("recording;") ||
@@ -243,7 +254,8 @@ public:
                }) &&
                m_stderr.contains("recording;");
     }
-    bool waitForExit() {
+    bool waitForExit()
+    {
         return pumpUntil([this] { return m_process.state() == QProcess::NotRunning; }, 20s);
     }
     void signal(int number) { ::kill(static_cast<pid_t>(m_process.processId()), number); }
@@ -252,7 +264,8 @@ public:
     std::string errors() { return (m_stderr + m_process.readAllStandardError()).toStdString(); }
 
     // The rows `vorlen decode` shows for the file.
-    bool decode(const QTemporaryDir& home, Rows& mouse, Rows& keyboard) const {
+    bool decode(const QTemporaryDir& home, Rows& mouse, Rows& keyboard) const
+    {
         QProcess decoder;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
@@ -276,7 +289,8 @@ private:
     QByteArray m_stderr;
 };
 
-TEST(RecordCommandE2eTest, RecordsUntilF1AndDecodeShowsTheRows) {
+TEST(RecordCommandE2eTest, RecordsUntilF1AndDecodeShowsTheRows)
+{
     QTemporaryDir home;
     const QString file = home.filePath(QStringLiteral("recorded.qscr"));
     ASSERT_EQ(xdotool({"mousemove", "10", "10"}), 0);
@@ -292,7 +306,8 @@ TEST(RecordCommandE2eTest, RecordsUntilF1AndDecodeShowsTheRows) {
     expectScenarioRows(mouse, keyboard);
 }
 
-TEST(RecordCommandE2eTest, SignalsStopAndSaveWithTheSettingsOrAllFlags) {
+TEST(RecordCommandE2eTest, SignalsStopAndSaveWithTheSettingsOrAllFlags)
+{
     struct Case {
         int signal;
         bool all;

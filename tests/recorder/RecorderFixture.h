@@ -48,51 +48,61 @@ struct RecorderFixture : ::testing::Test {
     UnmappedKeyCapture capture;
     Monitor monitor{state, timer, [this] { return cursor.cursorPos(); }, &capture};
 
-    void SetUp() override {
+    void SetUp() override
+    {
         fillOperationNames(state);
         state.window.attachView(&view);
         setAllFlags(true);
     }
 
-    void setAllFlags(bool on) {
+    void setAllFlags(bool on)
+    {
         for (auto& flag : state.monitorFlags)
             flag = on;
     }
     void setFlag(int index, bool on) { state.monitorFlags[index] = on; }
 
     // F1 at time t with the cursor at (x, y).
-    void startAt(int64_t t, int x = 0, int y = 0) {
+    void startAt(int64_t t, int x = 0, int y = 0)
+    {
         clock.set(t);
         cursor.moveCursor(x, y);
         monitor.toggleFromHotkey();
     }
-    void stopAt(int64_t t) {
+    void stopAt(int64_t t)
+    {
         clock.set(t);
         monitor.toggleFromHotkey();
     }
     // The still timer fires at t (only if it is armed, as the real one).
-    void timerFiresAt(int64_t t, int x, int y) {
+    void timerFiresAt(int64_t t, int x, int y)
+    {
         clock.set(t);
         cursor.moveCursor(x, y);
         monitor.onStillTimer();
     }
 
-    void move(int64_t t, int x, int y) {
+    void move(int64_t t, int x, int y)
+    {
         send({InputEventKind::MouseMove, x, y, MouseButton::Left, 0, t});
     }
-    void press(int64_t t, MouseButton b, int x, int y) {
+    void press(int64_t t, MouseButton b, int x, int y)
+    {
         send({InputEventKind::MouseDown, x, y, b, 0, t});
     }
-    void release(int64_t t, MouseButton b, int x, int y) {
+    void release(int64_t t, MouseButton b, int x, int y)
+    {
         send({InputEventKind::MouseUp, x, y, b, 0, t});
     }
-    void keyDown(int64_t t, int vk) {
+    void keyDown(int64_t t, int vk)
+    {
         send({InputEventKind::KeyDown, 0, 0, MouseButton::Left, vk, t});
     }
     void keyUp(int64_t t, int vk) { send({InputEventKind::KeyUp, 0, 0, MouseButton::Left, vk, t}); }
     void send(const InputEvent& event) { monitor.handleEvent(event); }
 
-    static std::vector<std::string> rows(const EventTable& list) {
+    static std::vector<std::string> rows(const EventTable& list)
+    {
         std::vector<std::string> out;
         for (int i = 0; i < list.rowCount(); ++i) {
             const auto cells = list.row(i);
@@ -104,7 +114,8 @@ struct RecorderFixture : ::testing::Test {
     std::vector<std::string> mouseRows() const { return rows(state.mouseList); }
     std::vector<std::string> keyboardRows() const { return rows(state.keyboardList); }
 
-    std::vector<std::string> logLines() const {
+    std::vector<std::string> logLines() const
+    {
         std::vector<std::string> lines;
         for (const auto& call : view.calls())
             if (call.rfind("log ", 0) == 0)

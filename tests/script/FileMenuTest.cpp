@@ -19,7 +19,8 @@ namespace {
 
 class FileMenuTest : public ::testing::Test {
 protected:
-    FileMenuTest() {
+    FileMenuTest()
+    {
         m_state.window.attachView(&m_view);
         m_menu.setFileChooser([this](QWidget*, bool saving) {
             m_asked.push_back(saving ? "save" : "open");
@@ -42,7 +43,8 @@ protected:
     QString m_answer;
 };
 
-TEST_F(FileMenuTest, ShowsTheFiveEntriesWithTheirShortcutTexts) {
+TEST_F(FileMenuTest, ShowsTheFiveEntriesWithTheirShortcutTexts)
+{
     QStringList texts;
     for (QAction* action : m_menu.actions())
         texts << action->text();
@@ -55,7 +57,8 @@ TEST_F(FileMenuTest, ShowsTheFiveEntriesWithTheirShortcutTexts) {
     EXPECT_EQ(m_exits, 1);
 }
 
-TEST_F(FileMenuTest, PopsUpOnlyWhileCaptureIsOffAndNothingPlays) {
+TEST_F(FileMenuTest, PopsUpOnlyWhileCaptureIsOffAndNothingPlays)
+{
     struct Case {
         bool captureOff;
         bool playing;
@@ -71,7 +74,8 @@ TEST_F(FileMenuTest, PopsUpOnlyWhileCaptureIsOffAndNothingPlays) {
     }
 }
 
-TEST_F(FileMenuTest, SaveAsksForANameOnlyWhenThereIsNoPath) {
+TEST_F(FileMenuTest, SaveAsksForANameOnlyWhenThereIsNoPath)
+{
     m_answer = QString();
     m_menu.saveScript();
     EXPECT_EQ(m_asked, (std::vector<std::string>{"save"}));
@@ -101,7 +105,8 @@ TEST_F(FileMenuTest, SaveAsksForANameOnlyWhenThereIsNoPath) {
     EXPECT_EQ(m_asked, (std::vector<std::string>{"save"})) << "after 关闭 a name is asked again";
 }
 
-TEST_F(FileMenuTest, OpenLoadsTheChosenFileAndCancelChangesNothing) {
+TEST_F(FileMenuTest, OpenLoadsTheChosenFileAndCancelChangesNothing)
+{
     m_state.mouseList.assignRows({EventTable::Row(8, "row")});
     m_answer = path("saved.qscr");
     m_menu.saveScript();
@@ -121,7 +126,8 @@ TEST_F(FileMenuTest, OpenLoadsTheChosenFileAndCancelChangesNothing) {
     EXPECT_EQ(m_state.mouseList.text(0, 0), "row");
 }
 
-TEST_F(FileMenuTest, TheFileDialogFiltersScriptsAndAddsTheirExtension) {
+TEST_F(FileMenuTest, TheFileDialogFiltersScriptsAndAddsTheirExtension)
+{
     FileMenu menu(m_state, m_files, {}, &m_window);
     bool inspected = false;
     QTimer::singleShot(0, [&] {

@@ -97,7 +97,8 @@ const MarkedTextCase kCases[] = {
 
 class MarkedTextTable : public ::testing::TestWithParam<MarkedTextCase> {};
 
-TEST_P(MarkedTextTable, GivesTheByteExactResult) {
+TEST_P(MarkedTextTable, GivesTheByteExactResult)
+{
     const MarkedTextCase& c = GetParam();
     switch (c.routine) {
     case Routine::TextBetween: {
@@ -125,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkedTextTable, ::testing::ValuesIn(kCases),
                          });
 
 // The search as the format describes it: rescan from the first byte for every candidate.
-int referenceFindText(const std::string& text, const std::string& pattern, int start) {
+int referenceFindText(const std::string& text, const std::string& pattern, int start)
+{
     const int length = static_cast<int>(text.size());
     const int patternLength = static_cast<int>(pattern.size());
     if (length == 0 || patternLength == 0)
@@ -149,7 +151,8 @@ int referenceFindText(const std::string& text, const std::string& pattern, int s
     return -1;
 }
 
-TEST(MarkedText, FindTextAgreesWithTheRescanningSearchOnRandomTexts) {
+TEST(MarkedText, FindTextAgreesWithTheRescanningSearchOnRandomTexts)
+{
     std::mt19937 random(936);
     // Few distinct bytes, half of them lead bytes, so candidates on second bytes are common.
     const char alphabet[] = {'a', 'b', ',', '\xB0', '\xA1', '\x81', '\x80', '='};

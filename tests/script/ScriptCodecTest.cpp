@@ -15,7 +15,8 @@ const ScriptKeyBytes kKey = {0x13, 0x37, 0x00, 0xFF, 0x42, 0x07, 0x99, 0x10,
 const std::string kDigits = "0123456789ABCDEF";
 
 // The encoder as the format spells it out: hex, then sixteen rotation passes.
-std::string referenceEncode(const std::string& text, const ScriptKeyBytes& key) {
+std::string referenceEncode(const std::string& text, const ScriptKeyBytes& key)
+{
     std::vector<int> values;
     for (const char c : text) {
         values.push_back(static_cast<unsigned char>(c) / 16);
@@ -31,7 +32,8 @@ std::string referenceEncode(const std::string& text, const ScriptKeyBytes& key) 
 }
 
 // The decoder as the format spells it out, value 254 for a non-digit included.
-std::string referenceDecode(std::string file, const ScriptKeyBytes& key) {
+std::string referenceDecode(std::string file, const ScriptKeyBytes& key)
+{
     file = file.substr(0, file.find('\0'));
     std::vector<int> values;
     for (char c : file) {
@@ -49,7 +51,8 @@ std::string referenceDecode(std::string file, const ScriptKeyBytes& key) {
     return out.substr(0, out.find('\0'));
 }
 
-std::string randomBytes(std::mt19937& random, size_t maxLength, bool allowZero) {
+std::string randomBytes(std::mt19937& random, size_t maxLength, bool allowZero)
+{
     std::string text(random() % (maxLength + 1), ' ');
     for (char& c : text) {
         c = static_cast<char>(random() % 256);
@@ -59,7 +62,8 @@ std::string randomBytes(std::mt19937& random, size_t maxLength, bool allowZero) 
     return text;
 }
 
-TEST(ScriptCodec, MatchesTheSixteenPassRotationsForAnyKeyAndInput) {
+TEST(ScriptCodec, MatchesTheSixteenPassRotationsForAnyKeyAndInput)
+{
     std::mt19937 random(3);
     for (int round = 0; round < 300; ++round) {
         ScriptKeyBytes key{};
@@ -77,7 +81,8 @@ TEST(ScriptCodec, MatchesTheSixteenPassRotationsForAnyKeyAndInput) {
     }
 }
 
-TEST(ScriptCodec, RandomTextsRoundTrip) {
+TEST(ScriptCodec, RandomTextsRoundTrip)
+{
     std::mt19937 random(936);
     const ScriptCodec codec(kKey);
     for (int round = 0; round < 500; ++round) {
@@ -90,7 +95,8 @@ TEST(ScriptCodec, RandomTextsRoundTrip) {
     }
 }
 
-TEST(ScriptCodec, LowerCaseDigitsReadTheSame) {
+TEST(ScriptCodec, LowerCaseDigitsReadTheSame)
+{
     const ScriptCodec codec(kKey);
     const std::string text = "mouse:type=\xCA\xF3\xB1\xEA,keyboard:";
     std::string file = codec.encode(text);
@@ -99,7 +105,8 @@ TEST(ScriptCodec, LowerCaseDigitsReadTheSame) {
     EXPECT_EQ(codec.decode(file), text);
 }
 
-TEST(ScriptCodec, ABlankShiftsEveryFollowingPair) {
+TEST(ScriptCodec, ABlankShiftsEveryFollowingPair)
+{
     const ScriptCodec codec(kKey);
     const std::string text = "mouse:,keyboard:";
     const std::string file = codec.encode(text);
@@ -110,27 +117,31 @@ TEST(ScriptCodec, ABlankShiftsEveryFollowingPair) {
     EXPECT_EQ(decoded, referenceDecode(withBlank, kKey));
 }
 
-TEST(ScriptCodec, AnOddLengthDropsTheLastDigit) {
+TEST(ScriptCodec, AnOddLengthDropsTheLastDigit)
+{
     const ScriptCodec codec(kKey);
     const std::string file = codec.encode("abc");
     EXPECT_EQ(codec.decode(file + "7"), "abc");
     EXPECT_EQ(codec.decode(file.substr(0, 5)), "ab");
 }
 
-TEST(ScriptCodec, TextEndsAtTheFirstZeroByteOfTheFileAndOfTheResult) {
+TEST(ScriptCodec, TextEndsAtTheFirstZeroByteOfTheFileAndOfTheResult)
+{
     const ScriptCodec codec(kKey);
     const std::string file = codec.encode("abc");
     EXPECT_EQ(codec.decode(file.substr(0, 4) + std::string(1, '\0') + file.substr(4)), "ab");
     EXPECT_EQ(codec.decode(codec.encode(std::string("ab\0cd", 5))), "ab");
 }
 
-TEST(ScriptCodec, PassesThatCancelOutLeaveUpperCaseHex) {
+TEST(ScriptCodec, PassesThatCancelOutLeaveUpperCaseHex)
+{
     // Sixteen passes of +1 each add up to a full turn.
     const ScriptCodec codec(ScriptKeyBytes{});
     EXPECT_EQ(codec.encode("mouse:\xCA\xF3"), "6D6F7573653ACAF3");
 }
 
-TEST(ScriptCodec, TwoEmptyListsAreThirtyTwoDigits) {
+TEST(ScriptCodec, TwoEmptyListsAreThirtyTwoDigits)
+{
     const ScriptCodec codec(kKey);
     const std::string text = buildScriptText({}, {});
     EXPECT_EQ(text, "mouse:,keyboard:");

@@ -22,7 +22,8 @@ struct ProgramRun {
 // Runs the program with HOME in a fresh folder, so the settings (and the key) are the test's.
 class ScriptCommandsTest : public ::testing::Test {
 protected:
-    ProgramRun run(const QStringList& args, const std::string& input = {}) {
+    ProgramRun run(const QStringList& args, const std::string& input = {})
+    {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_home.path());
@@ -40,7 +41,8 @@ protected:
 
     QString file(const char* name) const { return m_home.filePath(QString::fromUtf8(name)); }
 
-    void writeFile(const QString& path, const std::string& bytes) {
+    void writeFile(const QString& path, const std::string& bytes)
+    {
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes.data(), static_cast<qint64>(bytes.size()));
@@ -52,7 +54,8 @@ protected:
 const std::string kText = "mouse:type=" + utf8ToCp936("鼠标静止") +
                           ",time1=5,time2=1,x=1,y=2,dy=-1,policy=\\\\,keyboard:";
 
-TEST_F(ScriptCommandsTest, EncodeThenDecodeGivesTheTextBack) {
+TEST_F(ScriptCommandsTest, EncodeThenDecodeGivesTheTextBack)
+{
     const ProgramRun encoded = run({QStringLiteral("encode")}, kText);
     ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
     EXPECT_EQ(encoded.out, ScriptCodec(builtInScriptKey()).encode(kText));
@@ -71,7 +74,8 @@ TEST_F(ScriptCommandsTest, EncodeThenDecodeGivesTheTextBack) {
     EXPECT_EQ(fromUtf8.out, encoded.out);
 }
 
-TEST_F(ScriptCommandsTest, TheKeyComesFromTheSettings) {
+TEST_F(ScriptCommandsTest, TheKeyComesFromTheSettings)
+{
     const std::string keyHex = "00112233445566778899AABBCCDDEEFF";
     ASSERT_TRUE(QDir(m_home.path()).mkpath(QStringLiteral("Documents")));
     writeFile(file("Documents/Vorlen.ini"), "[ALL]\r\nscriptkey=" + keyHex + "\r\n");
@@ -80,7 +84,8 @@ TEST_F(ScriptCommandsTest, TheKeyComesFromTheSettings) {
     EXPECT_EQ(encoded.out, ScriptCodec(*parseScriptKey(keyHex)).encode(kText));
 }
 
-TEST_F(ScriptCommandsTest, ErrorsAreOneLineOnStandardErrorWithAFailingExitCode) {
+TEST_F(ScriptCommandsTest, ErrorsAreOneLineOnStandardErrorWithAFailingExitCode)
+{
     struct Case {
         QStringList args;
         const char* expected;
@@ -101,7 +106,8 @@ TEST_F(ScriptCommandsTest, ErrorsAreOneLineOnStandardErrorWithAFailingExitCode) 
     }
 }
 
-TEST_F(ScriptCommandsTest, HelpListsBothCommands) {
+TEST_F(ScriptCommandsTest, HelpListsBothCommands)
+{
     const ProgramRun help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("vorlen decode FILE"), std::string::npos);

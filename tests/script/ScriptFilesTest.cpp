@@ -24,12 +24,14 @@ namespace {
 using Row = EventTable::Row;
 
 Row makeRow(std::string duration, std::string occurredAt, std::string operation, std::string x,
-            std::string y, std::string peer, std::string policy) {
+            std::string y, std::string peer, std::string policy)
+{
     return {std::move(duration), std::move(occurredAt), std::move(operation), "7",
             std::move(x),        std::move(y),          std::move(peer),      std::move(policy)};
 }
 
-std::vector<Row> rowsOf(const EventTable& table) {
+std::vector<Row> rowsOf(const EventTable& table)
+{
     std::vector<Row> rows;
     for (int i = 0; i < table.rowCount(); ++i)
         rows.push_back(table.row(i));
@@ -37,7 +39,8 @@ std::vector<Row> rowsOf(const EventTable& table) {
 }
 
 // What survives a save and an open: every column but Sequence, which comes back empty.
-std::vector<Row> withoutSequence(std::vector<Row> rows) {
+std::vector<Row> withoutSequence(std::vector<Row> rows)
+{
     for (Row& row : rows)
         row[ColSequence].clear();
     return rows;
@@ -45,12 +48,14 @@ std::vector<Row> withoutSequence(std::vector<Row> rows) {
 
 class ScriptFilesTest : public ::testing::Test {
 protected:
-    ScriptFilesTest() : m_settings(m_dir.path().toStdString()), m_state(m_clock, m_settings) {
+    ScriptFilesTest() : m_settings(m_dir.path().toStdString()), m_state(m_clock, m_settings)
+    {
         m_state.scriptKey = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0xF0, 0xE1, 0xD2, 0xC3, 0xB4, 0xA5};
         m_state.window.attachView(&m_view);
     }
 
-    std::string path(const std::string& name) const {
+    std::string path(const std::string& name) const
+    {
         return m_dir.path().toStdString() + "/" + name;
     }
 
@@ -58,7 +63,8 @@ protected:
 
     // Writes a script of `count` mouse rows and `count` keyboard rows whose operations start
     // with `tag`.
-    std::string writeScript(const std::string& name, const std::string& tag, int count) {
+    std::string writeScript(const std::string& name, const std::string& tag, int count)
+    {
         std::vector<Row> rows;
         for (int i = 0; i < count; ++i)
             rows.push_back(makeRow(std::to_string(i), "-", tag + std::to_string(i), "1", "2",
@@ -77,7 +83,8 @@ protected:
     ScriptFiles m_files{m_state};
 };
 
-TEST_F(ScriptFilesTest, SaveThenOpenKeepsEveryStoredColumn) {
+TEST_F(ScriptFilesTest, SaveThenOpenKeepsEveryStoredColumn)
+{
     const std::vector<Row> mouse = {
         makeRow("1234", "9:5:7", "鼠标静止", "100", "200", "-1", ""),
         makeRow("...", "12:0:1", "★鼠标移动轨迹", "512_100,512_104", "512_5,512_6", "0", ""),
@@ -104,7 +111,8 @@ TEST_F(ScriptFilesTest, SaveThenOpenKeepsEveryStoredColumn) {
     EXPECT_EQ(rowsOf(m_state.keyboardList), withoutSequence(keyboard));
 }
 
-TEST_F(ScriptFilesTest, FileHoldsCodePage936BytesAndTheKeyboardRowsOwnTimes) {
+TEST_F(ScriptFilesTest, FileHoldsCodePage936BytesAndTheKeyboardRowsOwnTimes)
+{
     fill(m_state.mouseList, {makeRow("1", "mouse-time", "鼠标静止", "1", "2", "-1", "")});
     fill(m_state.keyboardList, {makeRow("2", "keyboard-time", "按下A", "1", "65", "0", "")});
     const std::string file = path("bytes.qscr");
@@ -118,7 +126,8 @@ TEST_F(ScriptFilesTest, FileHoldsCodePage936BytesAndTheKeyboardRowsOwnTimes) {
     EXPECT_EQ(utf8ToCp936("鼠标静止"), "\xCA\xF3\xB1\xEA\xBE\xB2\xD6\xB9");
 }
 
-TEST_F(ScriptFilesTest, OpenAndSaveReportThePathAndUpdateTheTips) {
+TEST_F(ScriptFilesTest, OpenAndSaveReportThePathAndUpdateTheTips)
+{
     const std::string file = path("a.qscr");
     ASSERT_TRUE(m_files.save(file));
     EXPECT_EQ(m_state.currentScriptPath.get(), file);
@@ -133,7 +142,8 @@ TEST_F(ScriptFilesTest, OpenAndSaveReportThePathAndUpdateTheTips) {
               (std::vector<std::string>{"status0:" + file, "log:" + file, "tips"}));
 }
 
-TEST_F(ScriptFilesTest, CloseForgetsThePathAndEmptiesTheVisibleListsOnly) {
+TEST_F(ScriptFilesTest, CloseForgetsThePathAndEmptiesTheVisibleListsOnly)
+{
     EXPECT_EQ(m_files.balloonTip(), "该数据未保存!");
     const std::string file = writeScript("close.qscr", "m", 3);
     ASSERT_TRUE(m_files.open(file));
@@ -156,7 +166,8 @@ TEST_F(ScriptFilesTest, CloseForgetsThePathAndEmptiesTheVisibleListsOnly) {
     EXPECT_EQ(events[2].rfind("log:已关闭 ", 0), 0u) << events[2];
 }
 
-TEST_F(ScriptFilesTest, EmptyFileOpensAsTwoEmptyLists) {
+TEST_F(ScriptFilesTest, EmptyFileOpensAsTwoEmptyLists)
+{
     fill(m_state.mouseList, {Row(8, "old")});
     const std::string file = path("empty.qscr");
     ASSERT_TRUE(writeFileAtomically(file, ""));
@@ -167,7 +178,8 @@ TEST_F(ScriptFilesTest, EmptyFileOpensAsTwoEmptyLists) {
     EXPECT_EQ(m_state.currentScriptPath.get(), file);
 }
 
-TEST_F(ScriptFilesTest, UnreadableFileIsReportedAndChangesNothing) {
+TEST_F(ScriptFilesTest, UnreadableFileIsReportedAndChangesNothing)
+{
     fill(m_state.mouseList, {Row(8, "kept")});
     m_state.currentScriptPath.set("/earlier.qscr");
     for (const std::string& file : {path("missing.qscr"), m_dir.path().toStdString()}) {
@@ -183,7 +195,8 @@ TEST_F(ScriptFilesTest, UnreadableFileIsReportedAndChangesNothing) {
     }
 }
 
-bool waitUntilSet(const std::atomic<bool>& flag) {
+bool waitUntilSet(const std::atomic<bool>& flag)
+{
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!flag.load() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
@@ -193,14 +206,16 @@ bool waitUntilSet(const std::atomic<bool>& flag) {
 // Makes every write beyond `bytes` fail in this process, as a full disk would.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes) {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
         getrlimit(RLIMIT_FSIZE, &m_saved);
         m_handler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = m_saved;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() {
+    ~FileSizeLimit()
+    {
         setrlimit(RLIMIT_FSIZE, &m_saved);
         std::signal(SIGXFSZ, m_handler);
     }
@@ -210,7 +225,8 @@ private:
     void (*m_handler)(int) = nullptr;
 };
 
-TEST_F(ScriptFilesTest, FailedSaveLeavesTheOldFileAndThePathAsTheyWere) {
+TEST_F(ScriptFilesTest, FailedSaveLeavesTheOldFileAndThePathAsTheyWere)
+{
     const std::string file = writeScript("old.qscr", "old", 2);
     std::string before;
     ASSERT_TRUE(readWholeFile(file, before));
@@ -236,7 +252,8 @@ TEST_F(ScriptFilesTest, FailedSaveLeavesTheOldFileAndThePathAsTheyWere) {
     EXPECT_EQ(m_state.currentScriptPath.get(), "/earlier.qscr");
 }
 
-TEST_F(ScriptFilesTest, QuickSuccessiveOpensNeverMixRows) {
+TEST_F(ScriptFilesTest, QuickSuccessiveOpensNeverMixRows)
+{
     const std::string big = writeScript("big.qscr", "A", 3000);
     const std::string small = writeScript("small.qscr", "B", 5);
     for (int round = 0; round < 20; ++round) {
@@ -253,7 +270,8 @@ TEST_F(ScriptFilesTest, QuickSuccessiveOpensNeverMixRows) {
     }
 }
 
-TEST_F(ScriptFilesTest, ProgressRisesToTheWholeLoadAndThenHides) {
+TEST_F(ScriptFilesTest, ProgressRisesToTheWholeLoadAndThenHides)
+{
     const std::string file = writeScript("progress.qscr", "p", 400);
     ASSERT_TRUE(m_files.open(file));
     ASSERT_TRUE(m_files.waitUntilOpened());
@@ -265,7 +283,8 @@ TEST_F(ScriptFilesTest, ProgressRisesToTheWholeLoadAndThenHides) {
     EXPECT_LE(progress.size(), 102u);
 }
 
-TEST_F(ScriptFilesTest, PolicyLoadSetsEachFlagAfterItsListIsComplete) {
+TEST_F(ScriptFilesTest, PolicyLoadSetsEachFlagAfterItsListIsComplete)
+{
     std::vector<Row> rows(50, makeRow("1", "2", "鼠标静止", "3", "4", "5", ""));
     fill(m_state.mouseList, rows);
     const std::string file = path("policy.qscr");
@@ -288,7 +307,8 @@ TEST_F(ScriptFilesTest, PolicyLoadSetsEachFlagAfterItsListIsComplete) {
     EXPECT_EQ(m_state.policyMouseList.rowCount(), 0);
 }
 
-TEST_F(ScriptFilesTest, StoppingAtExitEndsALoadHalfWay) {
+TEST_F(ScriptFilesTest, StoppingAtExitEndsALoadHalfWay)
+{
     const std::string file = writeScript("long.qscr", "L", 20000);
     ASSERT_TRUE(m_files.open(file));
     m_files.stop();

@@ -12,7 +12,8 @@ namespace vorlen {
 namespace {
 
 EventTable::Row row(std::string duration, std::string occurredAt, std::string operation,
-                    std::string x, std::string y, std::string peer, std::string policy) {
+                    std::string x, std::string y, std::string peer, std::string policy)
+{
     EventTable::Row cells(8);
     cells[ColDuration] = std::move(duration);
     cells[ColOccurredAt] = std::move(occurredAt);
@@ -27,14 +28,16 @@ EventTable::Row row(std::string duration, std::string occurredAt, std::string op
 
 const std::string kStill = utf8ToCp936("鼠标静止");
 
-TEST(ScriptText, RecordHoldsSevenTaggedFieldsInFileOrderAndNoSequence) {
+TEST(ScriptText, RecordHoldsSevenTaggedFieldsInFileOrderAndNoSequence)
+{
     std::string text;
     CellCodec cells;
     appendScriptRecord(text, row("1234", "9:5:7", "鼠标静止", "100", "200", "-1", ""), cells);
     EXPECT_EQ(text, "type=" + kStill + ",time1=1234,time2=9:5:7,x=100,y=200,dy=-1,policy=\\\\");
 }
 
-TEST(ScriptText, RecordsOfAPartAreSeparatedByCrLfAndThePartsJoinDirectly) {
+TEST(ScriptText, RecordsOfAPartAreSeparatedByCrLfAndThePartsJoinDirectly)
+{
     const auto a = row("1", "t1", "鼠标静止", "1", "2", "-1", "");
     const auto b = row("2", "t2", "鼠标静止", "3", "4", "0", "");
     const std::string recordA = "type=" + kStill + ",time1=1,time2=t1,x=1,y=2,dy=-1,policy=\\\\";
@@ -44,7 +47,8 @@ TEST(ScriptText, RecordsOfAPartAreSeparatedByCrLfAndThePartsJoinDirectly) {
               "mouse:" + recordA + "\r\n" + recordB + ",keyboard:" + recordB);
 }
 
-TEST(ScriptText, SplittingFollowsTheMarkers) {
+TEST(ScriptText, SplittingFollowsTheMarkers)
+{
     struct Case {
         std::string text;
         std::string mouse;
@@ -66,7 +70,8 @@ TEST(ScriptText, SplittingFollowsTheMarkers) {
     }
 }
 
-TEST(ScriptText, PartsSplitIntoLinesAtCrLfOnCharacterBoundaries) {
+TEST(ScriptText, PartsSplitIntoLinesAtCrLfOnCharacterBoundaries)
+{
     using Lines = std::vector<std::string_view>;
     struct Case {
         std::string part;
@@ -88,7 +93,8 @@ TEST(ScriptText, PartsSplitIntoLinesAtCrLfOnCharacterBoundaries) {
 }
 
 // Splitting as the format describes it: character by character.
-std::vector<std::string_view> referenceLines(std::string_view part) {
+std::vector<std::string_view> referenceLines(std::string_view part)
+{
     std::vector<std::string_view> lines;
     size_t lineStart = 0;
     size_t i = 0;
@@ -106,7 +112,8 @@ std::vector<std::string_view> referenceLines(std::string_view part) {
     return lines;
 }
 
-TEST(ScriptText, LineSplittingAgreesWithTheCharacterByCharacterScanOnRandomParts) {
+TEST(ScriptText, LineSplittingAgreesWithTheCharacterByCharacterScanOnRandomParts)
+{
     std::mt19937 random(2017);
     const char alphabet[] = {'\r', '\n', 'a', ',', '\xB0', '\x81', '\x80', '\\'};
     for (int round = 0; round < 20000; ++round) {
@@ -117,7 +124,8 @@ TEST(ScriptText, LineSplittingAgreesWithTheCharacterByCharacterScanOnRandomParts
     }
 }
 
-TEST(ScriptText, RecordFieldsAreReadByTheirFirstTagsAndMissingOnesStayEmpty) {
+TEST(ScriptText, RecordFieldsAreReadByTheirFirstTagsAndMissingOnesStayEmpty)
+{
     struct Case {
         std::string line;
         EventTable::Row expected;
@@ -142,7 +150,8 @@ TEST(ScriptText, RecordFieldsAreReadByTheirFirstTagsAndMissingOnesStayEmpty) {
             << ::testing::PrintToString(c.line);
 }
 
-TEST(ScriptText, CellsConvertLikeTheTextCodecHoweverOftenTheyRepeat) {
+TEST(ScriptText, CellsConvertLikeTheTextCodecHoweverOftenTheyRepeat)
+{
     const std::vector<std::string> texts = {"",
                                             "123",
                                             "鼠标左键按下",

@@ -29,7 +29,10 @@ public:
         it->second();
         return true;
     }
-    bool isRegistered(int vk, unsigned modifiers = 0) const { return m_keys.count({vk, modifiers}) > 0; }
+    bool isRegistered(int vk, unsigned modifiers = 0) const
+    {
+        return m_keys.count({vk, modifiers}) > 0;
+    }
     const std::vector<std::pair<int, unsigned>>& registrationOrder() const { return m_order; }
     void markTaken(int vk, unsigned modifiers = 0) { m_taken.emplace_back(vk, modifiers); }
 

@@ -11,7 +11,8 @@ std::string describe(const InjectedAction& action)
         return "move " + std::to_string(action.x) + "," + std::to_string(action.y);
     case InjectedAction::Kind::Button: {
         static const char* names[] = {"left", "right", "middle", "other"};
-        return std::string(names[static_cast<int>(action.button)]) + (action.down ? " down" : " up");
+        return std::string(names[static_cast<int>(action.button)]) +
+               (action.down ? " down" : " up");
     }
     case InjectedAction::Kind::Key:
         return "key " + std::to_string(action.vk) + (action.down ? " down" : " up");

@@ -5,7 +5,8 @@
 
 namespace vorlen {
 
-CaptureDelivery::CaptureDelivery() : m_receiver(std::make_unique<QObject>()) {
+CaptureDelivery::CaptureDelivery() : m_receiver(std::make_unique<QObject>())
+{
     if (!QThread::currentThread()->eventDispatcher() && QCoreApplication::instance())
         m_receiver->moveToThread(QCoreApplication::instance()->thread());
 }
@@ -13,24 +14,28 @@ CaptureDelivery::CaptureDelivery() : m_receiver(std::make_unique<QObject>()) {
 // Deleting the receiver discards queued deliveries that have not run yet.
 CaptureDelivery::~CaptureDelivery() = default;
 
-void CaptureDelivery::open(InputCapture::Handler handler) {
+void CaptureDelivery::open(InputCapture::Handler handler)
+{
     std::lock_guard lock(m_mutex);
     m_pending.clear();
     m_handler = std::move(handler);
 }
 
-void CaptureDelivery::close() {
+void CaptureDelivery::close()
+{
     std::lock_guard lock(m_mutex);
     m_pending.clear();
     m_handler = nullptr;
 }
 
-void CaptureDelivery::push(const InputEvent& event) {
+void CaptureDelivery::push(const InputEvent& event)
+{
     std::lock_guard lock(m_mutex);
     m_pending.push_back(event);
 }
 
-void CaptureDelivery::post() {
+void CaptureDelivery::post()
+{
     {
         std::lock_guard lock(m_mutex);
         if (m_posted || m_pending.empty())
@@ -41,7 +46,8 @@ void CaptureDelivery::post() {
         m_receiver.get(), [this] { deliver(); }, Qt::QueuedConnection);
 }
 
-void CaptureDelivery::deliver() {
+void CaptureDelivery::deliver()
+{
     // A handler that spins the event loop must not see later events before earlier ones:
     // the outer call goes on with whatever arrives meanwhile.
     if (m_delivering) {

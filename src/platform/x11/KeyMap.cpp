@@ -50,7 +50,8 @@ constexpr int kVkLMenu = 164;
 constexpr int kVkRMenu = 165;
 constexpr int kVkOem102 = 226;
 
-std::vector<KeyMapEntry> buildTable() {
+std::vector<KeyMapEntry> buildTable()
+{
     std::vector<KeyMapEntry> table = {
         {XK_BackSpace, kVkBack, KeyMapWay::Both},
         {XK_Tab, kVkTab, KeyMapWay::Both},
@@ -143,13 +144,15 @@ struct Lookup {
     std::vector<KeyMapEntry> byKeysym = sortedByKeysym(entries);
     std::array<unsigned long, 256> keysymOfVk = preferredKeysyms(entries);
 
-    static std::vector<KeyMapEntry> sortedByKeysym(std::vector<KeyMapEntry> all) {
+    static std::vector<KeyMapEntry> sortedByKeysym(std::vector<KeyMapEntry> all)
+    {
         std::erase_if(all, [](const KeyMapEntry& e) { return e.way == KeyMapWay::ToKeysym; });
         std::sort(all.begin(), all.end(),
                   [](const KeyMapEntry& a, const KeyMapEntry& b) { return a.keysym < b.keysym; });
         return all;
     }
-    static std::array<unsigned long, 256> preferredKeysyms(const std::vector<KeyMapEntry>& all) {
+    static std::array<unsigned long, 256> preferredKeysyms(const std::vector<KeyMapEntry>& all)
+    {
         std::array<unsigned long, 256> result{};
         for (const KeyMapEntry& entry : all)
             if (entry.way != KeyMapWay::ToCode)
@@ -158,27 +161,31 @@ struct Lookup {
     }
 };
 
-const Lookup& lookup() {
+const Lookup& lookup()
+{
     static const Lookup table;
     return table;
 }
 
 } // namespace
 
-int KeyMap::vkForKeysym(unsigned long keysym) {
+int KeyMap::vkForKeysym(unsigned long keysym)
+{
     const auto& table = lookup().byKeysym;
     auto it = std::lower_bound(table.begin(), table.end(), keysym,
                                [](const KeyMapEntry& e, unsigned long k) { return e.keysym < k; });
     return it != table.end() && it->keysym == keysym ? it->vk : 0;
 }
 
-unsigned long KeyMap::keysymForVk(int vk) {
+unsigned long KeyMap::keysymForVk(int vk)
+{
     if (vk <= 0 || vk > 255)
         return NoSymbol;
     return lookup().keysymOfVk[static_cast<size_t>(vk)];
 }
 
-std::span<const KeyMapEntry> KeyMap::entries() {
+std::span<const KeyMapEntry> KeyMap::entries()
+{
     return lookup().entries;
 }
 

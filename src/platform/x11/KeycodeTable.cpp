@@ -7,7 +7,8 @@
 
 namespace vorlen {
 
-bool KeycodeTable::load(Display* display) {
+bool KeycodeTable::load(Display* display)
+{
     int minKeycode = 0;
     int maxKeycode = 0;
     XDisplayKeycodes(display, &minKeycode, &maxKeycode);
@@ -42,7 +43,8 @@ bool KeycodeTable::load(Display* display) {
     return true;
 }
 
-void KeycodeTable::setKeysyms(int keycode, unsigned long unshifted, unsigned long second) {
+void KeycodeTable::setKeysyms(int keycode, unsigned long unshifted, unsigned long second)
+{
     if (keycode <= 0 || keycode >= kKeycodes)
         return;
     Key& key = m_keys[static_cast<size_t>(keycode)];
@@ -53,7 +55,8 @@ void KeycodeTable::setKeysyms(int keycode, unsigned long unshifted, unsigned lon
     key.keypad = IsKeypadKey(unshifted) && IsKeypadKey(second);
 }
 
-int KeycodeTable::vkForKeycode(int keycode, unsigned state) const {
+int KeycodeTable::vkForKeycode(int keycode, unsigned state) const
+{
     if (keycode <= 0 || keycode >= kKeycodes)
         return 0;
     const Key& key = m_keys[static_cast<size_t>(keycode)];
@@ -61,7 +64,8 @@ int KeycodeTable::vkForKeycode(int keycode, unsigned state) const {
     return digits && key.vks[1] ? key.vks[1] : key.vks[0];
 }
 
-int KeycodeTable::keycodeForVk(int vk) const {
+int KeycodeTable::keycodeForVk(int vk) const
+{
     const unsigned long wanted = KeyMap::keysymForVk(vk);
     // Like XKeysymToKeycode: the first keycode carrying the keysym, unshifted places first.
     for (int level = 0; wanted != NoSymbol && level < 2; ++level)

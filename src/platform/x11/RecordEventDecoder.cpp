@@ -9,7 +9,8 @@ namespace vorlen {
 
 namespace {
 
-bool buttonOf(int xButton, MouseButton& button) {
+bool buttonOf(int xButton, MouseButton& button)
+{
     switch (xButton) {
     case Button1:
         button = MouseButton::Left;
@@ -28,7 +29,8 @@ bool buttonOf(int xButton, MouseButton& button) {
 } // namespace
 
 RecordEventDecoder::Result RecordEventDecoder::decode(const unsigned char* data, size_t size,
-                                                      int64_t localNowMs, InputEvent& out) {
+                                                      int64_t localNowMs, InputEvent& out)
+{
     xEvent wire;
     if (size < sizeof(wire))
         return Result::Ignored;

@@ -2,7 +2,8 @@
 
 namespace vorlen {
 
-int64_t ServerTimeMapper::toLocalMs(uint32_t serverMs, int64_t localNowMs) {
+int64_t ServerTimeMapper::toLocalMs(uint32_t serverMs, int64_t localNowMs)
+{
     if (!m_anchored) {
         m_anchored = true;
         m_serverMs = serverMs;

@@ -15,7 +15,8 @@ std::atomic<Display*> g_trappedDisplay{nullptr};
 std::atomic<int> g_firstError{0};
 XErrorHandler g_previousHandler = nullptr;
 
-int trapHandler(Display* display, XErrorEvent* error) {
+int trapHandler(Display* display, XErrorEvent* error)
+{
     if (display == g_trappedDisplay.load()) {
         int none = 0;
         g_firstError.compare_exchange_strong(none, error->error_code);
@@ -26,7 +27,8 @@ int trapHandler(Display* display, XErrorEvent* error) {
 
 } // namespace
 
-X11ErrorTrap::X11ErrorTrap(Display* display) {
+X11ErrorTrap::X11ErrorTrap(Display* display)
+{
     g_trapMutex.lock();
     XSync(display, False); // errors of earlier requests are not this trap's
     g_firstError.store(0);
@@ -34,7 +36,8 @@ X11ErrorTrap::X11ErrorTrap(Display* display) {
     g_previousHandler = XSetErrorHandler(trapHandler);
 }
 
-X11ErrorTrap::~X11ErrorTrap() {
+X11ErrorTrap::~X11ErrorTrap()
+{
     Display* display = g_trappedDisplay.load();
     XSync(display, False);
     XSetErrorHandler(g_previousHandler);
@@ -42,7 +45,8 @@ X11ErrorTrap::~X11ErrorTrap() {
     g_trapMutex.unlock();
 }
 
-int X11ErrorTrap::sync() {
+int X11ErrorTrap::sync()
+{
     XSync(g_trappedDisplay.load(), False);
     return g_firstError.exchange(0);
 }

@@ -11,7 +11,8 @@ namespace vorlen {
 
 namespace {
 
-unsigned xModifierMask(unsigned modifiers) {
+unsigned xModifierMask(unsigned modifiers)
+{
     unsigned mask = 0;
     if (modifiers & kModAlt)
         mask |= Mod1Mask;
@@ -24,7 +25,8 @@ unsigned xModifierMask(unsigned modifiers) {
 
 } // namespace
 
-X11HotkeyRegistry::X11HotkeyRegistry() {
+X11HotkeyRegistry::X11HotkeyRegistry()
+{
     m_display = XOpenDisplay(nullptr);
     if (m_display && !m_keys.load(m_display)) {
         XCloseDisplay(m_display);
@@ -32,14 +34,16 @@ X11HotkeyRegistry::X11HotkeyRegistry() {
     }
 }
 
-X11HotkeyRegistry::~X11HotkeyRegistry() {
+X11HotkeyRegistry::~X11HotkeyRegistry()
+{
     unregisterAll();
     delete m_notifier; // unless the application, its parent, went first
     if (m_display)
         XCloseDisplay(m_display);
 }
 
-bool X11HotkeyRegistry::registerHotkey(int vk, unsigned modifiers, std::function<void()> action) {
+bool X11HotkeyRegistry::registerHotkey(int vk, unsigned modifiers, std::function<void()> action)
+{
     if (!m_display)
         return false;
     const int keycode = m_keys.keycodeForVk(vk);
@@ -70,20 +74,23 @@ bool X11HotkeyRegistry::registerHotkey(int vk, unsigned modifiers, std::function
 
 // The lock keys add modifier bits, and a grab matches only its exact set. A variant another
 // client holds is left to it: the key still works with the locks off.
-void X11HotkeyRegistry::grabVariants(int keycode, unsigned mask) {
+void X11HotkeyRegistry::grabVariants(int keycode, unsigned mask)
+{
     const unsigned numLock = m_keys.numLockMask();
     for (unsigned locks : {unsigned(LockMask), numLock, LockMask | numLock})
         XGrabKey(m_display, keycode, mask | locks, DefaultRootWindow(m_display), True,
                  GrabModeAsync, GrabModeAsync);
 }
 
-void X11HotkeyRegistry::ungrab(int keycode, unsigned mask) {
+void X11HotkeyRegistry::ungrab(int keycode, unsigned mask)
+{
     const unsigned numLock = m_keys.numLockMask();
     for (unsigned locks : {0u, unsigned(LockMask), numLock, LockMask | numLock})
         XUngrabKey(m_display, keycode, mask | locks, DefaultRootWindow(m_display));
 }
 
-void X11HotkeyRegistry::unregisterAll() {
+void X11HotkeyRegistry::unregisterAll()
+{
     if (!m_display)
         return;
     for (const auto& [grab, action] : m_actions)
@@ -92,7 +99,8 @@ void X11HotkeyRegistry::unregisterAll() {
     XSync(m_display, False);
 }
 
-void X11HotkeyRegistry::watchConnection() {
+void X11HotkeyRegistry::watchConnection()
+{
     if (!m_notifier) {
         // Parented to the application, so it never outlives the event dispatcher.
         m_notifier = new QSocketNotifier(ConnectionNumber(m_display), QSocketNotifier::Read,
@@ -107,11 +115,13 @@ void X11HotkeyRegistry::watchConnection() {
             m_notifier.data(), [this] { processEvents(); }, Qt::QueuedConnection);
 }
 
-unsigned X11HotkeyRegistry::lockMasks() const {
+unsigned X11HotkeyRegistry::lockMasks() const
+{
     return LockMask | m_keys.numLockMask();
 }
 
-void X11HotkeyRegistry::processEvents() {
+void X11HotkeyRegistry::processEvents()
+{
     while (XPending(m_display) > 0) {
         XEvent event;
         XNextEvent(m_display, &event);

@@ -12,11 +12,13 @@ constexpr std::chrono::seconds kStartTimeout{5};
 
 X11InputCapture::X11InputCapture() = default;
 
-X11InputCapture::~X11InputCapture() {
+X11InputCapture::~X11InputCapture()
+{
     remove();
 }
 
-bool X11InputCapture::install(Handler handler) {
+bool X11InputCapture::install(Handler handler)
+{
     remove();
     if (!m_delivery)
         m_delivery = std::make_unique<CaptureDelivery>();
@@ -35,7 +37,8 @@ bool X11InputCapture::install(Handler handler) {
     return true;
 }
 
-void X11InputCapture::remove() {
+void X11InputCapture::remove()
+{
     if (!m_session)
         return;
     m_session->requestStop();

@@ -6,7 +6,8 @@
 
 namespace vorlen {
 
-X11InputInjector::X11InputInjector() {
+X11InputInjector::X11InputInjector()
+{
     m_display = XOpenDisplay(nullptr);
     if (!m_display)
         return;
@@ -22,12 +23,14 @@ X11InputInjector::X11InputInjector() {
     }
 }
 
-X11InputInjector::~X11InputInjector() {
+X11InputInjector::~X11InputInjector()
+{
     if (m_display)
         XCloseDisplay(m_display);
 }
 
-void X11InputInjector::moveCursor(int x, int y) {
+void X11InputInjector::moveCursor(int x, int y)
+{
     std::lock_guard lock(m_mutex);
     if (!m_display)
         return;
@@ -35,7 +38,8 @@ void X11InputInjector::moveCursor(int x, int y) {
     finishEvent();
 }
 
-CursorPos X11InputInjector::cursorPos() {
+CursorPos X11InputInjector::cursorPos()
+{
     std::lock_guard lock(m_mutex);
     CursorPos pos;
     if (!m_display)
@@ -50,7 +54,8 @@ CursorPos X11InputInjector::cursorPos() {
     return pos;
 }
 
-void X11InputInjector::mouseButton(MouseButton button, bool down) {
+void X11InputInjector::mouseButton(MouseButton button, bool down)
+{
     unsigned xButton = 0;
     switch (button) {
     case MouseButton::Left:
@@ -72,7 +77,8 @@ void X11InputInjector::mouseButton(MouseButton button, bool down) {
     finishEvent();
 }
 
-bool X11InputInjector::key(int vk, bool down) {
+bool X11InputInjector::key(int vk, bool down)
+{
     std::lock_guard lock(m_mutex);
     if (!m_display)
         return false;
@@ -87,13 +93,15 @@ bool X11InputInjector::key(int vk, bool down) {
 
 // Without the round trip the event can sit in the server's recording buffers for up to a
 // second.
-void X11InputInjector::finishEvent() {
+void X11InputInjector::finishEvent()
+{
     XSync(m_display, False);
     takeEvents(QueuedAlready);
 }
 
 // Every client is sent MappingNotify when the keyboard changes; nothing else comes here.
-void X11InputInjector::takeEvents(int mode) {
+void X11InputInjector::takeEvents(int mode)
+{
     bool remapped = false;
     while (XEventsQueued(m_display, mode) > 0) {
         XEvent event;

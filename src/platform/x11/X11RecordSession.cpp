@@ -22,7 +22,8 @@ constexpr std::chrono::milliseconds kEndOfDataWait{1000};
 } // namespace
 
 struct RecordCallback {
-    static void intercept(XPointer self, XRecordInterceptData* data) {
+    static void intercept(XPointer self, XRecordInterceptData* data)
+    {
         reinterpret_cast<X11RecordSession*>(self)->handle(data->category, data->data,
                                                           static_cast<size_t>(data->data_len) * 4);
         XRecordFreeData(data);
@@ -30,9 +31,12 @@ struct RecordCallback {
 };
 
 X11RecordSession::X11RecordSession(CaptureDelivery& delivery, std::atomic<int>& unmappedKeys)
-    : m_delivery(delivery), m_unmappedKeys(unmappedKeys) {}
+    : m_delivery(delivery), m_unmappedKeys(unmappedKeys)
+{
+}
 
-X11RecordSession::~X11RecordSession() {
+X11RecordSession::~X11RecordSession()
+{
     if (m_context && m_control) {
         XRecordFreeContext(m_control, m_context);
         XSync(m_control, False);
@@ -45,7 +49,8 @@ X11RecordSession::~X11RecordSession() {
         close(m_wakeFd);
 }
 
-bool X11RecordSession::open() {
+bool X11RecordSession::open()
+{
     m_control = XOpenDisplay(nullptr);
     m_data = XOpenDisplay(nullptr);
     m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -80,13 +85,15 @@ bool X11RecordSession::open() {
     return m_context != 0;
 }
 
-void X11RecordSession::requestStop() {
+void X11RecordSession::requestStop()
+{
     m_stopRequested.store(true);
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = write(m_wakeFd, &one, sizeof(one));
 }
 
-void X11RecordSession::run() {
+void X11RecordSession::run()
+{
     if (!XRecordEnableContextAsync(m_data, m_context, &RecordCallback::intercept,
                                    reinterpret_cast<XPointer>(this))) {
         setStart(Start::Failed);
@@ -107,13 +114,15 @@ void X11RecordSession::run() {
     finish();
 }
 
-bool X11RecordSession::waitUntilRecording(std::chrono::milliseconds timeout) {
+bool X11RecordSession::waitUntilRecording(std::chrono::milliseconds timeout)
+{
     std::unique_lock lock(m_startMutex);
     m_startChanged.wait_for(lock, timeout, [this] { return m_start != Start::Pending; });
     return m_start == Start::Recording;
 }
 
-void X11RecordSession::setStart(Start start) {
+void X11RecordSession::setStart(Start start)
+{
     {
         std::lock_guard lock(m_startMutex);
         m_start = start;
@@ -121,7 +130,8 @@ void X11RecordSession::setStart(Start start) {
     m_startChanged.notify_all();
 }
 
-void X11RecordSession::waitForData(std::chrono::steady_clock::time_point deadline) {
+void X11RecordSession::waitForData(std::chrono::steady_clock::time_point deadline)
+{
     const auto left = deadline - std::chrono::steady_clock::now();
     const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
     timespec timeout{0, micros > 0 ? static_cast<long>(micros) * 1000 : 0};
@@ -131,7 +141,8 @@ void X11RecordSession::waitForData(std::chrono::steady_clock::time_point deadlin
 
 // The reply makes the server hand over what it recorded; the data is in our socket by the
 // time XSync returns, so it is read right away.
-void X11RecordSession::roundTrip() {
+void X11RecordSession::roundTrip()
+{
     XSync(m_control, False);
     while (XEventsQueued(m_control, QueuedAlready) > 0) {
         XEvent event;
@@ -142,7 +153,8 @@ void X11RecordSession::roundTrip() {
     processReplies();
 }
 
-void X11RecordSession::processReplies() {
+void X11RecordSession::processReplies()
+{
     XRecordProcessReplies(m_data);
     // Every client is sent MappingNotify; the data connection has no use for it.
     while (XEventsQueued(m_data, QueuedAlready) > 0) {
@@ -151,7 +163,8 @@ void X11RecordSession::processReplies() {
     }
 }
 
-void X11RecordSession::finish() {
+void X11RecordSession::finish()
+{
     XRecordDisableContext(m_control, m_context);
     const auto deadline = std::chrono::steady_clock::now() + kEndOfDataWait;
     roundTrip();
@@ -162,7 +175,8 @@ void X11RecordSession::finish() {
     m_delivery.post();
 }
 
-void X11RecordSession::handle(int category, const unsigned char* data, size_t size) {
+void X11RecordSession::handle(int category, const unsigned char* data, size_t size)
+{
     if (category == XRecordStartOfData) {
         setStart(Start::Recording);
         return;

@@ -9,7 +9,8 @@
 
 namespace vorlen {
 
-X11ScreenGrabber::X11ScreenGrabber() {
+X11ScreenGrabber::X11ScreenGrabber()
+{
     m_display = XOpenDisplay(nullptr);
     if (!m_display)
         return;
@@ -19,19 +20,22 @@ X11ScreenGrabber::X11ScreenGrabber() {
     m_height = DisplayHeight(m_display, screen);
 }
 
-X11ScreenGrabber::~X11ScreenGrabber() {
+X11ScreenGrabber::~X11ScreenGrabber()
+{
     if (!m_display)
         return;
     detachSharedMemory();
     XCloseDisplay(m_display);
 }
 
-bool X11ScreenGrabber::usesSharedMemory() const {
+bool X11ScreenGrabber::usesSharedMemory() const
+{
     std::lock_guard lock(m_mutex);
     return m_sharedImage != nullptr;
 }
 
-bool X11ScreenGrabber::attachSharedMemory() {
+bool X11ScreenGrabber::attachSharedMemory()
+{
     if (!XShmQueryExtension(m_display))
         return false;
     const int screen = DefaultScreen(m_display);
@@ -72,7 +76,8 @@ bool X11ScreenGrabber::attachSharedMemory() {
     return true;
 }
 
-void X11ScreenGrabber::detachSharedMemory() {
+void X11ScreenGrabber::detachSharedMemory()
+{
     if (!m_sharedImage)
         return;
     auto* shm = reinterpret_cast<XShmSegmentInfo*>(m_sharedImage->obdata);
@@ -92,7 +97,8 @@ void X11ScreenGrabber::detachSharedMemory() {
     m_segmentId = -1;
 }
 
-bool X11ScreenGrabber::lend(XImage* image, const std::function<void(const ScreenFrame&)>& use) {
+bool X11ScreenGrabber::lend(XImage* image, const std::function<void(const ScreenFrame&)>& use)
+{
     ScreenFrame frame{m_width, m_height, 0, nullptr};
     if (image->bits_per_pixel == 32 && image->red_mask == 0xff0000 && image->green_mask == 0xff00 &&
         image->blue_mask == 0xff && image->byte_order == LSBFirst &&
@@ -125,7 +131,8 @@ bool X11ScreenGrabber::lend(XImage* image, const std::function<void(const Screen
     return true;
 }
 
-bool X11ScreenGrabber::withFrame(const std::function<void(const ScreenFrame&)>& use) {
+bool X11ScreenGrabber::withFrame(const std::function<void(const ScreenFrame&)>& use)
+{
     std::lock_guard lock(m_mutex);
     if (!m_display || m_width <= 0 || m_height <= 0)
         return false;

@@ -1,7 +1,7 @@
 #include "DelayMethodWindow.h"
-#include "chrome/ToolWindowBackground.h"
 #include "app/AppState.h"
 #include "app/SettingsApplier.h"
+#include "chrome/ToolWindowBackground.h"
 
 #include <QRadioButton>
 
@@ -31,8 +31,10 @@ DelayMethodWindow::DelayMethodWindow(AppState& state, QWidget* parent)
     setWindowTitle(QStringLiteral("延时方式"));
     setFixedSize(kWidth, kHeight);
     applySkinToToolWindow(this, m_state.menu.skin.load());
-    connect(m_system, &QRadioButton::clicked, this, [this] { setDelayMode(m_state, kSystemDelay); });
-    connect(m_program, &QRadioButton::clicked, this, [this] { setDelayMode(m_state, kProgramDelay); });
+    connect(m_system, &QRadioButton::clicked, this,
+            [this] { setDelayMode(m_state, kSystemDelay); });
+    connect(m_program, &QRadioButton::clicked, this,
+            [this] { setDelayMode(m_state, kProgramDelay); });
     refresh();
 }
 

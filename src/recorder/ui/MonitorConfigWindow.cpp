@@ -1,7 +1,7 @@
 #include "MonitorConfigWindow.h"
-#include "chrome/ToolWindowBackground.h"
 #include "app/AppState.h"
 #include "app/SettingsApplier.h"
+#include "chrome/ToolWindowBackground.h"
 
 #include <QCheckBox>
 
@@ -36,7 +36,8 @@ constexpr int kOffsetBelowMainTop = 91;
 } // namespace
 
 MonitorConfigWindow::MonitorConfigWindow(AppState& state, QWidget* parent)
-    : QWidget(parent, Qt::Tool), m_state(state) {
+    : QWidget(parent, Qt::Tool), m_state(state)
+{
     setObjectName(QStringLiteral("监视配置"));
     setWindowTitle(QStringLiteral("监视配置"));
     setFixedSize(kWidth, kHeight);
@@ -53,12 +54,14 @@ MonitorConfigWindow::MonitorConfigWindow(AppState& state, QWidget* parent)
     refresh();
 }
 
-void MonitorConfigWindow::refresh() {
+void MonitorConfigWindow::refresh()
+{
     for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i)
         m_boxes[i]->setChecked(m_state.monitorFlags[i].load());
 }
 
-void MonitorConfigWindow::placeTop(const QWidget* mainWindow, const QWidget* delayMethodWindow) {
+void MonitorConfigWindow::placeTop(const QWidget* mainWindow, const QWidget* delayMethodWindow)
+{
     int top = y();
     if (delayMethodWindow)
         top =

@@ -28,7 +28,6 @@ public:
     QCheckBox* box(int flagIndex) const { return m_boxes[flagIndex]; }
 
 private:
-
     AppState& m_state;
     std::array<QCheckBox*, 9> m_boxes{};
 };

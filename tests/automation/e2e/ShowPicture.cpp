@@ -18,7 +18,8 @@ public:
     explicit PictureWindow(QImage image) : m_image(std::move(image)) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter painter(this);
         painter.drawImage(0, 0, m_image);
         if (!m_announced) {
@@ -36,7 +37,8 @@ private:
     bool m_announced = false;
 };
 
-int makePicture(const char* file, int width, int height, unsigned seed) {
+int makePicture(const char* file, int width, int height, unsigned seed)
+{
     std::mt19937 random(seed);
     QImage image(width, height, QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
@@ -47,7 +49,8 @@ int makePicture(const char* file, int width, int height, unsigned seed) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc == 6 && QByteArray(argv[1]) == "--make")
         return makePicture(argv[2], std::atoi(argv[3]), std::atoi(argv[4]),
                            unsigned(std::atoi(argv[5])));
