@@ -9,7 +9,7 @@ namespace vorlen {
 
 namespace {
 
-struct BoxSpec {
+struct BoxPlace {
     const char* name;
     const char* caption;
     int x;
@@ -18,7 +18,7 @@ struct BoxSpec {
 };
 
 // By MonitorFlags index; the control names follow the designer's numbering, not the flags.
-constexpr std::array<BoxSpec, 9> kBoxes = {{
+constexpr std::array<BoxPlace, 9> kBoxes = {{
     {"选择框1", "鼠标静止", 8, 8, 72},
     {"选择框2", "鼠标移动轨迹", 112, 8, 96},
     {"选择框3", "鼠标左键按下", 8, 32, 96},
@@ -43,10 +43,10 @@ MonitorConfigWindow::MonitorConfigWindow(AppState& state, QWidget* parent)
     setFixedSize(kWidth, kHeight);
     applySkinToToolWindow(this, m_state.menu.skin.load());
     for (int i = 0; i < static_cast<int>(kBoxes.size()); ++i) {
-        const BoxSpec& spec = kBoxes[i];
-        auto* box = new QCheckBox(QString::fromUtf8(spec.caption), this);
-        box->setObjectName(QString::fromUtf8(spec.name));
-        box->setGeometry(spec.x, spec.y, spec.width, kBoxHeight);
+        const BoxPlace& place = kBoxes[i];
+        auto* box = new QCheckBox(QString::fromUtf8(place.caption), this);
+        box->setObjectName(QString::fromUtf8(place.name));
+        box->setGeometry(place.x, place.y, place.width, kBoxHeight);
         connect(box, &QCheckBox::clicked, this,
                 [this, i](bool checked) { setMonitorFlag(m_state, i, checked); });
         m_boxes[i] = box;
