@@ -27,6 +27,12 @@ struct WaitCase {
     int expectedPolls;   // -1: never ends by itself
 };
 
+// Test names show the case, not its bytes.
+void PrintTo(const WaitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PictureWaitTest : public PolicyFixture, public ::testing::WithParamInterface<WaitCase> {
 protected:
     PlaybackRun& runOf(const RowKind& row)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace vorlen;
 
 namespace {
@@ -18,6 +20,12 @@ struct PictureCase {
     long long tolerance;
     std::string pictureSearchKind;
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const PictureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PicturePolicyText : public ::testing::TestWithParam<PictureCase> {};
 
@@ -99,6 +107,12 @@ struct SyncCase {
     Side watched;
     int32_t item;
 };
+
+// Test names show the case, not its bytes.
+void PrintTo(const SyncCase& c, std::ostream* os)
+{
+    *os << c.policy;
+}
 
 class SyncPolicyText : public ::testing::TestWithParam<SyncCase> {};
 

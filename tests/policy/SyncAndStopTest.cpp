@@ -13,6 +13,12 @@ struct ReachedCase {
     int32_t position;
 };
 
+// Test names show the case, not its bytes.
+void PrintTo(const ReachedCase& c, std::ostream* os)
+{
+    *os << c.policy;
+}
+
 class SyncWaitReached : public PolicyFixture, public ::testing::WithParamInterface<ReachedCase> {};
 
 // The condition is tested before any wait: nothing is waited for at all.

@@ -29,6 +29,12 @@ struct TimeoutCase {
     int expectedHandlings;
 };
 
+// Test names show the case, not its bytes.
+void PrintTo(const TimeoutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TimeoutHandlingTest : public PolicyFixture,
                             public ::testing::WithParamInterface<TimeoutCase> {};
 
