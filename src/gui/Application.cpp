@@ -87,18 +87,13 @@ void Application::createParts()
 void Application::connectButtons()
 {
     SettingsMenuActions actions;
-    actions.openMonitorConfig = [this] {
-        MonitorConfigWindow& config = monitorConfigWindow();
-        config.refresh();
-        config.show();
-        config.raise();
+    const auto showToolWindow = [](auto& window) {
+        window.refresh();
+        window.show();
+        window.raise();
     };
-    actions.openDelayMethod = [this] {
-        DelayMethodWindow& delay = delayMethodWindow();
-        delay.refresh();
-        delay.show();
-        delay.raise();
-    };
+    actions.openMonitorConfig = [this, showToolWindow] { showToolWindow(monitorConfigWindow()); };
+    actions.openDelayMethod = [this, showToolWindow] { showToolWindow(delayMethodWindow()); };
     actions.clearRowColours = [this] { m_editor->clearRowColours(); };
     actions.chooseSkin = [this](int skin) { chooseSkin(skin); };
     actions.setAero = [this](bool on) { m_skins->setAero(on ? m_window.get() : nullptr); };

@@ -1,6 +1,8 @@
 #include "GuiFixture.h"
 #include "chrome/IndicatorWindow.h"
 #include "editor/ReportListView.h"
+#include "playback/ui/DelayMethodWindow.h"
+#include "recorder/ui/MonitorConfigWindow.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -137,6 +139,64 @@ TEST_F(StartUpTest, TimeSourceEntriesAreExclusiveAndSaved)
     colour->trigger();
     EXPECT_TRUE(colour->isChecked());
     EXPECT_EQ(settings.load("colour"), "√");
+}
+
+} // namespace
+
+namespace {
+
+using WiringTest = GuiFixture;
+
+TEST_F(WiringTest, F1RecordsCapturedEventsIntoTheListsAndF1AgainStops)
+{
+    settings.save("mouse-lp", "√");
+    settings.save("mouse-lr", "√");
+    start();
+    ASSERT_TRUE(hotkeys().press(112));
+    settle();
+    EXPECT_EQ(window().runButton(0)->text(), QStringLiteral("停止(F1)"));
+    EXPECT_FALSE(window().runButton(1)->isEnabled()) << "no playback while monitoring";
+    InputEvent press;
+    press.kind = InputEventKind::MouseDown;
+    press.x = 100;
+    press.y = 200;
+    press.timeMs = platform->clock->nowMs();
+    capture().deliver(press);
+    InputEvent release = press;
+    release.kind = InputEventKind::MouseUp;
+    capture().deliver(release);
+    ASSERT_TRUE(hotkeys().press(112));
+    settle();
+    EXPECT_EQ(window().runButton(0)->text(), QStringLiteral("监视(F1)"));
+    bool sawPress = false;
+    for (int row = 0; row < state.mouseList.rowCount(); ++row)
+        if (state.mouseList.text(row, ColOperation) == "鼠标左键按下") {
+            sawPress = true;
+            EXPECT_EQ(state.mouseList.text(row, ColXData), "100");
+            EXPECT_EQ(state.mouseList.text(row, ColYData), "200");
+        }
+    EXPECT_TRUE(sawPress);
+    EXPECT_TRUE(waitFor([&] {
+        return window().mouseList()->model()->rowCount() == state.mouseList.rowCount();
+    })) << "the view mirrors the recorded rows";
+}
+
+TEST_F(WiringTest, SettingsEntriesOpenTheTwoToolWindows)
+{
+    start();
+    auto* menu = window().findChild<QMenu*>(QStringLiteral("设置菜单"));
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions())
+        if (action->text() == QStringLiteral("监视类型") ||
+            action->text() == QStringLiteral("延时方式"))
+            action->trigger();
+    settle();
+    EXPECT_TRUE(app->monitorConfigWindow().isVisible());
+    EXPECT_TRUE(app->delayMethodWindow().isVisible());
+    app->toggleShowHide();
+    EXPECT_FALSE(app->monitorConfigWindow().isVisible())
+        << "tool windows hide with the main window";
+    EXPECT_FALSE(app->delayMethodWindow().isVisible());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/fake/FakeSingleInstance.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,15 @@ struct GuiFixture : ::testing::Test {
         ASSERT_TRUE(app->startUp());
         window().show();
         settle();
+    }
+    // Handles events until the condition holds or a generous time has passed.
+    template <typename Pred> static bool waitFor(Pred pred)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!pred() && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        return pred();
     }
     // Lets queued calls and the list mirrors catch up.
     static void settle()
