@@ -66,10 +66,9 @@ void ensureApplication()
     static QCoreApplication app(argc, argv);
 }
 
-// A move inside an open track: one point appended and the still timer re-armed.
-void BM_MouseMoveInTrack(benchmark::State& bench)
+// Moves inside one open track, each re-arming the given still timer.
+void sendMoves(benchmark::State& bench, StillTimer& timer)
 {
-    NoTimer timer;
     Recording recording(timer);
     int i = 0;
     for (auto _ : bench) {
@@ -77,6 +76,13 @@ void BM_MouseMoveInTrack(benchmark::State& bench)
         ++i;
     }
     bench.SetItemsProcessed(bench.iterations());
+}
+
+// A move inside an open track: one point appended and the still timer re-armed.
+void BM_MouseMoveInTrack(benchmark::State& bench)
+{
+    NoTimer timer;
+    sendMoves(bench, timer);
 }
 BENCHMARK(BM_MouseMoveInTrack);
 
@@ -86,13 +92,7 @@ void BM_MouseMoveInTrackQtTimer(benchmark::State& bench)
     ensureApplication();
     MonotonicClock clock;
     QtStillTimer timer(clock);
-    Recording recording(timer);
-    int i = 0;
-    for (auto _ : bench) {
-        recording.send(InputEventKind::MouseMove, i & 1023, (i >> 10) & 1023, 0);
-        ++i;
-    }
-    bench.SetItemsProcessed(bench.iterations());
+    sendMoves(bench, timer);
 }
 BENCHMARK(BM_MouseMoveInTrackQtTimer);
 

@@ -41,15 +41,6 @@ void EventTable::notify(bool needed)
         listener();
 }
 
-int EventTable::insertRow(int index, std::string duration)
-{
-    return appendRow([&](int requested, Row& cells) {
-        (void)requested;
-        (void)index;
-        cells[ColDuration] = std::move(duration);
-    });
-}
-
 int EventTable::appendRow(const std::function<void(int, Row&)>& fill)
 {
     bool needNotify = false;

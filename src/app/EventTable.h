@@ -33,9 +33,6 @@ public:
     int columnCount() const { return static_cast<int>(m_columns.size()); }
 
     int rowCount() const;
-    // Inserts a row with the text of column 0; rows are appended whatever the index says
-    // beyond the end. Returns the new row's index.
-    int insertRow(int index, std::string duration);
     // Appends a whole row; `fill` runs under the lock with the new row's index and its cells
     // (all empty) so that a cell can depend on the index. It must not touch other tables.
     int appendRow(const std::function<void(int index, Row& cells)>& fill);
