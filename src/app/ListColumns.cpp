@@ -25,14 +25,17 @@ std::vector<ColumnSpec> columnsFor(ListKind kind)
         return {{"时长[ms]", 88}, {"发生时间", 0}, {"鼠标操作[↓]", 107}, {"序号", 0}, {"x数据3", 0},
                 {"y数据4", 0},    {"父对应", 0},   {"键盘对应", 0},      {"策略", 0}};
     const bool mouse = kind == ListKind::Mouse || kind == ListKind::PolicyMouse;
-    return {{"时长[ms]", 88},
-            {"发生时间", 0},
-            {mouse ? "鼠标操作[↓]" : "键盘操作[↓]", 107},
-            {"序号", 0},
-            {"x数据3", 0},
-            {"y数据4", 0},
-            {mouse ? "键盘对应" : "鼠标对应", 0},
-            {"策略", 0}};
+    std::vector<ColumnSpec> columns = {{"时长[ms]", 88},
+                                       {"发生时间", 0},
+                                       {mouse ? "鼠标操作[↓]" : "键盘操作[↓]", 107},
+                                       {"序号", 0},
+                                       {"x数据3", 0},
+                                       {"y数据4", 0},
+                                       {mouse ? "键盘对应" : "鼠标对应", 0},
+                                       {"策略", 0}};
+    if (mouse)
+        columns.push_back({"点时刻", 0});
+    return columns;
 }
 
 } // namespace vorlen

@@ -14,6 +14,8 @@ enum Column : int {
     ColYData = 5,
     ColPeer = 6,
     ColPolicy = 7,
+    // Mouse lists only, never shown: the times of a track's points (see PointTimes.h).
+    ColPointTimes = 8,
 };
 
 // SubList keeps the source row index in column 6 and the policy in column 7.
