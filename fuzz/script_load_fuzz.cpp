@@ -1,6 +1,8 @@
 // Decode + split + load: whatever a .qscr file holds, opening it must neither crash nor lose
-// a line, and every cell must come out as valid UTF-8.
+// a line, and every cell must come out as valid UTF-8. A track's point times after a record
+// never change the fields a reader without them sees, and survive being written again.
 #include "app/EventTable.h"
+#include "app/PointTimes.h"
 #include "app/StopToken.h"
 #include "script/ListLoader.h"
 #include "script/ScriptCodec.h"
@@ -9,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -39,6 +42,29 @@ void load(const std::string& part, vorlen::ListKind kind)
     }
 }
 
+// Every line of a mouse part: the fields read with and without the times column agree, the
+// times are well-formed or absent, and a record written from the row gives them back.
+void checkPointTimes(const std::string& part)
+{
+    vorlen::CellCodec cells;
+    for (const std::string_view line : vorlen::splitPartLines(part)) {
+        const vorlen::EventTable::Row timed =
+            vorlen::parseScriptRecord(line, vorlen::ColPointTimes + 1, cells);
+        const vorlen::EventTable::Row plain =
+            vorlen::parseScriptRecord(line, vorlen::ColPointTimes, cells);
+        if (!std::equal(plain.begin(), plain.end(), timed.begin()))
+            std::abort();
+        const std::string& times = timed[vorlen::ColPointTimes];
+        if (!times.empty() && vorlen::formatPointTimes(vorlen::parsePointTimes(times)) != times)
+            std::abort();
+        std::string record;
+        vorlen::appendScriptRecord(record, timed, cells);
+        if (vorlen::parseScriptRecord(record, vorlen::ColPointTimes + 1,
+                                      cells)[vorlen::ColPointTimes] != times)
+            std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -51,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text = data[0] & 1 ? vorlen::ScriptCodec(kKey).decode(rest) : rest;
     const vorlen::ScriptParts parts = vorlen::splitScriptText(text);
     load(parts.mouse, vorlen::ListKind::Mouse);
+    checkPointTimes(parts.mouse);
     load(parts.keyboard, vorlen::ListKind::Keyboard);
     return 0;
 }

@@ -69,9 +69,10 @@ bool EventTableModel::setData(const QModelIndex& index, const QVariant& value, i
     if (role != Qt::EditRole || !index.isValid() || index.column() != ColDuration ||
         index.row() >= m_rowCount)
         return false;
+    const QString before = QString::fromStdString(m_table.text(index.row(), ColDuration));
     m_table.setText(index.row(), ColDuration, value.toString().toStdString());
     emit dataChanged(index, index);
-    emit durationEdited(index.row());
+    emit durationEdited(index.row(), before);
     return true;
 }
 

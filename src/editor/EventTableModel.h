@@ -37,8 +37,8 @@ public:
 signals:
     // Selection, enabled or visible flags changed, or a row asked to be made visible (-1: none).
     void stateSynced(int scrollTo);
-    // An in-place edit stored a new Duration text in the row.
-    void durationEdited(int row);
+    // An in-place edit stored a new Duration text in the row; `before` is the text it replaced.
+    void durationEdited(int row, const QString& before);
 
 private:
     EventTable& m_table;

@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/Delay.h"
 #include "core/CellInteger.h"
+#include "core/DurationEdit.h"
 #include "core/ListFilters.h"
 #include "core/LoopPacer.h"
 #include "core/SelectionFollower.h"
@@ -55,7 +56,9 @@ void ListEditor::attach(ListParts& parts)
             [this, kind](int row) { followSelection(m_state, kind, row); });
     connect(view->header(), &QHeaderView::sectionClicked, view, &ReportListView::swapFirstColumn);
     connect(view->eventModel(), &EventTableModel::durationEdited, this,
-            [this, kind](int row) { normaliseDuration(kind, row); });
+            [this, kind](int row, const QString& before) {
+                finishDurationEdit(table(kind), row, before.toStdString());
+            });
     ListContextMenu::Handlers handlers;
     handlers.run = [this, kind](EditorCommand command) { run(kind, command); };
     handlers.kind = [this](bool filter, std::string_view key) {
@@ -153,12 +156,6 @@ bool ListEditor::hasPolicy(ListKind list, int row) const
 {
     static_assert(ColPolicy == kSubColPolicy, "SubList keeps the policy in the same column");
     return !table(list).text(row, ColPolicy).empty();
-}
-
-void ListEditor::normaliseDuration(ListKind list, int row)
-{
-    EventTable& edited = table(list);
-    edited.setText(row, ColDuration, normalisedDuration(edited.text(row, ColDuration)));
 }
 
 void ListEditor::run(ListKind list, EditorCommand command)

@@ -67,7 +67,6 @@ private:
     void markThrough(EventTable& list, int row, bool marked);
     void clearList(EventTable& list);
     bool hasPolicy(ListKind list, int row) const;
-    void normaliseDuration(ListKind list, int row);
     LoopPacer makePacer();
 
     AppState& m_state;

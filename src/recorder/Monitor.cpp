@@ -45,7 +45,10 @@ void Monitor::handleEvent(const InputEvent& event)
 void Monitor::onStillTimer()
 {
     const CursorPos cursor = m_cursor();
-    m_mouse.onStillTimer(clockTime(), cursor.x, cursor.y);
+    // The rest began when the period after the last move ran out, in the events' own time;
+    // the timer itself fires later by the event loop's delay, which belongs to no row.
+    const int64_t restReached = std::min(m_state.clock.nowMs(), m_mouse.restReachedAt());
+    m_mouse.onStillTimer(recorderTime(restReached), cursor.x, cursor.y);
 }
 
 void Monitor::toggleFromButton()

@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/RowAppender.h"
 
+#include <array>
 #include <string>
 
 namespace vorlen {
@@ -15,20 +16,18 @@ namespace {
 constexpr int kStill = 0;
 constexpr int kTrack = 1;
 
-// The window message numbers the recorder remembers: a move, and press/release per button.
-constexpr int kMoveMessage = 512;
+// Written for a row that takes no time of its own: the row after it starts at once.
+constexpr const char* kNoWait = "-";
 
-struct ButtonConstants {
-    int pressMessage;
-    int releaseMessage;
-    int pressOperation;
-    int releaseOperation;
+struct ButtonOperations {
+    int press;
+    int release;
 };
 
-constexpr std::array<ButtonConstants, 3> kButtons = {{
-    {513, 514, 2, 3}, // left
-    {516, 517, 4, 5}, // right
-    {519, 520, 6, 7}, // middle
+constexpr std::array<ButtonOperations, 3> kButtons = {{
+    {2, 3}, // left
+    {4, 5}, // right
+    {6, 7}, // middle
 }};
 
 int buttonIndex(MouseButton button)
@@ -48,7 +47,10 @@ int buttonIndex(MouseButton button)
 
 } // namespace
 
-MouseRecorder::MouseRecorder(AppState& state, StillTimer& timer) : m_state(state), m_timer(timer) {}
+MouseRecorder::MouseRecorder(AppState& state, StillTimer& timer)
+    : m_state(state), m_timer(timer), m_timeline(state.mouseList)
+{
+}
 
 bool MouseRecorder::flag(int index) const
 {
@@ -59,13 +61,8 @@ void MouseRecorder::resetForNewRecording()
 {
     m_trackActive = false;
     m_movePoints.clear();
-    m_lastActivity = 0;
-    m_lastRelease = 0;
-    m_lastOpRow = -1;
-    m_pressRow = {-2, -2, -2};
-    m_lastMessage = -3;
     // A track row index kept from an earlier recording could name a row of this one once
-    // the lists were cleared, and then a release would leave its press row pending forever.
+    // the lists were cleared.
     m_trackRow = -1;
 }
 
@@ -95,133 +92,96 @@ void MouseRecorder::handle(const InputEvent& event, int64_t now)
     }
 }
 
-int MouseRecorder::appendRowAt(int operation, const char* duration, int x, int y)
+int MouseRecorder::appendRow(int operation, int64_t now, bool lasts)
 {
-    const int row = appendMouseRow(m_state, m_state.operationNames[operation], duration);
-    m_state.mouseList.setText(row, ColXData, std::to_string(x));
-    m_state.mouseList.setText(row, ColYData, std::to_string(y));
+    if (m_timeline.openRow() == m_trackRow)
+        writeTrackPoints(); // a track row closed while its run goes on (moves unticked)
+    m_timeline.closeAt(now);
+    const int row =
+        appendMouseRow(m_state, m_state.operationNames[operation], lasts ? kPendingDuration : kNoWait);
+    if (lasts)
+        m_timeline.open(row, now);
     return row;
 }
 
-void MouseRecorder::closeStillRow(int64_t duration)
+void MouseRecorder::appendRowAt(int operation, int64_t now, bool lasts, int x, int y)
 {
-    m_timer.stop();
-    m_stillPending = false;
-    settlePendingDuration(m_state.mouseList, m_stillRow, duration);
+    const int row = appendRow(operation, now, lasts);
+    m_state.mouseList.setText(row, ColXData, std::to_string(x));
+    m_state.mouseList.setText(row, ColYData, std::to_string(y));
 }
 
-void MouseRecorder::closeTrack(int row, int64_t now)
+void MouseRecorder::writeTrackPoints()
 {
-    if (settlePendingDuration(m_state.mouseList, row, now - m_trackStart)) {
+    if (m_timeline.openRow() == m_trackRow && !m_movePoints.empty()) {
         MovePoints::Joined joined = m_movePoints.join();
-        m_state.mouseList.setText(row, ColXData, std::move(joined.x));
-        m_state.mouseList.setText(row, ColYData, std::move(joined.y));
+        EventTable& list = m_state.mouseList;
+        list.setText(m_trackRow, ColXData, std::move(joined.x));
+        list.setText(m_trackRow, ColYData, std::move(joined.y));
+        if (list.columnCount() > ColPointTimes)
+            list.setText(m_trackRow, ColPointTimes, std::move(joined.times));
     }
     m_movePoints.clear();
 }
 
-int MouseRecorder::pressButtonOfLastOpRow(int except) const
+void MouseRecorder::endRun()
 {
-    for (int c = 0; c < ButtonCount; ++c)
-        if (c != except && m_lastOpRow == m_pressRow[c] && flag(kButtons[c].pressOperation))
-            return c;
-    return -1;
+    m_trackActive = false;
+    writeTrackPoints();
 }
 
 void MouseRecorder::onMove(int64_t now, int x, int y)
 {
-    m_lastActivity = now;
     const bool stillOn = flag(kStill);
     const bool moveOn = flag(kTrack);
+    m_lastMove = now;
+    if (!m_trackActive) {
+        // With moves unticked the run never ends (nothing would end it): the time spent
+        // moving stays in the row before, up to the next press.
+        m_trackActive = true;
+        m_trackStart = now;
+        if (moveOn)
+            m_trackRow = appendRow(kTrack, now, true);
+    }
     if (moveOn)
-        m_movePoints.add(x, y);
-    m_lastMessage = kMoveMessage;
-    if (m_trackActive) {
-        if (stillOn && moveOn)
-            m_timer.restart();
-        return;
-    }
-    m_trackActive = true;
-    // The timer waited 100 ms of rest before it opened the still row; they belong to it.
-    if (m_stillPending && stillOn)
-        closeStillRow(now - m_stillStart + StillTimer::kPeriodMs);
-    m_trackStart = now;
-    if (moveOn) {
-        // A press held until the drag began.
-        for (int b = 0; b < ButtonCount; ++b) {
-            if (m_lastOpRow == m_pressRow[b]) {
-                settlePendingDuration(m_state.mouseList, m_pressRow[b],
-                                      m_trackStart - m_pressTime[b]);
-                break;
-            }
-        }
-    }
+        m_movePoints.add(x, y, now - m_trackStart);
     if (stillOn && moveOn)
         m_timer.restart();
-    if (moveOn) {
-        m_trackRow = appendMouseRow(m_state, m_state.operationNames[kTrack], kPendingDuration);
-        m_lastOpRow = m_trackRow;
-    }
 }
 
 void MouseRecorder::onPress(int b, int64_t now, int x, int y)
 {
-    m_lastActivity = now;
     m_timer.stop();
-    if (m_trackActive && flag(kTrack)) {
-        m_trackActive = false;
-        closeTrack(m_trackRow, now);
-    }
-    m_lastMessage = kButtons[b].pressMessage;
-    if (m_stillPending && flag(kStill))
-        closeStillRow(now - m_stillStart);
-    // The previous press (of any button, this one included when its release went unrecorded)
-    // lasted until this press.
-    if (const int c = pressButtonOfLastOpRow(-1); c >= 0)
-        settlePendingDuration(m_state.mouseList, m_pressRow[c], now - m_pressTime[c]);
-    m_pressTime[b] = now;
-    if (flag(kButtons[b].pressOperation)) {
-        m_pressRow[b] = appendRowAt(kButtons[b].pressOperation, kPendingDuration, x, y);
-        m_lastOpRow = m_pressRow[b];
-    }
+    if (m_trackActive && flag(kTrack))
+        endRun();
+    const int operation = kButtons[static_cast<size_t>(b)].press;
+    if (flag(operation))
+        appendRowAt(operation, now, true, x, y);
 }
 
 void MouseRecorder::onRelease(int b, int64_t now, int x, int y)
 {
     m_timer.stop();
-    m_lastRelease = now;
-    m_holdTime = now - m_lastActivity;
-    if (m_stillPending && flag(kStill))
-        closeStillRow(now - m_stillStart);
-    if (m_trackActive && flag(kTrack)) {
-        closeTrack(m_trackRow, now);
-        m_trackActive = false;
-    }
-    const bool releaseOn = flag(kButtons[b].releaseOperation);
-    // A drag's press row was timed when the drag began.
-    const bool endsInDrag = m_trackRow == m_lastOpRow && m_lastMessage == kMoveMessage;
-    if (!endsInDrag && releaseOn)
-        settlePendingDuration(m_state.mouseList, m_pressRow[b], m_holdTime);
-    m_lastMessage = kButtons[b].releaseMessage;
-    m_stillStart = now;
-    // Another button's press is the last row: it lasted until this release.
-    if (const int c = pressButtonOfLastOpRow(b); c >= 0)
-        settlePendingDuration(m_state.mouseList, m_pressRow[c], m_stillStart - m_pressTime[c]);
-    if (releaseOn)
-        m_lastOpRow = appendRowAt(kButtons[b].releaseOperation, "-", x, y);
-    if (flag(kStill)) {
-        m_stillRow = appendRowAt(kStill, kPendingDuration, x, y);
-        m_stillRowStart = now;
-        m_stillPending = true;
-    }
+    if (m_trackActive && flag(kTrack))
+        endRun();
+    const bool stillOn = flag(kStill);
+    const int operation = kButtons[static_cast<size_t>(b)].release;
+    // The still row after a release holds the time that follows it; without one the release
+    // row holds it itself.
+    if (flag(operation))
+        appendRowAt(operation, now, !stillOn, x, y);
+    if (stillOn)
+        appendRowAt(kStill, now, true, x, y);
 }
 
 void MouseRecorder::openStartRow(int64_t now, int x, int y)
 {
-    m_stillStart = now;
-    m_stillRow = appendRowAt(kStill, kPendingDuration, x, y);
-    m_stillRowStart = now;
-    m_stillPending = true;
+    appendRowAt(kStill, now, true, x, y);
+}
+
+int64_t MouseRecorder::restReachedAt() const
+{
+    return m_lastMove + StillTimer::kPeriodMs;
 }
 
 void MouseRecorder::onStillTimer(int64_t now, int x, int y)
@@ -230,34 +190,15 @@ void MouseRecorder::onStillTimer(int64_t now, int x, int y)
         return;
     m_timer.stop();
     trimWorkingSet();
-    m_stillStart = now;
-    closeTrack(m_trackRow, m_stillStart);
-    m_stillRow = appendRowAt(kStill, kPendingDuration, x, y);
-    m_stillRowStart = now;
-    m_trackActive = false;
-    m_stillPending = true;
+    endRun();
+    appendRowAt(kStill, now, true, x, y);
 }
 
 void MouseRecorder::settleOnStop(int64_t now)
 {
-    EventTable& list = m_state.mouseList;
-    const int row = m_state.lastMouseRow.load();
-    if (!isPending(list, row))
-        return;
-    const std::string operation = list.text(row, ColOperation);
-    const auto& names = m_state.operationNames;
-    if (operation == names[kTrack]) {
-        closeTrack(row, now);
-    } else if (operation == names[kStill]) {
-        // From the row's own start: with "鼠标静止" unticked a release moves StillStart
-        // without opening a row.
-        settlePendingDuration(list, row, now - m_stillRowStart);
-    } else {
-        bool buttonRow = false;
-        for (int i = 2; i < kOperationCount; ++i)
-            buttonRow = buttonRow || operation == names[i];
-        settlePendingDuration(list, row, buttonRow ? now - m_lastActivity : 0);
-    }
+    if (m_trackActive)
+        endRun();
+    m_timeline.closeAt(now);
 }
 
 } // namespace vorlen

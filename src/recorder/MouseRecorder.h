@@ -1,8 +1,8 @@
 #pragma once
 #include "MovePoints.h"
+#include "RowTimeline.h"
 #include "platform/InputEvent.h"
 
-#include <array>
 #include <cstdint>
 
 namespace vorlen {
@@ -10,9 +10,10 @@ namespace vorlen {
 class AppState;
 class StillTimer;
 
-// Turns mouse events into MouseList rows. Each row stays pending ("...") until the next
-// event gives its duration; a run of moves becomes one track row, closed by a button event,
-// by the still timer or by the stop. Runs on the event-loop thread only.
+// Turns mouse events into MouseList rows. Each row lasts until the next row of the list
+// starts (RowTimeline); a run of moves becomes one track row carrying its points and their
+// times, ended by a button event, by the still timer or by the stop. Runs on the event-loop
+// thread only.
 class MouseRecorder {
 public:
     MouseRecorder(AppState& state, StillTimer& timer);
@@ -23,45 +24,38 @@ public:
 
     // StartMonitoring: the first pending "鼠标静止" row, at the cursor position.
     void openStartRow(int64_t now, int x, int y);
-    // OnStillTimer: the mouse rested 100 ms; closes the track and opens a still row.
+    // When the mouse has rested for the still timer's period: the last move's time plus the
+    // period. The timer fires on the event loop somewhat later; the rest began here.
+    int64_t restReachedAt() const;
+    // OnStillTimer: the mouse rested since `now` - period; ends the track and opens a still
+    // row at `now`.
     void onStillTimer(int64_t now, int x, int y);
-    // StopMonitoring: the last mouse row, if pending, gets its duration.
+    // StopMonitoring: the open row gets its duration (and a track its points).
     void settleOnStop(int64_t now);
 
 private:
-    enum Btn { Left = 0, Right = 1, Middle = 2, ButtonCount = 3 };
-
     bool flag(int index) const;
     void resetForNewRecording();
     void onMove(int64_t now, int x, int y);
     void onPress(int b, int64_t now, int x, int y);
     void onRelease(int b, int64_t now, int x, int y);
-    void closeStillRow(int64_t duration);
-    // CloseTrack: the track row gets its duration from TrackStart and its points.
-    void closeTrack(int row, int64_t now);
-    // The press row of a button that is the last operation row, if that button's press
-    // flag is on; -1 when there is none. `except` is skipped.
-    int pressButtonOfLastOpRow(int except) const;
-    int appendRowAt(int operation, const char* duration, int x, int y);
+    // The run of moves is over: its points go into the track row if that row is still open.
+    void endRun();
+    void writeTrackPoints();
+    // Appends a row at `now`, which closes the open row; a row that `lasts` stays open until
+    // the next one, any other is written with "-".
+    int appendRow(int operation, int64_t now, bool lasts);
+    void appendRowAt(int operation, int64_t now, bool lasts, int x, int y);
 
     AppState& m_state;
     StillTimer& m_timer;
+    RowTimeline m_timeline;
 
     bool m_trackActive = false;
     MovePoints m_movePoints;
     int64_t m_trackStart = 0;
+    int64_t m_lastMove = 0;
     int m_trackRow = -1;
-    bool m_stillPending = false;
-    int m_stillRow = -1;
-    int64_t m_stillStart = 0;
-    int64_t m_stillRowStart = 0; // when the pending still row was written
-    int64_t m_lastActivity = 0;
-    int64_t m_lastRelease = 0;
-    int64_t m_holdTime = 0;
-    int m_lastOpRow = -1;
-    std::array<int, ButtonCount> m_pressRow{-2, -2, -2};
-    std::array<int64_t, ButtonCount> m_pressTime{};
-    int m_lastMessage = -3;
 };
 
 } // namespace vorlen

@@ -1,6 +1,7 @@
 #include "ScriptText.h"
 #include "MarkedText.h"
 #include "app/ListColumns.h"
+#include "app/PointTimes.h"
 
 #include <cstring>
 
@@ -26,6 +27,29 @@ constexpr Field kFields[] = {
     {",policy=", kRecordEnd, ColPolicy},
 };
 
+// The text after the line's last record end, found on character boundaries as the field
+// reader finds its markers. The last end, not the first: a policy cut at two backslashes
+// of its own still leaves the times to the record's real end.
+std::string_view recordTail(std::string_view line)
+{
+    size_t tail = std::string_view::npos;
+    for (size_t at = 0; at + kRecordEnd.size() <= line.size();
+         at = nextCharacterStart(line, at, at + 1)) {
+        if (line.substr(at, kRecordEnd.size()) == kRecordEnd)
+            tail = at + kRecordEnd.size();
+    }
+    return tail == std::string_view::npos ? std::string_view() : line.substr(tail);
+}
+
+std::string pointTimesOf(std::string_view line)
+{
+    const std::string_view tail = recordTail(line);
+    if (!tail.starts_with(kPointTimesTag))
+        return {};
+    const PointTimes times = parsePointTimes(tail.substr(kPointTimesTag.size()));
+    return times.empty() ? std::string() : formatPointTimes(times);
+}
+
 void appendPart(std::string& out, const std::vector<EventTable::Row>& rows, CellCodec& cells)
 {
     appendScriptPart(
@@ -44,6 +68,13 @@ void appendScriptRecord(std::string& scriptText, const EventTable::Row& row, Cel
         cells.appendCp936(scriptText, column < row.size() ? row[column] : empty);
     }
     scriptText.append(kRecordEnd);
+    constexpr auto kTimes = static_cast<size_t>(ColPointTimes);
+    if (row.size() > kTimes && !row[kTimes].empty()) {
+        // Only what the reader takes back: a malformed cell could hold a line break or a tag.
+        const PointTimes times = parsePointTimes(row[kTimes]);
+        if (!times.empty())
+            scriptText.append(kPointTimesTag).append(formatPointTimes(times));
+    }
 }
 
 std::string buildScriptText(const std::vector<EventTable::Row>& mouseRows,
@@ -105,6 +136,8 @@ EventTable::Row parseScriptRecord(std::string_view line, int columnCount, CellCo
             row[static_cast<size_t>(field.column)] =
                 cells.toUtf8(textBetween(line, field.tag, field.end));
     }
+    if (ColPointTimes < columnCount)
+        row[static_cast<size_t>(ColPointTimes)] = pointTimesOf(line);
     return row;
 }
 

@@ -13,14 +13,22 @@ namespace vorlen {
 // where a record is type=…,time1=…,time2=…,x=…,y=…,dy=…,policy=… closed by two backslashes,
 // and the records of one part are separated by CR LF. Cells are UTF-8 inside the program and
 // GB18030 in the file (code page 936's own bytes wherever it has the character).
+//
+// A track row of a mouse list may carry the times of its points after the two backslashes:
+//   ...,policy=…\\@t=0,16,33
+// The field reader ends every field at or before the two backslashes, so a reader that
+// knows nothing of the times reads the same seven fields from such a record.
 
 inline constexpr std::string_view kMousePartTag = "mouse:";
 inline constexpr std::string_view kKeyboardPartTag = ",keyboard:";
 inline constexpr std::string_view kRecordEnd = "\\\\";
 inline constexpr std::string_view kLineBreak = "\r\n";
+// Starts the point times after a record's end; no tag contains "@".
+inline constexpr std::string_view kPointTimesTag = "@t=";
 
 // Appends the record of one row (columns 2, 0, 1, 4, 5, 6, 7 in that order; column 3 is not
-// stored), without the line break.
+// stored), without the line break; then the point times of a row whose ColPointTimes holds
+// well-formed times.
 void appendScriptRecord(std::string& scriptText, const EventTable::Row& row, CellCodec& cells);
 
 // Appends the records of `count` rows, rowAt(i) giving row i, separated by CR LF.
@@ -52,7 +60,8 @@ ScriptParts splitScriptText(std::string_view scriptText);
 std::vector<std::string_view> splitPartLines(std::string_view part);
 
 // The row one record line describes, UTF-8 cells, `columnCount` of them; a field whose tag or
-// end marker is missing stays empty, as does column 3.
+// end marker is missing stays empty, as does column 3. With a ColPointTimes column, the point
+// times after the record's last two backslashes, if well-formed.
 EventTable::Row parseScriptRecord(std::string_view line, int columnCount, CellCodec& cells);
 
 } // namespace vorlen

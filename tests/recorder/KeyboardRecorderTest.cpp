@@ -142,14 +142,14 @@ TEST_F(KeyboardRecorderTest, StopWhileAKeyIsHeld)
     EXPECT_EQ(keyboardRows(), (Rows{"100|键盘空闲|||0", "200|按下A键|1|65|0"}));
 }
 
-TEST_F(KeyboardRecorderTest, StopWithAReleaseWaitingKeepsItPending)
+TEST_F(KeyboardRecorderTest, StopWithAReleaseWaitingGivesItTheTimeToTheStop)
 {
     startAt(1000);
     keyDown(1100, kA);
     keyDown(1200, kB);
     keyUp(1300, kB);
     stopAt(1400);
-    EXPECT_EQ(keyboardRows().back(), "...|弹起B键|2|66|0");
+    EXPECT_EQ(keyboardRows().back(), "100|弹起B键|2|66|0");
 }
 
 TEST_F(KeyboardRecorderTest, ProgramHotkeysLeaveNoRowAndNoState)

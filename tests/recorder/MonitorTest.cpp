@@ -109,7 +109,7 @@ TEST_F(MonitorTest, EventsBeforeTheStartAndAfterTheStopAreIgnored)
     EXPECT_FALSE(timer.isRunning());
 }
 
-TEST_F(MonitorTest, StopAfterAReleaseLeavesTheMouseRowsAlone)
+TEST_F(MonitorTest, WithoutStillRowsTheReleaseRowHoldsTheTimeToTheStop)
 {
     setFlag(0, false); // no still rows: the release row is the last one
     startAt(1000);
@@ -120,7 +120,7 @@ TEST_F(MonitorTest, StopAfterAReleaseLeavesTheMouseRowsAlone)
     keyDown(1500, 66);
     stopAt(1800);
     EXPECT_EQ(mouseRows(),
-              (Rows{"...|鼠标静止|0|0|-1", "100|鼠标左键按下|1|1|0", "-|鼠标左键放开|1|1|0"}));
+              (Rows{"100|鼠标静止|0|0|-1", "100|鼠标左键按下|1|1|0", "600|鼠标左键放开|1|1|0"}));
     EXPECT_EQ(keyboardRows().back(), "300|按下B键|1|66|2");
 }
 

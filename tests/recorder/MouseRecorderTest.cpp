@@ -72,10 +72,11 @@ TEST_F(MouseRecorderTest, PlainMovesAndRestsAlternateTrackAndStillRows)
     timerFiresAt(3100, 3, 3);
     stopAt(3500);
     EXPECT_EQ(mouseRows(), (Rows{
-                               // the still timer's 100 ms of rest are added back
-                               "1100|鼠标静止|0|0|-1",
+                               // a still row ends at the next move: its rest before the
+                               // timer fired lies in the track row before it
+                               "1000|鼠标静止|0|0|-1",
                                "150|鼠标移动轨迹|512_1,512_2|512_1,512_2|0",
-                               "950|鼠标静止|2|2|0",
+                               "850|鼠标静止|2|2|0",
                                "100|鼠标移动轨迹|512_3|512_3|0",
                                "400|鼠标静止|3|3|0",
                            }));
@@ -91,11 +92,11 @@ TEST_F(MouseRecorderTest, StopWithinAMoveRunClosesTheTrack)
     EXPECT_EQ(mouseRows().back(), "50|鼠标移动轨迹|512_7,512_9|512_8,512_9|0");
 }
 
-// A second press of a button whose release is not recorded ends the first press row.
+// With the release unticked the still row opened at the release ends the press row.
 class SecondPressTest : public RecorderFixture,
                         public ::testing::WithParamInterface<std::tuple<MouseButton, int>> {};
 
-TEST_P(SecondPressTest, FirstPressRowLastsUntilTheSecondPress)
+TEST_P(SecondPressTest, FirstPressRowLastsUntilTheStillRowOfItsRelease)
 {
     const auto [button, releaseFlag] = GetParam();
     setFlag(releaseFlag, false);
@@ -107,7 +108,7 @@ TEST_P(SecondPressTest, FirstPressRowLastsUntilTheSecondPress)
     const std::string pressName = names[releaseFlag - 1];
     EXPECT_EQ(mouseRows(), (Rows{
                                "100|鼠标静止|0|0|-1",
-                               "300|" + pressName + "|1|1|0",
+                               "50|" + pressName + "|1|1|0",
                                "250|鼠标静止|1|1|0",
                                "...|" + pressName + "|2|2|0",
                            }));
@@ -176,7 +177,7 @@ TEST_F(MouseRecorderTest, WithMovesOffTheMovingTimeLiesInTheStillRow)
     EXPECT_EQ(state.mouseList.rowCount(), 5);
 }
 
-TEST_F(MouseRecorderTest, UntickingMovesDuringARunLeavesTheTrackPending)
+TEST_F(MouseRecorderTest, UntickingMovesDuringARunEndsTheTrackAtTheNextRow)
 {
     startAt(1000);
     move(1100, 1, 1);
@@ -185,8 +186,8 @@ TEST_F(MouseRecorderTest, UntickingMovesDuringARunLeavesTheTrackPending)
     release(1400, MouseButton::Left, 2, 2);
     stopAt(1500);
     EXPECT_EQ(mouseRows(), (Rows{
-                               "200|鼠标静止|0|0|-1",
-                               "...|鼠标移动轨迹|||0",
+                               "100|鼠标静止|0|0|-1",
+                               "200|鼠标移动轨迹|512_1|512_1|0",
                                "100|鼠标左键按下|2|2|0",
                                "-|鼠标左键放开|2|2|0",
                                "100|鼠标静止|2|2|0",
@@ -212,7 +213,8 @@ TEST_F(MouseRecorderTest, EventsDeliveredLateAfterATimerTickNeverGiveNegativeDur
     startAt(1000);
     move(1100, 1, 1);
     timerFiresAt(1210, 1, 1);
-    press(1205, MouseButton::Left, 1, 1); // happened before the tick, delivered after it
+    // The rest was reached at 1200; this press happened before that, delivered after it.
+    press(1195, MouseButton::Left, 1, 1);
     EXPECT_EQ(mouseRows()[2], "0|鼠标静止|1|1|0");
 }
 

@@ -38,11 +38,14 @@ std::vector<Row> rowsOf(const EventTable& table)
     return rows;
 }
 
-// What survives a save and an open: every column but Sequence, which comes back empty.
-std::vector<Row> withoutSequence(std::vector<Row> rows)
+// What survives a save and an open into `list`: every column but Sequence, which comes back
+// empty, and the list's own columns beyond the stored ones, empty.
+std::vector<Row> withoutSequence(std::vector<Row> rows, const EventTable& list)
 {
-    for (Row& row : rows)
+    for (Row& row : rows) {
         row[ColSequence].clear();
+        row.resize(static_cast<size_t>(list.columnCount()));
+    }
     return rows;
 }
 
@@ -107,8 +110,28 @@ TEST_F(ScriptFilesTest, SaveThenOpenKeepsEveryStoredColumn)
     m_state.keyboardList.clear();
     ASSERT_TRUE(m_files.open(file));
     ASSERT_TRUE(m_files.waitUntilOpened());
-    EXPECT_EQ(rowsOf(m_state.mouseList), withoutSequence(mouse));
-    EXPECT_EQ(rowsOf(m_state.keyboardList), withoutSequence(keyboard));
+    EXPECT_EQ(rowsOf(m_state.mouseList), withoutSequence(mouse, m_state.mouseList));
+    EXPECT_EQ(rowsOf(m_state.keyboardList), withoutSequence(keyboard, m_state.keyboardList));
+}
+
+TEST_F(ScriptFilesTest, TrackPointTimesSurviveSaveAndOpen)
+{
+    Row track = makeRow("250", "9:5:7", "鼠标移动轨迹", "512_1,512_2,512_3", "512_4,512_5,512_6",
+                        "-1", "");
+    track.push_back("0,16,120");
+    Row untimed = makeRow("80", "9:5:8", "鼠标移动轨迹", "512_7", "512_8", "-1", "");
+    fill(m_state.mouseList, {track, untimed});
+    const std::string file = path("times.qscr");
+    ASSERT_TRUE(m_files.save(file));
+
+    m_state.mouseList.clear();
+    ASSERT_TRUE(m_files.open(file));
+    ASSERT_TRUE(m_files.waitUntilOpened());
+    ASSERT_EQ(m_state.mouseList.rowCount(), 2);
+    EXPECT_EQ(m_state.mouseList.text(0, ColPointTimes), "0,16,120");
+    EXPECT_EQ(m_state.mouseList.text(0, ColXData), "512_1,512_2,512_3");
+    EXPECT_EQ(m_state.mouseList.text(1, ColPointTimes), ""); // played evenly, as before
+    EXPECT_EQ(m_state.mouseList.text(1, ColDuration), "80");
 }
 
 TEST_F(ScriptFilesTest, FileHoldsCodePage936BytesAndTheKeyboardRowsOwnTimes)

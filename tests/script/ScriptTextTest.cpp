@@ -27,6 +27,7 @@ EventTable::Row row(std::string duration, std::string occurredAt, std::string op
 }
 
 const std::string kStill = utf8ToCp936("鼠标静止");
+const std::string kTrack = utf8ToCp936("鼠标移动轨迹");
 
 TEST(ScriptText, RecordHoldsSevenTaggedFieldsInFileOrderAndNoSequence)
 {
@@ -148,6 +149,112 @@ TEST(ScriptText, RecordFieldsAreReadByTheirFirstTagsAndMissingOnesStayEmpty)
     for (const Case& c : cases)
         EXPECT_EQ(parseScriptRecord(c.line, 8, cells), c.expected)
             << ::testing::PrintToString(c.line);
+}
+
+// A mouse row with the point-times column.
+EventTable::Row track(std::string times, std::string policy = "")
+{
+    EventTable::Row cells =
+        row("50", "9:5:7", "鼠标移动轨迹", "512_1,512_2", "512_3,512_4", "0", std::move(policy));
+    cells.resize(ColPointTimes + 1);
+    cells[ColPointTimes] = std::move(times);
+    return cells;
+}
+
+TEST(ScriptText, PointTimesFollowTheRecordEndWhenTheReaderCouldTakeThemBack)
+{
+    struct Case {
+        std::string times;
+        std::string tail;
+    };
+    const Case cases[] = {
+        {"0,16,33", "@t=0,16,33"},
+        {"0", "@t=0"},
+        {"", ""},
+        {"16,0", ""},         // decreasing
+        {"0,16\r\n33", ""}, // would break the line
+        {"0,x=5", ""},        // would hold a tag
+    };
+    CellCodec cells;
+    const std::string end = ",policy=\\\\";
+    for (const Case& c : cases) {
+        std::string text;
+        appendScriptRecord(text, track(c.times), cells);
+        ASSERT_NE(text.find(end), std::string::npos);
+        EXPECT_EQ(text.substr(text.find(end) + end.size()), c.tail)
+            << ::testing::PrintToString(c.times);
+    }
+}
+
+TEST(ScriptText, PointTimesAreReadFromAfterTheLastRecordEndOnCharacterBoundaries)
+{
+    struct Case {
+        std::string end; // what follows ",policy=" in the line
+        std::string times;
+    };
+    const Case cases[] = {
+        {"\\\\@t=0,16,33", "0,16,33"},
+        {"\\\\", ""},
+        {"\\\\@t=0,x", ""},
+        {"\\\\@t=5,1", ""},
+        {"\\\\t=0,1", ""},                // no marker
+        {"\\\\@t=0,1\\\\", ""},       // the times are not at the record's end
+        {"a\\\\b\\\\@t=0,5", "0,5"},  // a policy cut at backslashes of its own
+        {"C:\\dir\\\\\\@t=0,5", "0,5"}, // a policy ending in a backslash
+        {"\xB0\\\\@t=0,5", ""}, // the first backslash is the second byte of a character
+    };
+    CellCodec cells;
+    const std::string head = "type=" + kTrack + ",time1=50,time2=,x=512_1,y=512_2,dy=0,policy=";
+    for (const Case& c : cases) {
+        const EventTable::Row parsed = parseScriptRecord(head + c.end, ColPointTimes + 1, cells);
+        EXPECT_EQ(parsed[ColPointTimes], c.times) << ::testing::PrintToString(c.end);
+        EXPECT_EQ(parseScriptRecord(head + c.end, ColPointTimes, cells).size(),
+                  static_cast<size_t>(ColPointTimes));
+    }
+}
+
+// The fields of every record, read as a reader that knows nothing of point times reads them.
+std::vector<EventTable::Row> fieldsOf(const std::string& scriptText)
+{
+    std::vector<EventTable::Row> rows;
+    CellCodec cells;
+    const ScriptParts parts = splitScriptText(scriptText);
+    for (const std::string* part : {&parts.mouse, &parts.keyboard})
+        for (const std::string_view line : splitPartLines(*part))
+            rows.push_back(parseScriptRecord(line, ColPointTimes, cells));
+    return rows;
+}
+
+TEST(ScriptText, AReaderThatIgnoresPointTimesReadsTheSameFieldsAndTheTimesComeBack)
+{
+    // Policies with tags, backslashes and Chinese text; the last mouse record, a track, runs
+    // straight into ",keyboard:".
+    std::vector<EventTable::Row> mouse = {
+        track("0,16,33"),
+        track("0,5", "link=\"C:\\pic\\目标.bmp\"waiting2(3000),x=9,dy=8"),
+        track("0,7", "C:\\dir\\"),
+        row("100", "", "鼠标静止", "2", "4", "0", "<MK>1</MK>"),
+        track("0,1,2,40"),
+    };
+    const std::vector<EventTable::Row> keyboard = {row("5", "", "按下A键", "1", "65", "4", "")};
+    const std::string withTimes = buildScriptText(mouse, keyboard);
+    std::vector<EventTable::Row> plain = mouse;
+    for (EventTable::Row& cells : plain)
+        cells.resize(ColPointTimes);
+    const std::string withoutTimes = buildScriptText(plain, keyboard);
+    ASSERT_NE(withTimes, withoutTimes);
+    ASSERT_NE(withTimes.find("\\\\@t=0,1,2,40,keyboard:"), std::string::npos);
+    EXPECT_EQ(fieldsOf(withTimes), fieldsOf(withoutTimes));
+
+    CellCodec cells;
+    const ScriptParts parts = splitScriptText(withTimes);
+    const auto lines = splitPartLines(parts.mouse);
+    ASSERT_EQ(lines.size(), mouse.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const EventTable::Row parsed = parseScriptRecord(lines[i], ColPointTimes + 1, cells);
+        EXPECT_EQ(parsed[ColPointTimes], mouse[i].size() > ColPointTimes ? mouse[i][ColPointTimes] : "")
+            << i;
+    }
 }
 
 TEST(ScriptText, CellsConvertLikeTheTextCodecHoweverOftenTheyRepeat)
