@@ -10,8 +10,8 @@
 
 #include <QString>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 

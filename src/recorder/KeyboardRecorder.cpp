@@ -20,8 +20,7 @@ bool isOwnHotkey(int code)
 
 } // namespace
 
-KeyboardRecorder::KeyboardRecorder(AppState& state)
-    : m_state(state), m_timeline(state.keyboardList)
+KeyboardRecorder::KeyboardRecorder(AppState& state) : m_state(state), m_timeline(state.keyboardList)
 {
 }
 

@@ -97,8 +97,8 @@ int MouseRecorder::appendRow(int operation, int64_t now, bool lasts)
     if (m_timeline.openRow() == m_trackRow)
         writeTrackPoints(); // a track row closed while its run goes on (moves unticked)
     m_timeline.closeAt(now);
-    const int row =
-        appendMouseRow(m_state, m_state.operationNames[operation], lasts ? kPendingDuration : kNoWait);
+    const int row = appendMouseRow(m_state, m_state.operationNames[operation],
+                                   lasts ? kPendingDuration : kNoWait);
     if (lasts)
         m_timeline.open(row, now);
     return row;

@@ -20,9 +20,10 @@ TEST(PointTimes, WellFormedTextsRoundTrip)
 TEST(PointTimes, MalformedTextsGiveNoTimes)
 {
     const std::string texts[] = {
-        "",     ",",     "0,",         ",0",     "0,,5",  "-1",     "0,-5", "5,4", " 1",
-        "1 ",   "+1",    "1.5",        "0x10",   "a",     "1,b",    "１",   "0,16,\r\n33",
-        "99999999999999999999", "0,5,5,4",
+        "",        ",",   "0,",  ",0", "0,,5",        "-1",
+        "0,-5",    "5,4", " 1",  "1 ", "+1",          "1.5",
+        "0x10",    "a",   "1,b", "１", "0,16,\r\n33", "99999999999999999999",
+        "0,5,5,4",
     };
     for (const std::string& text : texts)
         EXPECT_TRUE(parsePointTimes(text).empty()) << ::testing::PrintToString(text);

@@ -147,6 +147,15 @@ INSTANTIATE_TEST_SUITE_P(Table, DurationEdit,
                                            EditCase{"abc", "-"}, EditCase{"250ms", "250"},
                                            EditCase{"１２", "12"}, EditCase{"-7", "-7"}));
 
+TEST_F(DurationEdit, EditingATracksDurationScalesItsPointTimes)
+{
+    addRows(state.mouseList, {"鼠标移动轨迹"});
+    state.mouseList.setText(0, ColPointTimes, "0,25,100");
+    ASSERT_TRUE(editDuration(mouse, 0, QStringLiteral("50")));
+    EXPECT_EQ(state.mouseList.text(0, ColDuration), "50");
+    EXPECT_EQ(state.mouseList.text(0, ColPointTimes), "0,13,50");
+}
+
 TEST_F(DurationEdit, RowsWithAPolicyAreNeverEditedInPlace)
 {
     addRows(state.mouseList, {"鼠标静止"});

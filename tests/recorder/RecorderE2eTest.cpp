@@ -2,6 +2,7 @@
 // process (platform + AppState + Monitor, as the program composes them) and once through
 // `vorlen record`, whose file `vorlen decode` must show with the same rows.
 #include "app/AppState.h"
+#include "app/PointTimes.h"
 #include "app/SettingsStore.h"
 #include "platform/Platform.h"
 #include "platform/X11TestSupport.h"
@@ -73,6 +74,21 @@ void expectRows(const Rows& rows, const std::vector<ExpectedRow>& expected, cons
     }
 }
 
+// The sum of a list's durations ("-" counts 0).
+long long durationSum(const Rows& rows)
+{
+    long long sum = 0;
+    for (const auto& row : rows) {
+        const std::string& text = row[ColDuration];
+        if (text != "-" && !text.empty() &&
+            text.find_first_not_of("0123456789") == std::string::npos)
+            sum += std::stoll(text);
+        else if (text != "-")
+            ADD_FAILURE() << "no duration: " << text;
+    }
+    return sum;
+}
+
 // A move, a click, a drag, "ab" with Shift on the b, and F2-F4 (which leave no row). The
 // cursor starts at (10, 10); pauses of 300 ms let the still timer close the move.
 void performScenario()
@@ -95,7 +111,7 @@ void expectScenarioRows(const Rows& mouse, const Rows& keyboard)
 {
     expectRows(mouse,
                {
-                   {"鼠标静止", "10", "10", "#", 350}, // rest before the move, +100 ms
+                   {"鼠标静止", "10", "10", "#", 250}, // rest before the move
                    {"鼠标移动轨迹", "512_100", "512_200", "#", 100, 1000},
                    {"鼠标静止", "100", "200", "#", 100},
                    {"鼠标左键按下", "100", "200", "#", 0, 500},
@@ -120,6 +136,18 @@ void expectScenarioRows(const Rows& mouse, const Rows& keyboard)
                    {"键盘空闲", "", "", "#", 300},
                },
                "keyboard");
+    // Both lists run from the start to the stop: replayed together, they end together.
+    EXPECT_EQ(durationSum(mouse), durationSum(keyboard));
+    for (const auto& row : mouse) {
+        if (row[ColOperation] != "鼠标移动轨迹")
+            continue;
+        const PointTimes times = parsePointTimes(row.at(ColPointTimes));
+        const auto points = std::count(row[ColXData].begin(), row[ColXData].end(), ',') + 1;
+        EXPECT_EQ(static_cast<long>(times.size()), points) << row[ColXData];
+        ASSERT_FALSE(times.empty());
+        EXPECT_EQ(times.front(), 0);
+        EXPECT_LE(times.back(), durationSum({row}));
+    }
     ASSERT_FALSE(mouse.empty());
     EXPECT_EQ(mouse.front()[ColPeer], "-1");
     EXPECT_EQ(keyboard.front()[ColPeer], "0");
@@ -277,9 +305,9 @@ public:
         const ScriptParts parts = splitScriptText(text);
         CellCodec cells;
         for (const auto line : splitPartLines(parts.mouse))
-            mouse.push_back(parseScriptRecord(line, 8, cells));
+            mouse.push_back(parseScriptRecord(line, ColPointTimes + 1, cells));
         for (const auto line : splitPartLines(parts.keyboard))
-            keyboard.push_back(parseScriptRecord(line, 8, cells));
+            keyboard.push_back(parseScriptRecord(line, ColPointTimes, cells));
         return true;
     }
 

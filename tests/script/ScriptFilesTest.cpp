@@ -116,8 +116,8 @@ TEST_F(ScriptFilesTest, SaveThenOpenKeepsEveryStoredColumn)
 
 TEST_F(ScriptFilesTest, TrackPointTimesSurviveSaveAndOpen)
 {
-    Row track = makeRow("250", "9:5:7", "鼠标移动轨迹", "512_1,512_2,512_3", "512_4,512_5,512_6",
-                        "-1", "");
+    Row track =
+        makeRow("250", "9:5:7", "鼠标移动轨迹", "512_1,512_2,512_3", "512_4,512_5,512_6", "-1", "");
     track.push_back("0,16,120");
     Row untimed = makeRow("80", "9:5:8", "鼠标移动轨迹", "512_7", "512_8", "-1", "");
     fill(m_state.mouseList, {track, untimed});

@@ -171,9 +171,9 @@ TEST(ScriptText, PointTimesFollowTheRecordEndWhenTheReaderCouldTakeThemBack)
         {"0,16,33", "@t=0,16,33"},
         {"0", "@t=0"},
         {"", ""},
-        {"16,0", ""},         // decreasing
+        {"16,0", ""},       // decreasing
         {"0,16\r\n33", ""}, // would break the line
-        {"0,x=5", ""},        // would hold a tag
+        {"0,x=5", ""},      // would hold a tag
     };
     CellCodec cells;
     const std::string end = ",policy=\\\\";
@@ -197,11 +197,11 @@ TEST(ScriptText, PointTimesAreReadFromAfterTheLastRecordEndOnCharacterBoundaries
         {"\\\\", ""},
         {"\\\\@t=0,x", ""},
         {"\\\\@t=5,1", ""},
-        {"\\\\t=0,1", ""},                // no marker
-        {"\\\\@t=0,1\\\\", ""},       // the times are not at the record's end
-        {"a\\\\b\\\\@t=0,5", "0,5"},  // a policy cut at backslashes of its own
+        {"\\\\t=0,1", ""},              // no marker
+        {"\\\\@t=0,1\\\\", ""},         // the times are not at the record's end
+        {"a\\\\b\\\\@t=0,5", "0,5"},    // a policy cut at backslashes of its own
         {"C:\\dir\\\\\\@t=0,5", "0,5"}, // a policy ending in a backslash
-        {"\xB0\\\\@t=0,5", ""}, // the first backslash is the second byte of a character
+        {"\xB0\\\\@t=0,5", ""},         // the first backslash is the second byte of a character
     };
     CellCodec cells;
     const std::string head = "type=" + kTrack + ",time1=50,time2=,x=512_1,y=512_2,dy=0,policy=";
@@ -252,7 +252,8 @@ TEST(ScriptText, AReaderThatIgnoresPointTimesReadsTheSameFieldsAndTheTimesComeBa
     ASSERT_EQ(lines.size(), mouse.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         const EventTable::Row parsed = parseScriptRecord(lines[i], ColPointTimes + 1, cells);
-        EXPECT_EQ(parsed[ColPointTimes], mouse[i].size() > ColPointTimes ? mouse[i][ColPointTimes] : "")
+        EXPECT_EQ(parsed[ColPointTimes],
+                  mouse[i].size() > ColPointTimes ? mouse[i][ColPointTimes] : "")
             << i;
     }
 }
