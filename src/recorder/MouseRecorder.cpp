@@ -113,7 +113,7 @@ void MouseRecorder::appendRowAt(int operation, int64_t now, bool lasts, int x, i
 
 void MouseRecorder::writeTrackPoints()
 {
-    if (m_timeline.openRow() == m_trackRow && !m_movePoints.empty()) {
+    if (m_trackRow >= 0 && m_timeline.openRow() == m_trackRow && !m_movePoints.empty()) {
         MovePoints::Joined joined = m_movePoints.join();
         EventTable& list = m_state.mouseList;
         list.setText(m_trackRow, ColXData, std::move(joined.x));

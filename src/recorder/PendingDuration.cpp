@@ -5,14 +5,9 @@
 
 namespace vorlen {
 
-bool isPending(const EventTable& list, int row)
-{
-    return list.text(row, ColDuration) == kPendingDuration;
-}
-
 bool settlePendingDuration(EventTable& list, int row, int64_t durationMs)
 {
-    if (!isPending(list, row))
+    if (list.text(row, ColDuration) != kPendingDuration)
         return false;
     list.setText(row, ColDuration, std::to_string(durationMs));
     return true;
