@@ -18,7 +18,9 @@ using StartUpTest = GuiFixture;
 TEST_F(StartUpTest, WindowHasItsTitleSizeAndControls)
 {
     start();
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("脚本模拟 - 纯前台 Vorlen 2017.7-8"));
+    // "[*]" is where the unsaved-changes marker goes; it shows nothing without changes.
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("脚本模拟 - 纯前台 Vorlen 2017.7-8[*]"));
+    EXPECT_FALSE(window().isWindowModified());
     EXPECT_EQ(window().width(), 467);
     EXPECT_EQ(window().height(), 422);
     struct Place {
