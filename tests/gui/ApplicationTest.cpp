@@ -202,3 +202,26 @@ TEST_F(WiringTest, SettingsEntriesOpenTheTwoToolWindows)
 }
 
 } // namespace
+
+namespace {
+
+using FirstStartTest = GuiFixture;
+
+TEST_F(FirstStartTest, F1WithNoKindTickedSaysWhereToTickThem)
+{
+    start();
+    const auto hints = [&] {
+        return window().logBox()->toPlainText().count(QStringLiteral("设置 → 监视类型"));
+    };
+    ASSERT_TRUE(hotkeys().press(112));
+    ASSERT_TRUE(hotkeys().press(112));
+    settle();
+    EXPECT_EQ(hints(), 1);
+    state.monitorFlags[kKeyboardFlag] = true;
+    ASSERT_TRUE(hotkeys().press(112));
+    ASSERT_TRUE(hotkeys().press(112));
+    settle();
+    EXPECT_EQ(hints(), 1) << "one ticked kind is enough";
+}
+
+} // namespace
