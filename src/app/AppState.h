@@ -1,6 +1,7 @@
 #pragma once
 #include "EventTable.h"
 #include "MainWindowState.h"
+#include "UnsavedChanges.h"
 
 #include <array>
 #include <atomic>
@@ -78,6 +79,9 @@ public:
     std::atomic<int> delayMode{0};
     // True from the start of a demonstration until it has ended; menus refuse to open.
     std::atomic<bool> playbackActive{false};
+
+    // Rows of the two visible lists that no file has yet.
+    UnsavedChanges unsaved{mouseList, keyboardList};
 
     MenuChecks menu;
     MainWindowState window;

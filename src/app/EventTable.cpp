@@ -18,6 +18,8 @@ int EventTable::rowCount() const
 
 void EventTable::markChangedLocked(int row, bool structural, bool state, bool& notify)
 {
+    if (structural || row >= 0)
+        ++m_contentRevision;
     if (structural)
         m_pending.structural = true;
     if (row >= 0 && (m_pending.firstDirtyRow < 0 || row < m_pending.firstDirtyRow))
@@ -230,6 +232,12 @@ void EventTable::setVisible(bool visible)
         markChangedLocked(-1, false, true, needNotify);
     }
     notify(needNotify);
+}
+
+uint64_t EventTable::contentRevision() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_contentRevision;
 }
 
 void EventTable::setChangeListener(std::function<void()> listener)

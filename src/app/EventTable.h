@@ -1,6 +1,7 @@
 #pragma once
 #include "ListColumns.h"
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -57,6 +58,10 @@ public:
     bool isVisible() const;
     void setVisible(bool visible);
 
+    // Counts the changes of rows and cells (not of selection, visibility or enabled state), so
+    // a caller can tell whether the content changed since it last looked.
+    uint64_t contentRevision() const;
+
     // Called from the changing thread, outside the lock, after the first change that follows
     // a takeChanges(); later changes are folded into the same pending notification.
     void setChangeListener(std::function<void()> listener);
@@ -75,6 +80,7 @@ private:
     bool m_visible = true;
     TableChanges m_pending;
     bool m_notifyPending = false;
+    uint64_t m_contentRevision = 0;
     std::function<void()> m_listener;
 };
 

@@ -19,7 +19,8 @@ struct CliCommand {
 const std::vector<CliCommand>& cliCommands();
 
 // Runs the command line when argv names a command (or asks for help); sets `handled` to
-// false when argv is for the windowed program instead.
+// false when argv is for the windowed program instead: no argument, or one existing file.
+// Anything else (an unknown verb or option, a missing file) prints the usage and returns 2.
 int runCommandLine(int argc, char** argv, bool& handled);
 
 } // namespace vorlen

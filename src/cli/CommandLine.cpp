@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string_view>
 
@@ -9,13 +11,27 @@ namespace vorlen {
 
 namespace {
 
-void printHelp()
+void printHelp(std::FILE* out)
 {
-    std::printf("usage: vorlen [FILE.qscr]        start the program (and open the script)\n");
+    std::fprintf(out, "usage: vorlen [FILE.qscr]        start the program (and open the script)\n");
     for (const auto& command : cliCommands())
-        std::printf("       vorlen %s %s\n           %s\n", command.name.c_str(),
-                    command.usage.c_str(), command.summary.c_str());
-    std::printf("       vorlen --help              show this text\n");
+        std::fprintf(out, "       vorlen %s %s\n           %s\n", command.name.c_str(),
+                     command.usage.c_str(), command.summary.c_str());
+    std::fprintf(out, "       vorlen --help              show this text\n");
+}
+
+// A mistyped command must not start the window; the window only takes a script that exists.
+int refuse(const char* why, const char* argument)
+{
+    std::fprintf(stderr, "vorlen: %s: %s\n", why, argument);
+    printHelp(stderr);
+    return 2;
+}
+
+bool isExistingFile(const char* path)
+{
+    struct stat info {};
+    return ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace
@@ -28,7 +44,7 @@ int runCommandLine(int argc, char** argv, bool& handled)
     const std::string_view first = argv[1];
     if (first == "--help" || first == "-h" || first == "help") {
         handled = true;
-        printHelp();
+        printHelp(stdout);
         return 0;
     }
     for (const auto& command : cliCommands()) {
@@ -40,11 +56,14 @@ int runCommandLine(int argc, char** argv, bool& handled)
         std::vector<std::string> args(argv + 2, argv + argc);
         return command.run(args);
     }
-    if (first.size() > 1 && first[0] == '-') {
-        handled = true;
-        std::fprintf(stderr, "vorlen: unknown option %s (see vorlen --help)\n", argv[1]);
-        return 2;
-    }
+    handled = true;
+    if (first.size() > 1 && first[0] == '-')
+        return refuse("unknown option", argv[1]);
+    if (!isExistingFile(argv[1]))
+        return refuse("no such command or script file", argv[1]);
+    if (argc > 2)
+        return refuse("the window takes one script file, not", argv[2]);
+    handled = false;
     return 0;
 }
 

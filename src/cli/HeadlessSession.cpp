@@ -22,6 +22,8 @@ HeadlessSession::HeadlessSession(std::unique_ptr<Platform> platform, CommandLogV
       m_state(*m_platform->clock, m_settings)
 {
     m_state.window.attachView(&m_view);
+    for (const std::string& notice : m_platform->notices)
+        m_state.window.appendLog(notice);
     fillOperationNames(m_state);
     loadSettings(m_state);
     m_state.scriptKey = loadScriptKey(m_settings);

@@ -39,7 +39,7 @@ Application::Application(Platform& platform, AppState& state)
     m_state.settings.setFailureReporter(
         [this](const std::string& why) { m_state.window.appendLog("设置写入失败：" + why); });
     createParts();
-    connect(m_window.get(), &MainWindow::closeRequested, this, &Application::exitProgram);
+    connect(m_window.get(), &MainWindow::closeRequested, this, &Application::closeByUser);
     connect(m_window.get(), &MainWindow::controlsRefreshed, this, &Application::refreshIndicator);
     connect(m_view, &GuiMainView::scriptPathChangedOnGuiThread, this,
             &Application::refreshBalloonTips);
@@ -172,8 +172,12 @@ bool Application::startUp()
     m_state.mouseCaptureOff = true;
     m_state.keyboardCaptureOff = true;
     m_state.scriptKey = loadScriptKey(m_state.settings);
-    if (!m_platform.instance->acquire("BAN!"))
+    if (!m_platform.instance->acquire(kInstanceGuard))
         return false;
+    m_platform.instance->setMessageHandler(
+        [this](const std::string& script) { takeHandOver(script); });
+    for (const std::string& notice : m_platform.notices)
+        m_state.window.appendLog(notice);
     m_automation->prepare();
     m_automation->create();
     m_state.screenWidth = m_platform.screen->screenWidth();
@@ -207,6 +211,35 @@ void Application::registerHotkeys()
     hotkeys.registerHotkey(vk::kF4, 0, [this] { toggleShowHide(); });
 }
 
+void Application::handOverToRunningWindow(const std::string& script)
+{
+    if (!m_platform.instance->sendToHolder(kInstanceGuard, script))
+        qWarning("vorlen: the running window did not answer");
+}
+
+void Application::takeHandOver(const std::string& script)
+{
+    comeToFront();
+    if (script.empty())
+        return;
+    // Opening replaces the lists: not under a recording or a playback.
+    if (!m_state.mouseCaptureOff.load() || m_state.playbackActive.load()) {
+        m_state.window.appendLog("正在监视或演示，未打开：" + script);
+        return;
+    }
+    if (m_fileMenu->settleUnsavedChanges())
+        openScript(script);
+}
+
+void Application::comeToFront()
+{
+    if (!m_window->isVisible())
+        toggleShowHide();
+    m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_window->raise();
+    m_window->activateWindow();
+}
+
 void Application::openScript(const std::string& path)
 {
     m_files->open(path);
@@ -234,6 +267,14 @@ void Application::refreshIndicator()
 void Application::refreshBalloonTips()
 {
     m_window->setBalloonTip(QString::fromStdString(m_files->balloonTip()));
+    // Saves, opens and closes change the path: the lists now match a file, or none.
+    m_window->refreshUnsavedMarker();
+}
+
+void Application::closeByUser()
+{
+    if (m_fileMenu->settleUnsavedChanges())
+        exitProgram();
 }
 
 void Application::exitProgram()

@@ -35,11 +35,16 @@ public:
     ~Application() override;
 
     // Returns false when another instance of the program already runs: this one must end
-    // at once, silently.
+    // at once, silently, after handOverToRunningWindow.
     bool startUp();
+    // One window per user and desktop: the running one opens `script` (an absolute path) as
+    // "打开" does, or only comes to the front when it is empty.
+    void handOverToRunningWindow(const std::string& script);
     // Unregisters the hotkeys, stops playback, removes the capture and ends the event loop
     // with code 0. Nothing is saved.
     void exitProgram();
+    // Closing the window: asks about unsaved changes first, then exits unless cancelled.
+    void closeByUser();
     // "打开" of a file named on the command line.
     void openScript(const std::string& path);
 
@@ -58,6 +63,10 @@ public:
     void toggleShowHide();
 
 private:
+    static constexpr const char* kInstanceGuard = "BAN!";
+
+    void takeHandOver(const std::string& script);
+    void comeToFront();
     void registerHotkeys();
     void connectButtons();
     void applySkinSettings();

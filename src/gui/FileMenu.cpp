@@ -3,6 +3,8 @@
 #include "script/ScriptFiles.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 
 namespace vorlen {
 
@@ -17,7 +19,7 @@ FileMenu::FileMenu(AppState& state, ScriptFiles& files, std::function<void()> ex
     addAction(QStringLiteral("保存\tCtrl+S"), this, &FileMenu::saveScript);
     addAction(QStringLiteral("另存为"), this, &FileMenu::saveScriptAs);
     addAction(QStringLiteral("退出\tCtrl+T"), this, [this] {
-        if (m_exitProgram)
+        if (m_exitProgram && settleUnsavedChanges())
             m_exitProgram();
     });
     m_chooser = [this](QWidget*, bool saving) { return chooseFile(saving); };
@@ -47,8 +49,41 @@ QString FileMenu::chooseFile(bool saving)
     return m_dialog->selectedFiles().constFirst();
 }
 
+FileMenu::SaveChoice FileMenu::askToSave(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("脚本模拟"),
+                    QStringLiteral("列表中有未保存的记录，是否先保存？"), QMessageBox::NoButton,
+                    parent);
+    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChoice::Save;
+    return box.clickedButton() == discard ? SaveChoice::Discard : SaveChoice::Cancel;
+}
+
+bool FileMenu::settleUnsavedChanges()
+{
+    if (!m_state.unsaved.hasUnsavedChanges())
+        return true;
+    switch (m_saveQuestion(parentWidget())) {
+    case SaveChoice::Save:
+        return saveTo(false);
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
 void FileMenu::openScript()
 {
+    if (!settleUnsavedChanges())
+        return;
     const QString path = m_chooser(parentWidget(), false);
     if (path.isEmpty())
         return;
@@ -57,19 +92,21 @@ void FileMenu::openScript()
 
 void FileMenu::closeScript()
 {
+    if (!settleUnsavedChanges())
+        return;
     m_files.close();
 }
 
-void FileMenu::saveTo(bool alwaysAsk)
+bool FileMenu::saveTo(bool alwaysAsk)
 {
     std::string path = m_state.currentScriptPath.get();
     if (alwaysAsk || path.empty()) {
         const QString chosen = m_chooser(parentWidget(), true);
         if (chosen.isEmpty())
-            return;
+            return false;
         path = chosen.toStdString();
     }
-    (void)m_files.save(path);
+    return m_files.save(path).ok;
 }
 
 void FileMenu::saveScript()
@@ -85,6 +122,11 @@ void FileMenu::saveScriptAs()
 void FileMenu::setFileChooser(FileChooser chooser)
 {
     m_chooser = std::move(chooser);
+}
+
+void FileMenu::setSaveQuestion(SaveQuestion question)
+{
+    m_saveQuestion = std::move(question);
 }
 
 QAction* FileMenu::entry(const QString& text) const

@@ -19,6 +19,9 @@ class FileMenu : public QMenu {
 public:
     // Asks for a script file: `saving` chooses the save mode. An empty text means cancelled.
     using FileChooser = std::function<QString(QWidget* parent, bool saving)>;
+    // The answer to "save the changes first?": 保存 / 不保存 / 取消.
+    enum class SaveChoice { Save, Discard, Cancel };
+    using SaveQuestion = std::function<SaveChoice(QWidget* parent)>;
 
     FileMenu(AppState& state, ScriptFiles& files, std::function<void()> exitProgram,
              QWidget* parent);
@@ -32,19 +35,27 @@ public:
     void closeScript();  // "关闭"
     void saveScript();   // "保存"
     void saveScriptAs(); // "另存为"
+    // Before the lists are replaced, emptied or the program closed by the user: when they hold
+    // unsaved changes, asks whether to save them first. True when the caller may go on (saved,
+    // not wanted, or nothing to save); false when the user cancelled or the save failed.
+    bool settleUnsavedChanges();
 
-    // Replaces the file dialog (tests).
+    // Replace the file dialog and the save question (tests).
     void setFileChooser(FileChooser chooser);
+    void setSaveQuestion(SaveQuestion question);
     QAction* entry(const QString& text) const;
 
 private:
     QString chooseFile(bool saving);
-    void saveTo(bool alwaysAsk);
+    static SaveChoice askToSave(QWidget* parent);
+    // True when the lists were written.
+    bool saveTo(bool alwaysAsk);
 
     AppState& m_state;
     ScriptFiles& m_files;
     std::function<void()> m_exitProgram;
     FileChooser m_chooser;
+    SaveQuestion m_saveQuestion = &FileMenu::askToSave;
     QPointer<QFileDialog> m_dialog; // one dialog, so it keeps the folder between uses
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 
 #include <cstdio>
@@ -25,13 +26,17 @@ int runGui(int argc, char** argv)
     SettingsStore settings;
     AppState state(*loaded.platform->clock, settings);
     Application app(*loaded.platform, state);
-    if (!app.startUp())
-        return 0;
-    app.mainWindow().show();
-    // `vorlen FILE.qscr` opens the file as "打开" does.
+    // `vorlen FILE.qscr` opens the file as "打开" does, in this window or the running one.
     const QStringList arguments = qtApp.arguments();
-    if (arguments.size() > 1)
-        app.openScript(arguments.at(1).toStdString());
+    const std::string script =
+        arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath().toStdString() : "";
+    if (!app.startUp()) {
+        app.handOverToRunningWindow(script);
+        return 0;
+    }
+    app.mainWindow().show();
+    if (!script.empty())
+        app.openScript(script);
     return qtApp.exec();
 }
 

@@ -13,7 +13,8 @@ namespace vorlen {
 
 MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state)
 {
-    setWindowTitle(QStringLiteral("脚本模拟 - 纯前台 Vorlen 2017.7-8"));
+    // "[*]" shows the unsaved-changes marker and nothing else: the title stays as it was.
+    setWindowTitle(QStringLiteral("脚本模拟 - 纯前台 Vorlen 2017.7-8[*]"));
     setObjectName(QStringLiteral("主窗口"));
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -56,6 +57,14 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     m_progress->setTextVisible(false);
     m_progress->hide();
     bar->addPermanentWidget(m_progress);
+
+    for (ReportListView* list : {m_mouseList, m_keyboardList}) {
+        QAbstractItemModel* model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &MainWindow::refreshUnsavedMarker);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &MainWindow::refreshUnsavedMarker);
+        connect(model, &QAbstractItemModel::dataChanged, this, &MainWindow::refreshUnsavedMarker);
+        connect(model, &QAbstractItemModel::modelReset, this, &MainWindow::refreshUnsavedMarker);
+    }
 
     resize(kWidth, kCreatedHeight);
     refreshControls();
@@ -108,6 +117,7 @@ void MainWindow::setProgress(long long done, long long total)
 {
     if (total <= 0) {
         m_progress->hide();
+        refreshUnsavedMarker(); // a load that ended leaves the lists as its file has them
         return;
     }
     // QProgressBar counts in int; scale large totals down.
@@ -115,6 +125,11 @@ void MainWindow::setProgress(long long done, long long total)
     m_progress->setRange(0, 1000);
     m_progress->setValue(static_cast<int>(share * 1000.0));
     m_progress->show();
+}
+
+void MainWindow::refreshUnsavedMarker()
+{
+    setWindowModified(m_state.unsaved.hasUnsavedChanges());
 }
 
 void MainWindow::setBalloonTip(const QString& text)

@@ -40,6 +40,8 @@ public:
     void appendLogLine(const QString& line);
     void setStatusText(int field, const QString& text);
     void setProgress(long long done, long long total);
+    // The title's marker of rows no file has yet (after a save, an open or any change).
+    void refreshUnsavedMarker();
     // The balloon tips of MouseList and KeyboardList.
     void setBalloonTip(const QString& text);
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vorlen {
 
@@ -20,6 +21,8 @@ struct Platform {
     std::unique_ptr<HotkeyRegistry> hotkeys;
     std::unique_ptr<ScreenGrabber> screen;
     std::unique_ptr<SingleInstance> instance;
+    // What the user should know about this desktop, logged once at start-up.
+    std::vector<std::string> notices;
 };
 
 struct PlatformResult {

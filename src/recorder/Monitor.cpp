@@ -91,6 +91,13 @@ void Monitor::toggleFromHotkey()
 
 void Monitor::startMonitoring()
 {
+    // A first start has every kind unticked: say where to choose them, or the recording holds
+    // nothing but the two start rows.
+    const bool anyKind = std::any_of(m_state.monitorFlags.begin(), m_state.monitorFlags.end(),
+                                     [](const std::atomic<bool>& flag) { return flag.load(); });
+    if (!anyKind)
+        m_state.window.appendLog(
+            "未选择任何监视类型，只会录制静止和空闲：请在 设置 → 监视类型 中勾选");
     const int64_t now = clockTime();
     const CursorPos cursor = m_cursor();
     m_mouse.openStartRow(now, cursor.x, cursor.y);

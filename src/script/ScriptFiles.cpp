@@ -6,6 +6,9 @@ namespace vorlen {
 ScriptFiles::ScriptFiles(AppState& state)
     : m_state(state), m_visibleLoader(state.mouseList, state.keyboardList,
                                       [&state](long long done, long long total) {
+                                          // (0, 0): the load ended; the lists are the file's.
+                                          if (done == 0 && total == 0)
+                                              state.unsaved.markSaved();
                                           state.window.setProgress(done, total);
                                       }),
       m_policyLoader(state.policyMouseList, state.policyKeyboardList)
@@ -51,12 +54,14 @@ Status ScriptFiles::save(const std::string& path)
     // empty the lists being read.
     if (m_saving.exchange(true))
         return Status::failure("cannot save " + path + " while another save is running");
+    const UnsavedChanges::Revisions before = m_state.unsaved.current();
     Status saved = saveScript(m_state, path);
     m_saving = false;
     if (!saved) {
         m_state.window.reportStatus("保存失败：" + saved.message);
         return saved;
     }
+    m_state.unsaved.markSaved(before);
     m_state.currentScriptPath.set(path);
     m_state.window.reportStatus(path);
     showTips();
@@ -69,6 +74,7 @@ void ScriptFiles::close()
     m_emptyTip.set(kClosedTip);
     showTips();
     m_visibleLoader.stopAndClear();
+    m_state.unsaved.markSaved();
     m_state.window.reportStatus("已关闭 " + clockText());
 }
 

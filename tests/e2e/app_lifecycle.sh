@@ -59,6 +59,26 @@ ctrl-t)
     wait_exit "$first" 10
     [ "$code" = 0 ] || fail "Ctrl+T ended with $code"
     ;;
+hand-over)
+    # A script whose one row puts the cursor at (123, 456), made with the program itself.
+    printf 'mouse:type=鼠标静止,time1=10,time2=1,x=123,y=456,dy=-1,policy=\\\\,keyboard:' |
+        iconv -f UTF-8 -t GB18030 | "$vorlen" encode >"$home/a.qscr"
+    "$vorlen" "$home/a.qscr" &
+    second=$!
+    wait_exit "$second" 10
+    [ "$code" = 0 ] || fail "second start with a file ended with $code"
+    [ "$(xdotool search --name '脚本模拟' | wc -l)" = 1 ] || fail "a second window appeared"
+    # The running window opened it: playing moves the cursor where its row says.
+    xdotool mousemove 5 5
+    sleep 0.5
+    xdotool key F2
+    for _ in $(seq 1 100); do
+        eval "$(xdotool getmouselocation --shell)"
+        [ "$X,$Y" = "123,456" ] && break
+        sleep 0.05
+    done
+    [ "$X,$Y" = "123,456" ] || fail "the running window did not play the handed-over script ($X,$Y)"
+    ;;
 *) fail "unknown case $case_name" ;;
 esac
 echo "PASS: $case_name"

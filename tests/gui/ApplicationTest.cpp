@@ -18,7 +18,9 @@ using StartUpTest = GuiFixture;
 TEST_F(StartUpTest, WindowHasItsTitleSizeAndControls)
 {
     start();
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("脚本模拟 - 纯前台 Vorlen 2017.7-8"));
+    // "[*]" is where the unsaved-changes marker goes; it shows nothing without changes.
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("脚本模拟 - 纯前台 Vorlen 2017.7-8[*]"));
+    EXPECT_FALSE(window().isWindowModified());
     EXPECT_EQ(window().width(), 467);
     EXPECT_EQ(window().height(), 422);
     struct Place {
@@ -197,6 +199,29 @@ TEST_F(WiringTest, SettingsEntriesOpenTheTwoToolWindows)
     EXPECT_FALSE(app->monitorConfigWindow().isVisible())
         << "tool windows hide with the main window";
     EXPECT_FALSE(app->delayMethodWindow().isVisible());
+}
+
+} // namespace
+
+namespace {
+
+using FirstStartTest = GuiFixture;
+
+TEST_F(FirstStartTest, F1WithNoKindTickedSaysWhereToTickThem)
+{
+    start();
+    const auto hints = [&] {
+        return window().logBox()->toPlainText().count(QStringLiteral("设置 → 监视类型"));
+    };
+    ASSERT_TRUE(hotkeys().press(112));
+    ASSERT_TRUE(hotkeys().press(112));
+    settle();
+    EXPECT_EQ(hints(), 1);
+    state.monitorFlags[kKeyboardFlag] = true;
+    ASSERT_TRUE(hotkeys().press(112));
+    ASSERT_TRUE(hotkeys().press(112));
+    settle();
+    EXPECT_EQ(hints(), 1) << "one ticked kind is enough";
 }
 
 } // namespace

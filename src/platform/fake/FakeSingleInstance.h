@@ -1,16 +1,35 @@
 #pragma once
 #include "platform/SingleInstance.h"
 
+#include <string>
+#include <vector>
+
 namespace vorlen {
 
-// A guard that is free unless the test says another instance holds it.
+// A guard that is free unless the test says another instance holds it. Messages sent to the
+// "other" holder are kept for the test; a test delivers messages to this one's handler.
 class FakeSingleInstance final : public SingleInstance {
 public:
     bool acquire(const std::string&) override { return !m_heldElsewhere; }
+    void setMessageHandler(MessageHandler handler) override { m_handler = std::move(handler); }
+    bool sendToHolder(const std::string&, const std::string& message) override
+    {
+        m_sent.push_back(message);
+        return m_heldElsewhere;
+    }
+
     void setHeldElsewhere(bool held) { m_heldElsewhere = held; }
+    const std::vector<std::string>& sent() const { return m_sent; }
+    void deliver(const std::string& message)
+    {
+        if (m_handler)
+            m_handler(message);
+    }
 
 private:
     bool m_heldElsewhere = false;
+    MessageHandler m_handler;
+    std::vector<std::string> m_sent;
 };
 
 } // namespace vorlen

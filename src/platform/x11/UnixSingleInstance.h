@@ -1,21 +1,31 @@
 #pragma once
 #include "platform/SingleInstance.h"
 
+#include <QPointer>
+#include <QSocketNotifier>
+
 #include <string>
 
 namespace vorlen {
 
 // Holds an abstract-namespace Unix socket named after the guard, the user id and the scope
-// (the desktop); the kernel frees it when the process ends, however it ends.
+// (the desktop); the kernel frees it when the process ends, however it ends. The holder
+// listens on it for messages of later starts of the same user.
 class UnixSingleInstance final : public SingleInstance {
 public:
     explicit UnixSingleInstance(std::string scope = {}) : m_scope(std::move(scope)) {}
     ~UnixSingleInstance() override;
     bool acquire(const std::string& name) override;
+    void setMessageHandler(MessageHandler handler) override;
+    bool sendToHolder(const std::string& name, const std::string& message) override;
 
 private:
+    void acceptMessage();
+
     std::string m_scope;
     int m_fd = -1;
+    MessageHandler m_handler;
+    QPointer<QSocketNotifier> m_notifier;
 };
 
 } // namespace vorlen

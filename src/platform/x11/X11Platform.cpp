@@ -37,6 +37,15 @@ std::string desktopName(Display* display)
     return name;
 }
 
+// Under Wayland we run through XWayland: native Wayland windows neither show us their input
+// nor take ours.
+bool waylandSession()
+{
+    const char* type = std::getenv("XDG_SESSION_TYPE");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (type && std::string(type) == "wayland") || (wayland && *wayland);
+}
+
 } // namespace
 
 std::unique_ptr<Platform> makeX11Platform(std::string& error)
@@ -58,6 +67,9 @@ std::unique_ptr<Platform> makeX11Platform(std::string& error)
     platform->hotkeys = std::make_unique<X11HotkeyRegistry>();
     platform->screen = std::make_unique<X11ScreenGrabber>();
     platform->instance = std::make_unique<UnixSingleInstance>(desktop);
+    if (waylandSession())
+        platform->notices.push_back(
+            "这是Wayland会话：只能录制和演示X11窗口(XWayland)的输入，Wayland窗口收不到也录不到");
     return platform;
 }
 

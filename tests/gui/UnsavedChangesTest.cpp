@@ -1,0 +1,197 @@
+#include "GuiFixture.h"
+#include "gui/FileMenu.h"
+#include "script/ScriptFiles.h"
+
+#include <QFile>
+#include <QPushButton>
+
+#include <fstream>
+#include <functional>
+
+using namespace vorlen;
+
+namespace {
+
+// The window with rows that no file has, a file menu that answers the save question as the
+// test says, and a file chooser that picks one path in the test's folder.
+struct UnsavedChangesTest : GuiFixture {
+    void SetUp() override
+    {
+        start();
+        app->fileMenu().setSaveQuestion([this](QWidget*) {
+            ++questions;
+            return answer;
+        });
+        app->fileMenu().setFileChooser(
+            [this](QWidget*, bool) { return dir.filePath(QStringLiteral("saved.qscr")); });
+    }
+
+    // One recorded left click, through F1 and the capture as a user makes it.
+    void recordAClick()
+    {
+        state.monitorFlags[2] = true; // "鼠标左键按下"
+        ASSERT_TRUE(hotkeys().press(112));
+        InputEvent press;
+        press.kind = InputEventKind::MouseDown;
+        press.x = 10;
+        press.y = 20;
+        press.timeMs = platform->clock->nowMs();
+        capture().deliver(press);
+        ASSERT_TRUE(hotkeys().press(112));
+        settle();
+    }
+
+    bool marked() const { return app->mainWindow().isWindowModified(); }
+    // The title follows the lists once their mirrors have synced.
+    bool markerBecomes(bool expected)
+    {
+        return waitFor([&] { return marked() == expected; });
+    }
+    bool savedFileExists() const
+    {
+        return QFile::exists(dir.filePath(QStringLiteral("saved.qscr")));
+    }
+
+    int questions = 0;
+    FileMenu::SaveChoice answer = FileMenu::SaveChoice::Cancel;
+};
+
+struct ChangeCase {
+    const char* name;
+    std::function<void(UnsavedChangesTest&)> change;
+};
+
+TEST_F(UnsavedChangesTest, EveryKindOfChangeMarksTheTitleAndASaveClearsIt)
+{
+    const ChangeCase changes[] = {
+        {"recording", [](UnsavedChangesTest& t) { t.recordAClick(); }},
+        {"edit", [](UnsavedChangesTest& t) { t.state.mouseList.setText(0, ColDuration, "7"); }},
+        {"delete", [](UnsavedChangesTest& t) { t.state.mouseList.removeRow(0); }},
+        {"keyboard row", [](UnsavedChangesTest& t) { t.state.keyboardList.removeRow(0); }},
+    };
+    EXPECT_FALSE(marked()) << "a fresh window has nothing to lose";
+    EXPECT_EQ(window().windowTitle().remove(QStringLiteral("[*]")),
+              QStringLiteral("脚本模拟 - 纯前台 Vorlen 2017.7-8"));
+    for (const ChangeCase& c : changes) {
+        c.change(*this);
+        EXPECT_TRUE(markerBecomes(true)) << c.name;
+        app->fileMenu().saveScript();
+        EXPECT_TRUE(markerBecomes(false)) << c.name << ": saved";
+    }
+    EXPECT_TRUE(savedFileExists());
+    EXPECT_EQ(questions, 0) << "saving never asks whether to save";
+}
+
+TEST_F(UnsavedChangesTest, SelectingRowsIsNoChange)
+{
+    recordAClick();
+    app->fileMenu().saveScript();
+    state.mouseList.setSelection(0);
+    state.mouseList.ensureVisible(0);
+    state.mouseList.setEnabled(false);
+    EXPECT_TRUE(markerBecomes(false));
+    settle();
+    EXPECT_FALSE(state.unsaved.hasUnsavedChanges());
+}
+
+struct CloseCase {
+    FileMenu::SaveChoice answer;
+    bool listsEmptied;
+    bool fileWritten;
+};
+
+TEST_F(UnsavedChangesTest, CloseWithChangesAsksAndEachAnswerDoesWhatItSays)
+{
+    const CloseCase cases[] = {
+        {FileMenu::SaveChoice::Cancel, false, false},
+        {FileMenu::SaveChoice::Discard, true, false},
+        {FileMenu::SaveChoice::Save, true, true},
+    };
+    for (const CloseCase& c : cases) {
+        QFile::remove(dir.filePath(QStringLiteral("saved.qscr")));
+        state.currentScriptPath.set({});
+        recordAClick();
+        const int rows = state.mouseList.rowCount();
+        ASSERT_GT(rows, 0);
+        answer = c.answer;
+        questions = 0;
+        app->fileMenu().closeScript();
+        settle();
+        EXPECT_EQ(questions, 1);
+        EXPECT_EQ(state.mouseList.rowCount() == 0, c.listsEmptied) << static_cast<int>(c.answer);
+        EXPECT_EQ(savedFileExists(), c.fileWritten) << static_cast<int>(c.answer);
+        EXPECT_TRUE(markerBecomes(!c.listsEmptied)) << static_cast<int>(c.answer);
+    }
+    questions = 0;
+    app->fileMenu().closeScript();
+    EXPECT_EQ(questions, 0) << "nothing unsaved: close does not ask";
+}
+
+TEST_F(UnsavedChangesTest, ASaveThatFailsOrIsCancelledKeepsTheLists)
+{
+    recordAClick();
+    answer = FileMenu::SaveChoice::Save;
+    app->fileMenu().setFileChooser([](QWidget*, bool) { return QString(); });
+    app->fileMenu().closeScript();
+    EXPECT_GT(state.mouseList.rowCount(), 0) << "the save dialog was cancelled";
+    app->fileMenu().setFileChooser(
+        [this](QWidget*, bool) { return dir.filePath(QStringLiteral("no/such/folder.qscr")); });
+    app->fileMenu().closeScript();
+    EXPECT_GT(state.mouseList.rowCount(), 0) << "the save failed";
+    EXPECT_TRUE(markerBecomes(true));
+}
+
+TEST_F(UnsavedChangesTest, ClosingTheWindowAsksAndCancelKeepsItRunning)
+{
+    recordAClick();
+    answer = FileMenu::SaveChoice::Cancel;
+    window().close();
+    settle();
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(hotkeys().isRegistered(112)) << "the program did not exit";
+}
+
+TEST_F(UnsavedChangesTest, OpeningAFileLeavesNoMarkerOnceItIsLoaded)
+{
+    recordAClick();
+    app->fileMenu().saveScript();
+    app->fileMenu().setFileChooser(
+        [this](QWidget*, bool) { return dir.filePath(QStringLiteral("saved.qscr")); });
+    recordAClick();
+    answer = FileMenu::SaveChoice::Discard;
+    app->fileMenu().openScript();
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(app->scriptFiles().waitUntilOpened());
+    EXPECT_TRUE(markerBecomes(false));
+}
+
+using HandOverTest = UnsavedChangesTest;
+
+TEST_F(HandOverTest, ALaterStartsScriptIsOpenedAndAnEmptyMessageShowsTheWindow)
+{
+    recordAClick();
+    app->fileMenu().saveScript();
+    const std::string saved = dir.filePath(QStringLiteral("saved.qscr")).toStdString();
+    app->fileMenu().closeScript();
+    auto& instance = static_cast<FakeSingleInstance&>(*platform->instance);
+    app->toggleShowHide();
+    ASSERT_FALSE(window().isVisible());
+    instance.deliver("");
+    EXPECT_TRUE(window().isVisible()) << "a start without a file brings the window back";
+    EXPECT_EQ(state.mouseList.rowCount(), 0);
+    instance.deliver(saved);
+    EXPECT_TRUE(app->scriptFiles().waitUntilOpened());
+    EXPECT_GT(state.mouseList.rowCount(), 0);
+    EXPECT_EQ(state.currentScriptPath.get(), saved);
+}
+
+TEST_F(HandOverTest, NoScriptIsOpenedUnderARecording)
+{
+    const std::string missing = dir.filePath(QStringLiteral("other.qscr")).toStdString();
+    ASSERT_TRUE(hotkeys().press(112));
+    static_cast<FakeSingleInstance&>(*platform->instance).deliver(missing);
+    EXPECT_TRUE(state.currentScriptPath.get().empty());
+    ASSERT_TRUE(hotkeys().press(112));
+}
+
+} // namespace
