@@ -59,6 +59,7 @@ public:
 
 private:
     void registerHotkeys();
+    void installCapture();
     void connectButtons();
     void applySkinSettings();
     void refreshIndicator();

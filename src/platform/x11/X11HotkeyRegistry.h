@@ -13,8 +13,9 @@ using Display = struct _XDisplay;
 namespace vorlen {
 
 // Hotkeys as passive key grabs on the root window, on a connection of its own watched by
-// the event loop of the thread that registers them (the GUI thread). Each key is grabbed
-// also with CapsLock and NumLock added, so the hotkeys work whatever the lock keys show.
+// the event loop of the thread that registers them (the GUI thread). A hotkey fires when its
+// own modifiers are down, whatever else is: the stop keys must work while a script holds
+// Shift or Ctrl, and with any lock key on.
 class X11HotkeyRegistry final : public HotkeyRegistry {
 public:
     X11HotkeyRegistry();
@@ -26,18 +27,25 @@ public:
     void unregisterAll() override;
 
 private:
-    using Grab = std::pair<int, unsigned>; // keycode, X modifier mask
+    using Key = std::pair<int, unsigned>; // virtual-key code, script modifier bits
+    struct Hotkey {
+        int keycode = 0;
+        unsigned required = 0; // X modifier bits that must be down
+        unsigned optional = 0; // the other modifier bits the grabs cover
+        std::function<void()> action;
+    };
 
-    void grabVariants(int keycode, unsigned mask);
-    void ungrab(int keycode, unsigned mask);
+    bool grab(Hotkey& hotkey);
+    void ungrab(const Hotkey& hotkey);
+    void regrabAll();
+    const Hotkey* match(int keycode, unsigned state) const;
     void watchConnection();
     void processEvents();
-    unsigned lockMasks() const;
 
     Display* m_display = nullptr;
     KeycodeTable m_keys;
     QPointer<QSocketNotifier> m_notifier;
-    std::map<Grab, std::function<void()>> m_actions;
+    std::map<Key, Hotkey> m_hotkeys;
 };
 
 } // namespace vorlen
