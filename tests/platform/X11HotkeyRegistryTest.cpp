@@ -34,6 +34,7 @@ protected:
 };
 
 // The stop keys must work while a script holds modifiers or the user left a lock key on.
+// (Ctrl+Alt+F1 without Shift is the server's console switch: no client ever sees it.)
 TEST_F(X11HotkeyRegistryTest, FiresWhateverOtherModifiersAndLockKeysAreDown)
 {
     int fired = 0;

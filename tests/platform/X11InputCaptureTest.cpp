@@ -69,6 +69,12 @@ TEST_F(X11InputCaptureTest, SeesMovesButtonsAndKeysExactlyAndInOrder)
         {{"key", "ctrl+alt+Delete"},
          {key(162, true), key(164, true), key(46, true), key(162, false), key(164, false),
           key(46, false)}},
+        // An F key pressed with modifiers is still that F key, so the recorder can leave out
+        // the stop keys however they are pressed. (Ctrl+Alt+F3 alone is the server's own
+        // console switch: no client ever sees that press.)
+        {{"key", "shift+F2", "ctrl+shift+F3"},
+         {key(160, true), key(113, true), key(160, false), key(113, false), key(162, true),
+          key(160, true), key(114, true), key(160, false), key(162, false), key(114, false)}},
         {{"key", "F1", "F12", "Return", "BackSpace"},
          {key(112, true), key(112, false), key(123, true), key(123, false), key(13, true),
           key(13, false), key(8, true), key(8, false)}},
