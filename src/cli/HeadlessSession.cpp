@@ -45,10 +45,11 @@ bool HeadlessSession::registerStopKeys(const char* prefix, std::vector<HotkeyBin
         return true;
     // Most often a Vorlen window on this display: a press then starts or stops its own
     // playback or recording, never this command.
-    std::fprintf(stderr,
-                 "%s%s held by another program (a Vorlen window?), which gets them instead of "
-                 "this command; stop it with Ctrl+C\n",
-                 prefix, taken.c_str());
+    std::fprintf(
+        stderr,
+        "%s%s held by another program (a Vorlen window?), which gets those presses instead of "
+        "this command; stop it with Ctrl+C\n",
+        prefix, taken.c_str());
     return false;
 }
 
