@@ -33,8 +33,8 @@ protected:
     X11HotkeyRegistry hotkeys;
 };
 
-// The stop keys must work while a script holds modifiers or the user left a lock key on.
-// (Ctrl+Alt+F1 without Shift is the server's console switch: no client ever sees it.)
+// The stop keys must work while a script holds modifiers or the user left a lock key on,
+// each press firing once.
 TEST_F(X11HotkeyRegistryTest, FiresWhateverOtherModifiersAndLockKeysAreDown)
 {
     int fired = 0;
@@ -46,6 +46,7 @@ TEST_F(X11HotkeyRegistryTest, FiresWhateverOtherModifiersAndLockKeysAreDown)
         {"alt+F1"},
         {"super+F1"},
         {"ctrl+shift+alt+super+F1"},
+        {"ctrl+alt+F1"},                // the server's console switch: no grab gets it
         {"Num_Lock", "F1"},             // NumLock on
         {"Caps_Lock", "shift+ctrl+F1"}, // both locks on
         {"Scroll_Lock", "F1"},
@@ -82,6 +83,33 @@ TEST_F(X11HotkeyRegistryTest, AHotkeyNeedsItsOwnModifiersAndTakesAnyOthers)
     press({"ctrl+t"});
     EXPECT_TRUE(firesWithin(ctrlT, 4));
     EXPECT_EQ(ctrlShiftT, 1);
+}
+
+// An open menu grabs the whole keyboard, and then no passive grab fires: the stop keys must
+// work all the same, once per press, while other keys stay the menu's.
+TEST_F(X11HotkeyRegistryTest, FiresWhileAnotherClientHoldsTheKeyboard)
+{
+    int fired = 0;
+    ASSERT_TRUE(hotkeys.registerHotkey(vk::kF2, 0, [&] { ++fired; }));
+    ASSERT_TRUE(hotkeys.registerHotkey(vk::kT, kModControl, [&] { fired += 100; }));
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(XGrabKeyboard(other, DefaultRootWindow(other), True, GrabModeAsync, GrabModeAsync,
+                            CurrentTime),
+              GrabSuccess);
+    XSync(other, False);
+    press({"F2"});
+    EXPECT_TRUE(firesWithin(fired, 1));
+    press({"shift+F2"});
+    EXPECT_TRUE(firesWithin(fired, 2));
+    press({"F3", "a", "ctrl+t"}); // Ctrl+T needs its modifier, which a raw press does not tell
+    pumpFor(200ms);
+    EXPECT_EQ(fired, 2);
+    XCloseDisplay(other);
+    press({"F2"});
+    EXPECT_TRUE(firesWithin(fired, 3));
+    pumpFor(100ms);
+    EXPECT_EQ(fired, 3) << "a grabbed press fired twice";
 }
 
 // Another client's grab of one combination (a window manager's Alt+F5) stays its own; the

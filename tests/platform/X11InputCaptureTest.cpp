@@ -71,7 +71,7 @@ TEST_F(X11InputCaptureTest, SeesMovesButtonsAndKeysExactlyAndInOrder)
           key(46, false)}},
         // An F key pressed with modifiers is still that F key, so the recorder can leave out
         // the stop keys however they are pressed. (Ctrl+Alt+F3 alone is the server's own
-        // console switch: no client ever sees that press.)
+        // console switch, which is never recorded.)
         {{"key", "shift+F2", "ctrl+shift+F3"},
          {key(160, true), key(113, true), key(160, false), key(113, false), key(162, true),
           key(160, true), key(114, true), key(160, false), key(162, false), key(114, false)}},

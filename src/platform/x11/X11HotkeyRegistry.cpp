@@ -6,8 +6,11 @@
 #include <QSocketNotifier>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
 
+#include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace vorlen {
 
@@ -93,7 +96,8 @@ bool X11HotkeyRegistry::grab(Hotkey& hotkey)
         return false;
     hotkey.optional = m_keys.modifierMask() & ~hotkey.required;
     forEachCombination(hotkey.required, hotkey.optional, grabOne);
-    if (trap.sync() == 0)
+    hotkey.combinationTaken = trap.sync() != 0;
+    if (!hotkey.combinationTaken)
         return true;
     // Some combinations are taken: grab again one by one (our own grabs are merely renewed)
     // to know how many.
@@ -140,6 +144,7 @@ void X11HotkeyRegistry::regrabAll()
 void X11HotkeyRegistry::watchConnection()
 {
     if (!m_notifier) {
+        listenToRawPresses();
         // Parented to the application, so it never outlives the event dispatcher.
         m_notifier = new QSocketNotifier(ConnectionNumber(m_display), QSocketNotifier::Read,
                                          QCoreApplication::instance());
@@ -151,6 +156,24 @@ void X11HotkeyRegistry::watchConnection()
     if (XEventsQueued(m_display, QueuedAlready) > 0)
         QMetaObject::invokeMethod(
             m_notifier.data(), [this] { processEvents(); }, Qt::QueuedConnection);
+}
+
+void X11HotkeyRegistry::listenToRawPresses()
+{
+    int event = 0;
+    int error = 0;
+    // Since 2.1 raw events come while another client grabs the keyboard.
+    int major = 2;
+    int minor = 1;
+    if (!XQueryExtension(m_display, "XInputExtension", &m_xiOpcode, &event, &error) ||
+        XIQueryVersion(m_display, &major, &minor) != Success || major * 10 + minor < 21) {
+        m_xiOpcode = -1;
+        return;
+    }
+    unsigned char bits[XIMaskLen(XI_RawKeyPress)] = {};
+    XISetMask(bits, XI_RawKeyPress);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+    XISelectEvents(m_display, DefaultRootWindow(m_display), &mask, 1);
 }
 
 // The hotkey whose modifiers are all down; of two on the same key, the one that asks more
@@ -167,22 +190,73 @@ const X11HotkeyRegistry::Hotkey* X11HotkeyRegistry::match(int keycode, unsigned 
     return best;
 }
 
+// A hotkey a raw press may fire when no grab of ours got the press. Only one without
+// modifiers (a raw event does not tell them), and only while no other client holds a
+// combination of the key, which could be the press that went elsewhere.
+const X11HotkeyRegistry::Hotkey* X11HotkeyRegistry::matchUngrabbed(int keycode) const
+{
+    for (const auto& [key, hotkey] : m_hotkeys)
+        if (hotkey.keycode == keycode && hotkey.required == 0 && !hotkey.combinationTaken)
+            return &hotkey;
+    return nullptr;
+}
+
 void X11HotkeyRegistry::processEvents()
 {
     while (XPending(m_display) > 0) {
         XEvent event;
         XNextEvent(m_display, &event);
-        if (event.type == MappingNotify && event.xmapping.request != MappingPointer) {
-            regrabAll();
-            continue;
+        handleEvent(event);
+    }
+    if (!m_unanswered.empty())
+        fireUngrabbedPresses();
+}
+
+void X11HotkeyRegistry::handleEvent(XEvent& event)
+{
+    if (event.type == MappingNotify && event.xmapping.request != MappingPointer) {
+        regrabAll();
+        return;
+    }
+    if (event.type == GenericEvent && event.xcookie.extension == m_xiOpcode &&
+        XGetEventData(m_display, &event.xcookie)) {
+        if (event.xcookie.evtype == XI_RawKeyPress) {
+            const int keycode = static_cast<const XIRawEvent*>(event.xcookie.data)->detail;
+            if (matchUngrabbed(keycode))
+                m_unanswered.push_back(keycode);
         }
-        if (event.type != KeyPress)
-            continue;
-        const Hotkey* hotkey =
-            match(static_cast<int>(event.xkey.keycode), event.xkey.state & kModifierBits);
+        XFreeEventData(m_display, &event.xcookie);
+        return;
+    }
+    if (event.type != KeyPress)
+        return;
+    const int keycode = static_cast<int>(event.xkey.keycode);
+    if (auto raw = std::find(m_unanswered.begin(), m_unanswered.end(), keycode);
+        raw != m_unanswered.end())
+        m_unanswered.erase(raw);
+    const Hotkey* hotkey = match(keycode, event.xkey.state & kModifierBits);
+    if (!hotkey)
+        return;
+    // The action may register or unregister hotkeys, which changes the map.
+    const std::function<void()> action = hotkey->action;
+    action();
+}
+
+// The server handles a key press whole, raw event and core event, before it answers a later
+// request: after a round trip, a raw press without its core press went to no grab of ours.
+void X11HotkeyRegistry::fireUngrabbedPresses()
+{
+    XSync(m_display, False);
+    while (XEventsQueued(m_display, QueuedAlready) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        handleEvent(event);
+    }
+    const std::vector<int> presses = std::exchange(m_unanswered, {});
+    for (int keycode : presses) {
+        const Hotkey* hotkey = matchUngrabbed(keycode);
         if (!hotkey)
             continue;
-        // The action may register or unregister hotkeys, which changes the map.
         const std::function<void()> action = hotkey->action;
         action();
     }
