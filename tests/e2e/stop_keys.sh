@@ -57,13 +57,16 @@ expect_one_line() {
     grep -q -- "$pattern" "$file" || fail "stderr lacks '$pattern': $(cat "$file")"
 }
 
-# A script that presses the left button at (100, 100), Shift and Ctrl, then holds them for
-# 100 s: a loop of it holds them all the time.
+# A script that presses the left button at (100, 100) and two keys (virtual-key codes $2 and
+# $3), then holds them for 100 s: a loop of it holds them all the time.
+write_script() {
+    printf '%s' 'mouse:type=鼠标左键按下,time1=100000,time2=-,x=100,y=100,dy=-1,policy=\\' \
+        ",keyboard:type=按下,time1=0,time2=-,x=1,y=$2,dy=-1,policy=\\\\" $'\r\n' \
+        "type=按下,time1=100000,time2=-,x=1,y=$3,dy=-1,policy=\\\\" |
+        "$vorlen" encode - --utf8 >"$1"
+}
 script=$home/hold.qscr
-printf '%s' 'mouse:type=鼠标左键按下,time1=100000,time2=-,x=100,y=100,dy=-1,policy=\\' \
-    ',keyboard:type=按下Shift,time1=0,time2=-,x=1,y=16,dy=-1,policy=\\' $'\r\n' \
-    'type=按下Ctrl,time1=100000,time2=-,x=1,y=17,dy=-1,policy=\\' |
-    "$vorlen" encode - --utf8 >"$script"
+write_script "$script" 16 17 # Shift, Ctrl
 
 start_window() {
     "$vorlen" &
@@ -82,6 +85,17 @@ play-f2 | play-f3)
     xdotool key "$key"
     wait_exit "$player" 10
     [ "$code" = 130 ] || fail "$key ended the loop with $code: $(cat "$home/err")"
+    expect_nothing_held
+    ;;
+play-f2-ctrl-alt)
+    # Ctrl+Alt+F2 is the server's console switch, which no key grab gets.
+    write_script "$script" 17 18 # Ctrl, Alt
+    "$vorlen" play --loop "$script" >"$home/out" 2>"$home/err" &
+    player=$!
+    wait_held Control_L Alt_L button1
+    xdotool key F2
+    wait_exit "$player" 10
+    [ "$code" = 130 ] || fail "F2 ended the loop with $code: $(cat "$home/err")"
     expect_nothing_held
     ;;
 window-ctrl-t-shift)
