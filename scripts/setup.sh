@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev
-    libbenchmark-dev libx11-dev libxtst-dev libxext-dev libgif-dev fonts-wqy-microhei
+    libbenchmark-dev libx11-dev libxtst-dev libxext-dev libxi-dev libgif-dev fonts-wqy-microhei
     xvfb xdotool x11-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

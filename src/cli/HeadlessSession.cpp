@@ -31,4 +31,28 @@ HeadlessSession::HeadlessSession(std::unique_ptr<Platform> platform, CommandLogV
     m_state.screenHeight = m_platform->screen->screenHeight();
 }
 
+bool HeadlessSession::canInject(const char* prefix) const
+{
+    const std::string failure = m_platform->injector->failure();
+    if (failure.empty())
+        return true;
+    std::fprintf(stderr, "%scannot inject input: %s\n", prefix, failure.c_str());
+    return false;
+}
+
+bool HeadlessSession::registerStopKeys(const char* prefix, std::vector<HotkeyBinding> bindings)
+{
+    const std::string taken = registerHotkeyBindings(*m_platform->hotkeys, std::move(bindings));
+    if (taken.empty())
+        return true;
+    // Most often a Vorlen window on this display: a press then starts or stops its own
+    // playback or recording, never this command.
+    std::fprintf(
+        stderr,
+        "%s%s held by another program (a Vorlen window?), which gets those presses instead of "
+        "this command; stop it with Ctrl+C\n",
+        prefix, taken.c_str());
+    return false;
+}
+
 } // namespace vorlen

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 
 #include <memory>
+#include <vector>
 
 namespace vorlen {
 
@@ -18,6 +19,13 @@ public:
 
     Platform& platform() { return *m_platform; }
     AppState& state() { return m_state; }
+
+    // False, with one line on stderr after `prefix`, when input cannot be injected.
+    bool canInject(const char* prefix) const;
+    // Registers the keys that stop the command; says in one line on stderr which of them
+    // another program holds (they reach that program, not this command) and that Ctrl+C stops
+    // it. Returns true when every key was registered.
+    bool registerStopKeys(const char* prefix, std::vector<HotkeyBinding> bindings);
 
 private:
     HeadlessSession(std::unique_ptr<Platform> platform, CommandLogView view);

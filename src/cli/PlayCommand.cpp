@@ -55,7 +55,7 @@ int runPlay(const std::vector<std::string>& args)
         return 2;
     // Log lines go to stdout, one per line.
     const auto session = HeadlessSession::open(CommandLogView(stdout, "", "play"));
-    if (!session)
+    if (!session || !session->canInject("vorlen play: "))
         return 1;
     Platform& platform = session->platform();
     AppState& state = session->state();
@@ -84,8 +84,9 @@ int runPlay(const std::vector<std::string>& args)
         playback.interruptDemo(true);
         QCoreApplication::quit();
     };
-    for (int key : {vk::kF2, vk::kF3})
-        platform.hotkeys->registerHotkey(key, 0, [&] { interrupt(kExitInterrupted); });
+    session->registerStopKeys("vorlen play: ",
+                              {{vk::kF2, 0, [&] { interrupt(kExitInterrupted); }},
+                               {vk::kF3, 0, [&] { interrupt(kExitInterrupted); }}});
     SignalWatcher signalWatcher(
         [&](int signal) { interrupt(signal == SIGTERM ? kExitTerminated : kExitInterrupted); });
 

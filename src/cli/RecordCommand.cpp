@@ -63,8 +63,8 @@ int runRecord(const std::vector<std::string>& args)
     timer.setHandler([&monitor] { monitor.onStillTimer(); });
     if (!platform.capture->install(
             [&monitor](const InputEvent& event) { monitor.handleEvent(event); })) {
-        std::fprintf(stderr, "vorlen record: cannot capture the desktop's input (the X server "
-                             "lacks the RECORD extension?)\n");
+        std::fprintf(stderr, "vorlen record: cannot capture the desktop's input: %s\n",
+                     platform.capture->failure().c_str());
         return 1;
     }
     const auto stop = [&monitor] {
@@ -72,17 +72,17 @@ int runRecord(const std::vector<std::string>& args)
             monitor.toggleFromHotkey();
         QCoreApplication::quit();
     };
-    const bool f1 = platform.hotkeys->registerHotkey(vk::kF1, 0, [&monitor] {
+    const auto toggle = [&monitor] {
         monitor.toggleFromHotkey();
         if (!monitor.isMonitoring())
             QCoreApplication::quit();
-    });
+    };
+    const bool f1 = session->registerStopKeys("vorlen record: ", {{vk::kF1, 0, toggle}});
     SignalWatcher signalWatcher([&stop](int) { stop(); });
 
     monitor.toggleFromHotkey();
     std::fprintf(stderr, "vorlen record: recording; %s stops and saves %s\n",
-                 f1 ? "F1 or Ctrl+C" : "Ctrl+C (F1 is taken by another program)",
-                 parsed.path.c_str());
+                 f1 ? "F1 or Ctrl+C" : "Ctrl+C", parsed.path.c_str());
     QCoreApplication::exec();
 
     platform.hotkeys->unregisterAll();

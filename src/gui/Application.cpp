@@ -185,7 +185,7 @@ bool Application::startUp()
     m_window->resize(MainWindow::kWidth, MainWindow::kHeight);
     registerHotkeys();
     refreshBalloonTips();
-    m_platform.capture->install([this](const InputEvent& event) { m_monitor->handleEvent(event); });
+    installCapture();
     m_indicator->move(0, 0);
     m_signals = new SignalWatcher([this](int) { exitProgram(); }, this);
     refreshIndicator();
@@ -203,12 +203,24 @@ void Application::applySkinSettings()
 
 void Application::registerHotkeys()
 {
-    HotkeyRegistry& hotkeys = *m_platform.hotkeys;
-    hotkeys.registerHotkey(vk::kF1, 0, [this] { m_monitor->toggleFromHotkey(); });
-    hotkeys.registerHotkey(vk::kF2, 0, [this] { m_playback->toggleFromHotkey(false); });
-    hotkeys.registerHotkey(vk::kF3, 0, [this] { m_playback->toggleFromHotkey(true); });
-    hotkeys.registerHotkey(vk::kT, kModControl, [this] { exitProgram(); });
-    hotkeys.registerHotkey(vk::kF4, 0, [this] { toggleShowHide(); });
+    const std::string taken = registerHotkeyBindings(
+        *m_platform.hotkeys, {{vk::kF1, 0, [this] { m_monitor->toggleFromHotkey(); }},
+                              {vk::kF2, 0, [this] { m_playback->toggleFromHotkey(false); }},
+                              {vk::kF3, 0, [this] { m_playback->toggleFromHotkey(true); }},
+                              {vk::kT, kModControl, [this] { exitProgram(); }},
+                              {vk::kF4, 0, [this] { toggleShowHide(); }}});
+    if (!taken.empty())
+        m_state.window.appendLog("热键已被其他程序占用，在此无效：" + taken);
+}
+
+void Application::installCapture()
+{
+    InputCapture& capture = *m_platform.capture;
+    if (!capture.install([this](const InputEvent& event) { m_monitor->handleEvent(event); })) {
+        m_state.window.appendLog("录制不可用：" + capture.failure());
+        return;
+    }
+    capture.setActive(false); // each recording switches it on
 }
 
 void Application::handOverToRunningWindow(const std::string& script)

@@ -68,6 +68,7 @@ private:
     void takeHandOver(const std::string& script);
     void comeToFront();
     void registerHotkeys();
+    void installCapture();
     void connectButtons();
     void applySkinSettings();
     void refreshIndicator();

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace vorlen {
 
@@ -8,7 +10,8 @@ inline constexpr unsigned kModAlt = 1;
 inline constexpr unsigned kModControl = 2;
 inline constexpr unsigned kModShift = 4;
 
-// System-wide hotkeys; actions run on the Qt event-loop thread.
+// System-wide hotkeys; actions run on the Qt event-loop thread. A hotkey fires when its key
+// is pressed with its modifiers down, whatever other modifiers or lock keys are down too.
 class HotkeyRegistry {
 public:
     virtual ~HotkeyRegistry() = default;
@@ -17,5 +20,18 @@ public:
     virtual bool registerHotkey(int vk, unsigned modifiers, std::function<void()> action) = 0;
     virtual void unregisterAll() = 0;
 };
+
+struct HotkeyBinding {
+    int vk = 0;
+    unsigned modifiers = 0;
+    std::function<void()> action;
+};
+
+// The key as users name it: "F2", "Ctrl+T".
+std::string hotkeyText(int vk, unsigned modifiers);
+
+// Registers the bindings in order; returns the names of those another client holds, joined
+// by blanks (empty when every one was registered).
+std::string registerHotkeyBindings(HotkeyRegistry& registry, std::vector<HotkeyBinding> bindings);
 
 } // namespace vorlen

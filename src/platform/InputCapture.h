@@ -2,6 +2,7 @@
 #include "InputEvent.h"
 
 #include <functional>
+#include <string>
 
 namespace vorlen {
 
@@ -12,10 +13,17 @@ class InputCapture {
 public:
     using Handler = std::function<void(const InputEvent&)>;
     virtual ~InputCapture() = default;
-    // Returns false when capture cannot be installed; the program goes on without it.
+    // Returns false when capture cannot be installed; the program goes on without it, and
+    // failure() says why.
     virtual bool install(Handler handler) = 0;
     virtual void remove() = 0;
     virtual bool isInstalled() const = 0;
+    // One line on why the last install failed (empty when it did not).
+    virtual std::string failure() const { return {}; }
+    // An installed capture delivers from the start. While inactive it delivers nothing and
+    // costs nothing; every event from the moment setActive(true) returns is delivered again,
+    // none lost at the switch.
+    virtual void setActive(bool active) { static_cast<void>(active); }
     // Events that had no virtual-key code since the last call (counted, then reset).
     virtual int takeUnmappedKeyCount() { return 0; }
 };

@@ -2,6 +2,8 @@
 
 #include "InputEvent.h"
 
+#include <string>
+
 namespace vorlen {
 
 struct CursorPos {
@@ -19,6 +21,9 @@ public:
     virtual void mouseButton(MouseButton button, bool down) = 0;
     // Returns false (and injects nothing) when no key of this keyboard has the code.
     virtual bool key(int vk, bool down) = 0;
+    // One line on why nothing can be injected (every call is then a no-op); empty when
+    // injection works. A wrapper passes on the answer of what it wraps.
+    virtual std::string failure() const { return {}; }
 };
 
 } // namespace vorlen

@@ -63,6 +63,8 @@ void Monitor::toggleFromButton()
         stopMonitoring();
         return;
     }
+    if (reportsCaptureUnavailable())
+        return;
     button.caption = kStopCaption;
     m_state.window.setButton(Button::Monitor, button);
     setRunState(m_state, "监控");
@@ -73,7 +75,7 @@ void Monitor::toggleFromButton()
 void Monitor::toggleFromHotkey()
 {
     ButtonState button = m_state.window.button(Button::Monitor);
-    if (!button.enabled)
+    if (!button.enabled || (!button.down && reportsCaptureUnavailable()))
         return;
     m_state.mouseList.setEnabled(false);
     m_state.keyboardList.setEnabled(false);
@@ -89,6 +91,14 @@ void Monitor::toggleFromHotkey()
     startMonitoring();
 }
 
+bool Monitor::reportsCaptureUnavailable()
+{
+    if (!m_capture || m_capture->isInstalled())
+        return false;
+    m_state.window.reportStatus("录制不可用：" + m_capture->failure());
+    return true;
+}
+
 void Monitor::startMonitoring()
 {
     // A first start has every kind unticked: say where to choose them, or the recording holds
@@ -98,6 +108,8 @@ void Monitor::startMonitoring()
     if (!anyKind)
         m_state.window.appendLog(
             "未选择任何监视类型，只会录制静止和空闲：请在 设置 → 监视类型 中勾选");
+    if (m_capture)
+        m_capture->setActive(true); // the capture costs nothing between recordings
     const int64_t now = clockTime();
     const CursorPos cursor = m_cursor();
     m_mouse.openStartRow(now, cursor.x, cursor.y);
@@ -116,6 +128,8 @@ void Monitor::stopMonitoring()
     m_state.mouseCaptureStarting = false;
     m_state.keyboardCaptureStarting = false;
     m_monitoring = false;
+    if (m_capture)
+        m_capture->setActive(false);
     m_timer.stop();
     setRunState(m_state, "停止监控");
     m_state.window.appendLog("已停止监视 " + clockText());

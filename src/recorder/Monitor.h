@@ -45,6 +45,8 @@ private:
     // ever negative.
     int64_t recorderTime(int64_t t);
     int64_t clockTime();
+    // A recording cannot start without capture: says so instead of pretending to record.
+    bool reportsCaptureUnavailable();
 
     AppState& m_state;
     StillTimer& m_timer;

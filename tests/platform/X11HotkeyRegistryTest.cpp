@@ -33,37 +33,105 @@ protected:
     X11HotkeyRegistry hotkeys;
 };
 
-TEST_F(X11HotkeyRegistryTest, FiresWhateverTheLockKeysShow)
+// The stop keys must work while a script holds modifiers or the user left a lock key on,
+// each press firing once.
+TEST_F(X11HotkeyRegistryTest, FiresWhateverOtherModifiersAndLockKeysAreDown)
 {
     int fired = 0;
     ASSERT_TRUE(hotkeys.registerHotkey(vk::kF1, 0, [&] { ++fired; }));
-    press({"F1"});
-    EXPECT_TRUE(firesWithin(fired, 1)) << "plain";
-    press({"Num_Lock", "F1"});
-    EXPECT_TRUE(firesWithin(fired, 2)) << "NumLock on";
-    press({"Caps_Lock", "F1"});
-    EXPECT_TRUE(firesWithin(fired, 3)) << "NumLock and CapsLock on";
-    press({"Num_Lock", "F1"});
-    EXPECT_TRUE(firesWithin(fired, 4)) << "CapsLock on";
-    press({"Caps_Lock", "F2"});
+    const std::vector<std::vector<std::string>> presses = {
+        {"F1"},
+        {"shift+F1"},
+        {"ctrl+F1"},
+        {"alt+F1"},
+        {"super+F1"},
+        {"ctrl+shift+alt+super+F1"},
+        {"ctrl+alt+F1"},                // the server's console switch: no grab gets it
+        {"Num_Lock", "F1"},             // NumLock on
+        {"Caps_Lock", "shift+ctrl+F1"}, // both locks on
+        {"Scroll_Lock", "F1"},
+        {"Num_Lock", "Caps_Lock", "Scroll_Lock", "ctrl+F1"}, // all off again
+    };
+    for (const auto& keys : presses) {
+        const int before = fired;
+        press(keys);
+        EXPECT_TRUE(firesWithin(fired, before + 1)) << keys.back();
+    }
+    press({"shift+F2", "ctrl+F3"});
     pumpFor(200ms);
-    EXPECT_EQ(fired, 4) << "another key fired the hotkey";
+    EXPECT_EQ(fired, static_cast<int>(presses.size())) << "another key fired the hotkey";
 }
 
-TEST_F(X11HotkeyRegistryTest, ModifiersMustMatch)
+TEST_F(X11HotkeyRegistryTest, AHotkeyNeedsItsOwnModifiersAndTakesAnyOthers)
 {
     int ctrlT = 0;
-    int plainF2 = 0;
     ASSERT_TRUE(hotkeys.registerHotkey(vk::kT, kModControl, [&] { ++ctrlT; }));
-    ASSERT_TRUE(hotkeys.registerHotkey(vk::kF2, 0, [&] { ++plainF2; }));
-    press({"t", "shift+F2", "ctrl+shift+t"});
+    press({"t", "shift+t", "alt+t"});
     pumpFor(200ms);
-    EXPECT_EQ(ctrlT, 0);
-    EXPECT_EQ(plainF2, 0);
+    EXPECT_EQ(ctrlT, 0) << "T without Ctrl";
+    const std::vector<std::string> withCtrl = {"ctrl+t", "ctrl+shift+t", "ctrl+alt+super+t"};
+    for (const std::string& keys : withCtrl) {
+        const int before = ctrlT;
+        press({keys});
+        EXPECT_TRUE(firesWithin(ctrlT, before + 1)) << keys;
+    }
+    // Of two hotkeys on one key, the one that asks more wins.
+    int ctrlShiftT = 0;
+    ASSERT_TRUE(hotkeys.registerHotkey(vk::kT, kModControl | kModShift, [&] { ++ctrlShiftT; }));
+    press({"ctrl+shift+t"});
+    EXPECT_TRUE(firesWithin(ctrlShiftT, 1));
     press({"ctrl+t"});
-    EXPECT_TRUE(firesWithin(ctrlT, 1));
+    EXPECT_TRUE(firesWithin(ctrlT, 4));
+    EXPECT_EQ(ctrlShiftT, 1);
+}
+
+// An open menu grabs the whole keyboard, and then no passive grab fires: the stop keys must
+// work all the same, once per press, while other keys stay the menu's.
+TEST_F(X11HotkeyRegistryTest, FiresWhileAnotherClientHoldsTheKeyboard)
+{
+    int fired = 0;
+    ASSERT_TRUE(hotkeys.registerHotkey(vk::kF2, 0, [&] { ++fired; }));
+    ASSERT_TRUE(hotkeys.registerHotkey(vk::kT, kModControl, [&] { fired += 100; }));
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(XGrabKeyboard(other, DefaultRootWindow(other), True, GrabModeAsync, GrabModeAsync,
+                            CurrentTime),
+              GrabSuccess);
+    XSync(other, False);
     press({"F2"});
-    EXPECT_TRUE(firesWithin(plainF2, 1));
+    EXPECT_TRUE(firesWithin(fired, 1));
+    press({"shift+F2"});
+    EXPECT_TRUE(firesWithin(fired, 2));
+    press({"F3", "a", "ctrl+t"}); // Ctrl+T needs its modifier, which a raw press does not tell
+    pumpFor(200ms);
+    EXPECT_EQ(fired, 2);
+    XCloseDisplay(other);
+    press({"F2"});
+    EXPECT_TRUE(firesWithin(fired, 3));
+    pumpFor(100ms);
+    EXPECT_EQ(fired, 3) << "a grabbed press fired twice";
+}
+
+// Another client's grab of one combination (a window manager's Alt+F5) stays its own; the
+// key works with every other combination.
+TEST_F(X11HotkeyRegistryTest, ACombinationHeldByAnotherClientIsLeftToIt)
+{
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    XGrabKey(other, XKeysymToKeycode(other, XK_F5), Mod1Mask, DefaultRootWindow(other), True,
+             GrabModeAsync, GrabModeAsync);
+    XSync(other, False);
+
+    int fired = 0;
+    ASSERT_TRUE(hotkeys.registerHotkey(kVkF5, 0, [&] { ++fired; }));
+    press({"F5"});
+    EXPECT_TRUE(firesWithin(fired, 1));
+    press({"shift+F5"});
+    EXPECT_TRUE(firesWithin(fired, 2));
+    press({"alt+F5"});
+    pumpFor(200ms);
+    EXPECT_EQ(fired, 2) << "Alt+F5 belongs to the other client";
+    XCloseDisplay(other);
 }
 
 TEST_F(X11HotkeyRegistryTest, KeyHeldByAnotherClientIsNotRegistered)

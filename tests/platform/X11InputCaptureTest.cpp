@@ -1,8 +1,14 @@
 #include "platform/x11/X11InputCapture.h"
 #include "X11TestSupport.h"
 #include "platform/MonotonicClock.h"
+#include "platform/x11/X11InputInjector.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace vorlen;
 using namespace vorlen::test;
@@ -63,6 +69,12 @@ TEST_F(X11InputCaptureTest, SeesMovesButtonsAndKeysExactlyAndInOrder)
         {{"key", "ctrl+alt+Delete"},
          {key(162, true), key(164, true), key(46, true), key(162, false), key(164, false),
           key(46, false)}},
+        // An F key pressed with modifiers is still that F key, so the recorder can leave out
+        // the stop keys however they are pressed. (Ctrl+Alt+F3 alone is the server's own
+        // console switch, which is never recorded.)
+        {{"key", "shift+F2", "ctrl+shift+F3"},
+         {key(160, true), key(113, true), key(160, false), key(113, false), key(162, true),
+          key(160, true), key(114, true), key(160, false), key(162, false), key(114, false)}},
         {{"key", "F1", "F12", "Return", "BackSpace"},
          {key(112, true), key(112, false), key(123, true), key(123, false), key(13, true),
           key(13, false), key(8, true), key(8, false)}},
@@ -156,6 +168,67 @@ TEST_F(X11InputCaptureTest, HandlerMayRemoveTheCapture)
     pumpUntil([&] { return calls > 0; });
     pumpFor(100ms);
     EXPECT_EQ(calls, 1);
+}
+
+// Every recording switches the capture on; the events injected the moment the switch returns
+// are its first, and nothing of the time it was off comes through.
+TEST_F(X11InputCaptureTest, SwitchedOnAgainItLosesNoEventAndDeliversNoneOfTheOffTime)
+{
+    X11InputInjector injector;
+    ASSERT_TRUE(injector.isAvailable());
+    for (int round = 0; round < 10; ++round) {
+        capture.setActive(false);
+        injector.moveCursor(500 + round, 500);
+        injector.key(65, true);
+        injector.key(65, false);
+        // Events within a clock tick of the switch may count either way.
+        std::this_thread::sleep_for(10ms);
+        pumpFor(10ms);
+        seen.clear();
+        capture.setActive(true);
+        injector.moveCursor(600 + round, 600);
+        injector.mouseButton(MouseButton::Left, true);
+        injector.mouseButton(MouseButton::Left, false);
+        pumpUntil([&] { return seen.size() >= 3; });
+        pumpFor(20ms);
+        EXPECT_EQ(describe(seen), describe({move(600 + round, 600),
+                                            button(MouseButton::Left, true, 600 + round, 600),
+                                            button(MouseButton::Left, false, 600 + round, 600)}))
+            << "round " << round;
+    }
+}
+
+// Context switches of every thread of this process, as the kernel counts them.
+long contextSwitches()
+{
+    long total = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task) + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.contains("ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLong();
+    }
+    return total;
+}
+
+// Between recordings the capture thread sleeps: switched off, it makes no round trips of its
+// own (while on, it makes one every few milliseconds, over 150 in half a second).
+TEST_F(X11InputCaptureTest, SwitchedOffItDoesNotWakeByItself)
+{
+    capture.setActive(false);
+    pumpFor(50ms);
+    const long before = contextSwitches();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_LT(contextSwitches() - before, 30);
+
+    capture.setActive(true);
+    pumpFor(50ms);
+    const long on = contextSwitches();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_GT(contextSwitches() - on, 50) << "the measure sees the round trips";
 }
 
 } // namespace

@@ -29,10 +29,13 @@ bool KeycodeTable::load(Display* display)
     XFree(syms);
 
     m_numLockMask = Mod2Mask;
+    m_modifierMask = 0;
     if (XModifierKeymap* modifiers = XGetModifierMapping(display)) {
         for (int mod = 0; mod < 8; ++mod) {
             for (int k = 0; k < modifiers->max_keypermod; ++k) {
                 const int keycode = modifiers->modifiermap[mod * modifiers->max_keypermod + k];
+                if (keycode > 0 && keycode < kKeycodes)
+                    m_modifierMask |= 1u << mod;
                 if (keycode > 0 && keycode < kKeycodes &&
                     m_keys[static_cast<size_t>(keycode)].keysyms[0] == XK_Num_Lock)
                     m_numLockMask = 1u << mod;

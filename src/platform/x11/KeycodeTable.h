@@ -6,7 +6,8 @@ using Display = struct _XDisplay;
 namespace vorlen {
 
 // The keyboard as one X connection sees it: the first two keysyms of every keycode (the
-// unshifted one and the one NumLock selects on the keypad) and the modifier bit of NumLock.
+// unshifted one and the one NumLock selects on the keypad), the modifier bit of NumLock and
+// the modifier bits some key sets.
 // Each connection keeps its own copy and reloads it when the server announces a new mapping.
 class KeycodeTable {
 public:
@@ -19,6 +20,10 @@ public:
     void setNumLockMask(unsigned mask) { m_numLockMask = mask; }
     // The modifier bit NumLock sets (Mod2 when the keyboard has no NumLock key).
     unsigned numLockMask() const { return m_numLockMask; }
+    void setModifierMask(unsigned mask) { m_modifierMask = mask; }
+    // The modifier bits (Shift, Lock, Control, Mod1 to Mod5) that some key of this keyboard
+    // sets: only these can show in an event's state.
+    unsigned modifierMask() const { return m_modifierMask; }
 
     // The virtual-key code of a key event, 0 when the key has none. The unshifted keysym
     // decides, so Shift+A is still A; keypad keys give their digit codes only while NumLock is
@@ -35,6 +40,7 @@ private:
     };
     std::array<Key, kKeycodes> m_keys{};
     unsigned m_numLockMask = 0;
+    unsigned m_modifierMask = 0;
 };
 
 } // namespace vorlen

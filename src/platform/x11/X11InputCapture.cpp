@@ -1,6 +1,7 @@
 #include "X11InputCapture.h"
 #include "CaptureDelivery.h"
 #include "X11RecordSession.h"
+#include "platform/MonotonicClock.h"
 
 namespace vorlen {
 
@@ -22,9 +23,12 @@ bool X11InputCapture::install(Handler handler)
     remove();
     if (!m_delivery)
         m_delivery = std::make_unique<CaptureDelivery>();
-    auto session = std::make_unique<X11RecordSession>(*m_delivery, m_unmappedKeys);
-    if (!session->open())
+    auto session = std::make_unique<X11RecordSession>(*m_delivery, m_unmappedKeys, m_gate);
+    if (!session->open()) {
+        m_failure = session->failure();
         return false;
+    }
+    m_failure.clear();
     m_unmappedKeys.store(0);
     m_delivery->open(std::move(handler));
     m_session = std::move(session);
@@ -32,9 +36,20 @@ bool X11InputCapture::install(Handler handler)
     // Returning before the server records would lose the first events.
     if (!m_session->waitUntilRecording(kStartTimeout)) {
         remove();
+        m_failure = "the X server did not start recording";
         return false;
     }
     return true;
+}
+
+void X11InputCapture::setActive(bool active)
+{
+    if (active)
+        m_gate.open(MonotonicClock().nowMs());
+    else
+        m_gate.close();
+    if (m_session)
+        m_session->wake();
 }
 
 void X11InputCapture::remove()

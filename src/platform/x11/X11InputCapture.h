@@ -1,4 +1,5 @@
 #pragma once
+#include "CaptureGate.h"
 #include "platform/InputCapture.h"
 
 #include <atomic>
@@ -22,9 +23,14 @@ public:
     bool install(Handler handler) override;
     void remove() override;
     bool isInstalled() const override { return m_session != nullptr; }
+    std::string failure() const override { return m_failure; }
+    // Event-loop thread, as install(); the switch holds across remove() and install().
+    void setActive(bool active) override;
     int takeUnmappedKeyCount() override { return m_unmappedKeys.exchange(0); }
 
 private:
+    CaptureGate m_gate;
+    std::string m_failure;
     std::unique_ptr<CaptureDelivery> m_delivery;
     std::unique_ptr<X11RecordSession> m_session;
     std::thread m_thread;

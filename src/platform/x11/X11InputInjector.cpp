@@ -9,18 +9,22 @@ namespace vorlen {
 X11InputInjector::X11InputInjector()
 {
     m_display = XOpenDisplay(nullptr);
-    if (!m_display)
-        return;
     int eventBase = 0;
     int errorBase = 0;
     int major = 0;
     int minor = 0;
-    if (!XTestQueryExtension(m_display, &eventBase, &errorBase, &major, &minor) ||
-        !m_keys.load(m_display)) {
-        qCWarning(lcX11) << "input injection: the X server has no XTEST extension";
+    if (!m_display)
+        m_failure = "cannot connect to the X display";
+    else if (!XTestQueryExtension(m_display, &eventBase, &errorBase, &major, &minor))
+        m_failure = "the X server has no XTEST extension";
+    else if (!m_keys.load(m_display))
+        m_failure = "the X server did not tell its keyboard mapping";
+    if (m_failure.empty())
+        return;
+    qCDebug(lcX11) << "input injection:" << m_failure.c_str(); // the caller reports it
+    if (m_display)
         XCloseDisplay(m_display);
-        m_display = nullptr;
-    }
+    m_display = nullptr;
 }
 
 X11InputInjector::~X11InputInjector()

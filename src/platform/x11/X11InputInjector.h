@@ -3,6 +3,7 @@
 #include "platform/InputInjector.h"
 
 #include <mutex>
+#include <string>
 
 using Display = struct _XDisplay;
 
@@ -20,6 +21,7 @@ public:
 
     // False when the display or its XTEST extension is missing; every call is then a no-op.
     bool isAvailable() const { return m_display != nullptr; }
+    std::string failure() const override { return m_failure; }
 
     void moveCursor(int x, int y) override;
     CursorPos cursorPos() override;
@@ -33,6 +35,7 @@ private:
     std::mutex m_mutex;
     Display* m_display = nullptr;
     KeycodeTable m_keys;
+    std::string m_failure;
 };
 
 } // namespace vorlen

@@ -30,8 +30,9 @@ struct RecordCallback {
     }
 };
 
-X11RecordSession::X11RecordSession(CaptureDelivery& delivery, std::atomic<int>& unmappedKeys)
-    : m_delivery(delivery), m_unmappedKeys(unmappedKeys)
+X11RecordSession::X11RecordSession(CaptureDelivery& delivery, std::atomic<int>& unmappedKeys,
+                                   const CaptureGate& gate)
+    : m_delivery(delivery), m_unmappedKeys(unmappedKeys), m_gate(gate)
 {
 }
 
@@ -56,17 +57,25 @@ bool X11RecordSession::open()
     m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     int major = 0;
     int minor = 0;
+    int unused = 0;
     if (!m_control || !m_data || m_wakeFd < 0) {
-        qCWarning(lcX11) << "input capture: cannot connect to the X display";
-        return false;
+        m_failure = "cannot connect to the X display";
+    } else if (!XQueryExtension(m_control, "RECORD", &unused, &unused, &unused) ||
+               !XRecordQueryVersion(m_control, &major, &minor)) {
+        // Asked by name first: the library's own query prints to stderr when it is missing.
+        m_failure = "the X server has no RECORD extension";
+    } else if (!m_keys.load(m_control)) {
+        m_failure = "the X server did not tell its keyboard mapping";
+    } else if (!createContext()) {
+        m_failure = "the X server refused a recording context";
     }
-    if (!XRecordQueryVersion(m_control, &major, &minor)) {
-        qCWarning(lcX11) << "input capture: the X server has no RECORD extension";
-        return false;
-    }
-    if (!m_keys.load(m_control))
-        return false;
+    if (!m_failure.empty())
+        qCDebug(lcX11) << "input capture:" << m_failure.c_str(); // the caller reports it
+    return m_failure.empty();
+}
 
+bool X11RecordSession::createContext()
+{
     XRecordRange* range = XRecordAllocRange();
     if (!range)
         return false;
@@ -80,14 +89,17 @@ bool X11RecordSession::open()
             m_context = 0;
     }
     XFree(range);
-    if (!m_context)
-        qCWarning(lcX11) << "input capture: the X server refused a recording context";
     return m_context != 0;
 }
 
 void X11RecordSession::requestStop()
 {
     m_stopRequested.store(true);
+    wake();
+}
+
+void X11RecordSession::wake()
+{
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = write(m_wakeFd, &one, sizeof(one));
 }
@@ -100,17 +112,21 @@ void X11RecordSession::run()
         return;
     }
     auto nextRoundTrip = std::chrono::steady_clock::now();
+    bool wasPolling = true;
     while (!m_stopRequested.load()) {
-        waitForData(nextRoundTrip);
+        // The start of the data has to be fetched like any recorded event.
+        const bool polling = m_gate.isOpen() || m_start == Start::Pending;
+        if (polling && !wasPolling)
+            nextRoundTrip = std::chrono::steady_clock::now(); // hand over what the server holds
+        wasPolling = polling;
+        waitForData(polling ? std::optional(nextRoundTrip) : std::nullopt);
         processReplies();
-        if (std::chrono::steady_clock::now() >= nextRoundTrip) {
+        if (polling && std::chrono::steady_clock::now() >= nextRoundTrip) {
             roundTrip();
             nextRoundTrip = std::chrono::steady_clock::now() + kRoundTripInterval;
         }
         m_delivery.post();
     }
-    uint64_t wakes = 0;
-    [[maybe_unused]] const ssize_t taken = read(m_wakeFd, &wakes, sizeof(wakes));
     finish();
 }
 
@@ -130,13 +146,20 @@ void X11RecordSession::setStart(Start start)
     m_startChanged.notify_all();
 }
 
-void X11RecordSession::waitForData(std::chrono::steady_clock::time_point deadline)
+void X11RecordSession::waitForData(std::optional<std::chrono::steady_clock::time_point> deadline)
 {
-    const auto left = deadline - std::chrono::steady_clock::now();
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
-    timespec timeout{0, micros > 0 ? static_cast<long>(micros) * 1000 : 0};
+    timespec timeout{0, 0};
+    if (deadline) {
+        const auto left = *deadline - std::chrono::steady_clock::now();
+        const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(left).count();
+        timeout.tv_nsec = micros > 0 ? static_cast<long>(micros) * 1000 : 0;
+    }
     pollfd fds[2] = {{ConnectionNumber(m_data), POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
-    ppoll(fds, 2, &timeout, nullptr);
+    ppoll(fds, 2, deadline ? &timeout : nullptr, nullptr);
+    if (fds[1].revents & POLLIN) {
+        uint64_t wakes = 0;
+        [[maybe_unused]] const ssize_t taken = read(m_wakeFd, &wakes, sizeof(wakes));
+    }
 }
 
 // The reply makes the server hand over what it recorded; the data is in our socket by the
@@ -191,10 +214,12 @@ void X11RecordSession::handle(int category, const unsigned char* data, size_t si
     const int64_t now = MonotonicClock().nowMs();
     switch (m_decoder.decode(data, size, now, event)) {
     case RecordEventDecoder::Result::Event:
-        m_delivery.push(event);
+        if (m_gate.admits(event.timeMs))
+            m_delivery.push(event);
         break;
     case RecordEventDecoder::Result::UnmappedKey:
-        m_unmappedKeys.fetch_add(1);
+        if (m_gate.isOpen())
+            m_unmappedKeys.fetch_add(1);
         break;
     case RecordEventDecoder::Result::Ignored:
         break;
