@@ -183,7 +183,8 @@ bool Application::startUp()
     refreshBalloonTips();
     m_platform.capture->install([this](const InputEvent& event) { m_monitor->handleEvent(event); });
     m_indicator->move(0, 0);
-    m_signals = new SignalWatcher([this](int) { exitProgram(); }, this);
+    m_signals =
+        new SignalWatcher([this](int) { exitProgram(); }, this, SignalWatcher::BrokenPipe::Ignore);
     refreshIndicator();
     return true;
 }
