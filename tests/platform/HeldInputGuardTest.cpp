@@ -2,6 +2,7 @@
 // reports what the player pressed and released, and the guard's loop over a real socket,
 // releasing through a fake injector.
 #include "platform/GuardedInputInjector.h"
+#include "platform/HeldInputChannel.h"
 #include "platform/HeldInputGuardLoop.h"
 #include "platform/HeldInputSet.h"
 #include "platform/fake/FakeInputInjector.h"
@@ -265,6 +266,46 @@ TEST_F(HeldInputGuardLoopTest, AGoneServerEndsTheGuardWithoutReleasing)
     EXPECT_TRUE(asked);
     EXPECT_TRUE(releaser.actions().empty());
     ::close(server[0]);
+}
+
+TEST(HeldInputChannelTest, WhatThePlayerSentIsReleasedByTheGuardOnceTheChannelCloses)
+{
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    {
+        HeldInputChannel channel(ends[0]);
+        channel.report(Change::key(160, true));
+        channel.report(Change::button(MouseButton::Left, true));
+        channel.report(Change::key(160, false));
+        EXPECT_FALSE(channel.broken());
+    }
+    FakeInputInjector releaser;
+    EXPECT_EQ(runHeldInputGuardLoop(ends[1], releaser, -1, [] { return true; }), 1);
+    EXPECT_EQ(describe(releaser.actions()),
+              describe(std::vector<InjectedAction>{
+                  {InjectedAction::Kind::Button, 0, 0, MouseButton::Left, 0, false}}));
+    ::close(ends[1]);
+}
+
+TEST(HeldInputChannelTest, AGuardThatIsGoneOrStuckNeitherKillsNorStallsThePlayer)
+{
+    struct Case {
+        const char* what;
+        bool guardGone;
+    };
+    for (const Case c : {Case{"gone", true}, Case{"never reads", false}}) {
+        int ends[2] = {-1, -1};
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+        if (c.guardGone)
+            ::close(ends[1]);
+        HeldInputChannel channel(ends[0]);
+        // With SIGPIPE at its default a send to a closed socket would end this test program.
+        for (int i = 0; i < 1'000'000 && !channel.broken(); ++i)
+            channel.report(Change::key(65, i % 2 == 0));
+        EXPECT_TRUE(channel.broken()) << c.what;
+        if (!c.guardGone)
+            ::close(ends[1]);
+    }
 }
 
 } // namespace

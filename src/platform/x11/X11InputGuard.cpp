@@ -9,7 +9,6 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -19,9 +18,6 @@ namespace vorlen {
 
 namespace {
 
-// A full socket means the guard has fallen far behind; waiting a little for it is better than
-// losing a record, but a stuck guard must not stall playback.
-constexpr int kFullChannelWaitMs = 100;
 // After the channel closes the guard releases (nothing, after a clean stop) and exits at once;
 // a guard stuck on a frozen server is left to the system rather than holding up our exit.
 constexpr int kReapWaitMs = 2000;
@@ -118,7 +114,7 @@ std::unique_ptr<X11InputGuard> X11InputGuard::start()
 
 X11InputGuard::~X11InputGuard()
 {
-    ::close(m_channel);
+    m_channel.close();
     for (int waited = 0; waited < kReapWaitMs; waited += kReapPollMs) {
         const pid_t done = ::waitpid(m_pid, nullptr, WNOHANG);
         if (done == m_pid || (done < 0 && errno != EINTR))
@@ -126,34 +122,6 @@ X11InputGuard::~X11InputGuard()
         ::usleep(kReapPollMs * 1000);
     }
     qCWarning(lcX11) << "held-input guard did not end; left to the system";
-}
-
-void X11InputGuard::report(const HeldInputChange& change)
-{
-    if (m_broken.load())
-        return;
-    const HeldInputRecord record = encodeHeldInput(change);
-    bool waited = false;
-    for (;;) {
-        // MSG_NOSIGNAL: a guard that is gone is reported here, not by SIGPIPE.
-        const ssize_t sent =
-            ::send(m_channel, record.data(), record.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (sent == static_cast<ssize_t>(record.size()))
-            return;
-        if (sent < 0 && errno == EINTR)
-            continue;
-        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !waited) {
-            pollfd writable{m_channel, POLLOUT, 0};
-            ::poll(&writable, 1, kFullChannelWaitMs);
-            waited = true;
-            continue;
-        }
-        break;
-    }
-    // A lost or torn record would leave the guard with a wrong picture: stop telling it.
-    m_broken = true;
-    qCWarning(lcX11) << "held-input guard unreachable; input held when this process is killed "
-                        "will stay down";
 }
 
 } // namespace vorlen

@@ -1,7 +1,6 @@
 #pragma once
-#include "platform/HeldInputGuard.h"
+#include "platform/HeldInputChannel.h"
 
-#include <atomic>
 #include <memory>
 #include <sys/types.h>
 
@@ -21,16 +20,14 @@ public:
     X11InputGuard(const X11InputGuard&) = delete;
     X11InputGuard& operator=(const X11InputGuard&) = delete;
 
-    // One send of a few bytes that never waits for the guard, unless its socket is full.
-    void report(const HeldInputChange& change) override;
+    void report(const HeldInputChange& change) override { m_channel.report(change); }
     pid_t pid() const { return m_pid; }
 
 private:
-    X11InputGuard(int channel, pid_t pid) : m_channel(channel), m_pid(pid) {}
+    X11InputGuard(int socket, pid_t pid) : m_channel(socket), m_pid(pid) {}
 
-    int m_channel = -1;
+    HeldInputChannel m_channel;
     pid_t m_pid = -1;
-    std::atomic<bool> m_broken{false};
 };
 
 } // namespace vorlen
