@@ -134,13 +134,15 @@ broken-pipe)
     grep -q "the output was closed" "$home/err" || fail "no word of the closed output"
     wait_held "$nothing_held" 1 || fail "input left held"
     ;;
-SIGKILL)
-    "$vorlen" play "$hold" >/dev/null &
+SIGKILL | SIGSEGV | SIGABRT)
+    # Killed outright, or a crash: only the guard can release anything.
+    ulimit -c 0
+    "$vorlen" play "$hold" >/dev/null 2>&1 &
     player=$!
     wait_holding
     guard=$(guard_of "$player")
     [ -n "$guard" ] || fail "no guard process beside the player"
-    kill -KILL "$player"
+    kill -s "$case_name" "$player"
     wait "$player" 2>/dev/null || true
     wait_held "$nothing_held" 1 || fail "input left held after the player was killed"
     wait_ended "$guard" 1 || fail "the guard outlived the killed player"
@@ -164,6 +166,21 @@ window-SIGKILL | window-SIGHUP)
     fi
     wait_held "$nothing_held" 1 || fail "input left held"
     wait_ended "$guard" 1 || fail "the guard outlived the window"
+    ;;
+record-SIGHUP)
+    # A closed terminal ends a recording as Ctrl+C does: stopped and saved.
+    "$vorlen" record "$home/recorded.qscr" >/dev/null 2>"$home/err" &
+    recorder=$!
+    for _ in $(seq 1 400); do
+        grep -q "recording" "$home/err" && break
+        sleep 0.05
+    done
+    grep -q "recording" "$home/err" || fail "the recording never started: $(cat "$home/err")"
+    xdotool key a
+    kill -HUP "$recorder"
+    wait_exit "$recorder" 10
+    [ "$code" = 0 ] || fail "the recording ended with $code: $(cat "$home/err")"
+    [ -s "$home/recorded.qscr" ] || fail "nothing saved"
     ;;
 *) fail "unknown case" ;;
 esac

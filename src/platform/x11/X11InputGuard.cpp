@@ -112,9 +112,21 @@ std::unique_ptr<X11InputGuard> X11InputGuard::start()
     return std::unique_ptr<X11InputGuard>(new X11InputGuard(ends[0], pid));
 }
 
+void X11InputGuard::report(const HeldInputChange& change)
+{
+    if (m_channel.broken())
+        return;
+    m_channel.report(change);
+    // A guard that died (its X server went away, someone killed it) is not left a zombie.
+    if (m_channel.broken() && ::waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+        m_reaped = true;
+}
+
 X11InputGuard::~X11InputGuard()
 {
     m_channel.close();
+    if (m_reaped)
+        return;
     for (int waited = 0; waited < kReapWaitMs; waited += kReapPollMs) {
         const pid_t done = ::waitpid(m_pid, nullptr, WNOHANG);
         if (done == m_pid || (done < 0 && errno != EINTR))

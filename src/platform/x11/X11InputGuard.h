@@ -20,7 +20,7 @@ public:
     X11InputGuard(const X11InputGuard&) = delete;
     X11InputGuard& operator=(const X11InputGuard&) = delete;
 
-    void report(const HeldInputChange& change) override { m_channel.report(change); }
+    void report(const HeldInputChange& change) override;
     pid_t pid() const { return m_pid; }
 
 private:
@@ -28,6 +28,7 @@ private:
 
     HeldInputChannel m_channel;
     pid_t m_pid = -1;
+    bool m_reaped = false;
 };
 
 } // namespace vorlen
