@@ -167,6 +167,26 @@ window-SIGKILL | window-SIGHUP)
     wait_held "$nothing_held" 1 || fail "input left held"
     wait_ended "$guard" 1 || fail "the guard outlived the window"
     ;;
+server-gone)
+    # The guard must not outlive the desktop it guards.
+    "$vorlen" play "$hold" >/dev/null 2>&1 &
+    player=$!
+    wait_holding
+    guard=$(guard_of "$player")
+    [ -n "$guard" ] || fail "no guard process beside the player"
+    server=
+    for stat in /proc/[0-9]*/stat; do
+        read -r pid comm _ ppid _ <"$stat" 2>/dev/null || continue
+        [ "$ppid" = "$PPID" ] && [ "$comm" = "(Xvfb)" ] && server=$pid
+    done
+    [ -n "$server" ] || fail "cannot find the X server started by with-xvfb.sh"
+    kill -KILL "$server"
+    wait_ended "$guard" 2 || fail "the guard outlived the X server"
+    wait_exit "$player" 10
+    [ "$code" != timeout ] || fail "the player outlived the X server"
+    echo "PASS: $case_name"
+    exit 0
+    ;;
 record-SIGHUP)
     # A closed terminal ends a recording as Ctrl+C does: stopped and saved.
     "$vorlen" record "$home/recorded.qscr" >/dev/null 2>"$home/err" &
