@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kEndPollMs = 5;
 constexpr int kExitInterrupted = 130; // as a shell reports Ctrl+C
-constexpr int kExitTerminated = 143;
 
 struct PlayArgs {
     std::string path;
@@ -87,8 +86,12 @@ int runPlay(const std::vector<std::string>& args)
     session->registerStopKeys("vorlen play: ",
                               {{vk::kF2, 0, [&] { interrupt(kExitInterrupted); }},
                                {vk::kF3, 0, [&] { interrupt(kExitInterrupted); }}});
-    SignalWatcher signalWatcher(
-        [&](int signal) { interrupt(signal == SIGTERM ? kExitTerminated : kExitInterrupted); });
+    SignalWatcher signalWatcher([&](int signal) {
+        if (signal == SIGPIPE) // whoever read the log went away (`| head`)
+            std::fprintf(stderr, "vorlen play: the output was closed; stopping
+");
+        interrupt(SignalWatcher::exitCodeFor(signal));
+    });
 
     // A single pass ends by itself; the run state then is idle and the workers are gone.
     QTimer endWatch;

@@ -187,7 +187,8 @@ bool Application::startUp()
     refreshBalloonTips();
     installCapture();
     m_indicator->move(0, 0);
-    m_signals = new SignalWatcher([this](int) { exitProgram(); }, this);
+    m_signals =
+        new SignalWatcher([this](int) { exitProgram(); }, this, SignalWatcher::BrokenPipe::Ignore);
     refreshIndicator();
     return true;
 }

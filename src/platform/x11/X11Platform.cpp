@@ -2,8 +2,10 @@
 #include "UnixSingleInstance.h"
 #include "X11HotkeyRegistry.h"
 #include "X11InputCapture.h"
+#include "X11InputGuard.h"
 #include "X11InputInjector.h"
 #include "X11ScreenGrabber.h"
+#include "platform/GuardedInputInjector.h"
 #include "platform/MonotonicClock.h"
 
 #include <X11/Xlib.h>
@@ -59,11 +61,19 @@ std::unique_ptr<Platform> makeX11Platform(std::string& error)
     const std::string desktop = desktopName(probe);
     XCloseDisplay(probe);
 
+    // Forked before this process opens its other connections, so the guard holds none of them
+    // (a grab or a capture must end with the player, not with the guard).
+    auto guard = X11InputGuard::start();
     auto platform = std::make_unique<Platform>();
     platform->name = "x11";
     platform->clock = std::make_unique<MonotonicClock>();
     platform->capture = std::make_unique<X11InputCapture>();
-    platform->injector = std::make_unique<X11InputInjector>();
+    auto injector = std::make_unique<X11InputInjector>();
+    if (guard)
+        platform->injector =
+            std::make_unique<GuardedInputInjector>(std::move(injector), std::move(guard));
+    else
+        platform->injector = std::move(injector);
     platform->hotkeys = std::make_unique<X11HotkeyRegistry>();
     platform->screen = std::make_unique<X11ScreenGrabber>();
     platform->instance = std::make_unique<UnixSingleInstance>(desktop);

@@ -1,0 +1,47 @@
+// The held-input guard's records on arbitrary bytes: whatever arrives, the guard releases
+// only keys and buttons that an earlier valid record pressed, each at most once, and a valid
+// record survives encoding unchanged.
+#include "platform/HeldInputSet.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <utility>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using vorlen::HeldInputChange;
+    vorlen::HeldInputSet held;
+    std::set<std::pair<HeldInputChange::Kind, int>> everPressed;
+    for (size_t at = 0; at + vorlen::kHeldInputRecordSize <= size;
+         at += vorlen::kHeldInputRecordSize) {
+        vorlen::HeldInputRecord record;
+        std::memcpy(record.data(), data + at, record.size());
+        const auto change = vorlen::decodeHeldInput(record);
+        if (!change)
+            continue;
+        check(vorlen::encodeHeldInput(*change) == record);
+        if (change->down)
+            everPressed.insert({change->kind, change->code});
+        held.apply(*change);
+    }
+    std::set<std::pair<HeldInputChange::Kind, int>> released;
+    for (const HeldInputChange& release : held.releases()) {
+        check(!release.down);
+        check(everPressed.count({release.kind, release.code}) == 1);
+        check(released.insert({release.kind, release.code}).second);
+    }
+    check(held.empty() == released.empty());
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "HeldInputGuard.h"
+
+#include <atomic>
+
+namespace vorlen {
+
+// The player's end of the socket to a guard process: each change is one send of a
+// fixed-size record, never waiting for an answer. Closing it (or this process ending in any
+// way) is the guard's cue to release what is still down.
+class HeldInputChannel final : public HeldInputGuard {
+public:
+    explicit HeldInputChannel(int socket) : m_socket(socket) {}
+    ~HeldInputChannel() override { close(); }
+    HeldInputChannel(const HeldInputChannel&) = delete;
+    HeldInputChannel& operator=(const HeldInputChannel&) = delete;
+
+    void report(const HeldInputChange& change) override;
+    void close();
+    // True once a record could not be sent (the guard is gone or stuck); nothing more is sent.
+    bool broken() const { return m_broken.load(); }
+
+private:
+    int m_socket = -1;
+    std::atomic<bool> m_broken{false};
+};
+
+} // namespace vorlen

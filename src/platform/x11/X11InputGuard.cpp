@@ -1,0 +1,139 @@
+#include "X11InputGuard.h"
+#include "X11InputInjector.h"
+#include "X11Log.h"
+#include "platform/HeldInputGuardLoop.h"
+
+#include <X11/Xlib.h>
+
+#include <cerrno>
+#include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vorlen {
+
+namespace {
+
+// After the channel closes the guard releases (nothing, after a clean stop) and exits at once;
+// a guard stuck on a frozen server is left to the system rather than holding up our exit.
+constexpr int kReapWaitMs = 2000;
+constexpr int kReapPollMs = 2;
+
+bool onlyThreadOfProcess()
+{
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (!tasks)
+        return false;
+    int count = 0;
+    while (const dirent* entry = ::readdir(tasks))
+        if (entry->d_name[0] != '.')
+            ++count;
+    ::closedir(tasks);
+    return count == 1;
+}
+
+extern "C" int serverGone(Display*)
+{
+    ::_exit(0);
+}
+
+// The guard must outlive the player's own ways of ending: the terminal's Ctrl+C, hang-up and
+// the like reach the whole process group, and only the player decides what they mean.
+void ignoreEndingSignals()
+{
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (int signal :
+         {SIGINT, SIGQUIT, SIGHUP, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGTSTP, SIGTTIN, SIGTTOU})
+        sigaction(signal, &ignore, nullptr);
+}
+
+// Keeps a pipe the player writes to from staying open after the player is gone.
+void detachStandardStreams()
+{
+    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (null < 0)
+        return;
+    ::dup2(null, STDIN_FILENO);
+    ::dup2(null, STDOUT_FILENO);
+    ::close(null);
+}
+
+[[noreturn]] void runGuard(int channel)
+{
+    ignoreEndingSignals();
+    ::prctl(PR_SET_NAME, "vorlen-guard");
+    detachStandardStreams();
+    XSetIOErrorHandler(serverGone);
+    // A connection only to notice the server's end; the releaser's own connection is idle.
+    Display* watch = XOpenDisplay(nullptr);
+    X11InputInjector releaser;
+    if (!watch || !releaser.isAvailable())
+        ::_exit(0);
+    const auto serverAlive = [watch] {
+        // Reading a closed connection ends in serverGone; anything else is a mapping notice.
+        while (XEventsQueued(watch, QueuedAfterReading) > 0) {
+            XEvent event;
+            XNextEvent(watch, &event);
+        }
+        return true;
+    };
+    runHeldInputGuardLoop(channel, releaser, ConnectionNumber(watch), serverAlive);
+    ::_exit(0);
+}
+
+} // namespace
+
+std::unique_ptr<X11InputGuard> X11InputGuard::start()
+{
+    if (!onlyThreadOfProcess()) {
+        qCInfo(lcX11) << "held-input guard not started: threads already run in this process";
+        return nullptr;
+    }
+    int ends[2] = {-1, -1};
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        return nullptr;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return nullptr;
+    }
+    if (pid == 0) {
+        ::close(ends[0]);
+        runGuard(ends[1]);
+    }
+    ::close(ends[1]);
+    return std::unique_ptr<X11InputGuard>(new X11InputGuard(ends[0], pid));
+}
+
+void X11InputGuard::report(const HeldInputChange& change)
+{
+    if (m_channel.broken())
+        return;
+    m_channel.report(change);
+    // A guard that died (its X server went away, someone killed it) is not left a zombie.
+    if (m_channel.broken() && ::waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+        m_reaped = true;
+}
+
+X11InputGuard::~X11InputGuard()
+{
+    m_channel.close();
+    if (m_reaped)
+        return;
+    for (int waited = 0; waited < kReapWaitMs; waited += kReapPollMs) {
+        const pid_t done = ::waitpid(m_pid, nullptr, WNOHANG);
+        if (done == m_pid || (done < 0 && errno != EINTR))
+            return;
+        ::usleep(kReapPollMs * 1000);
+    }
+    qCWarning(lcX11) << "held-input guard did not end; left to the system";
+}
+
+} // namespace vorlen

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/HeldInputChannel.h"
+
+#include <memory>
+#include <sys/types.h>
+
+namespace vorlen {
+
+// The held-input guard of the X11 backend: a small process forked from the player, with an
+// X connection of its own, told over a socket what the player pressed and released. When
+// the player's end of the socket closes (exit, kill, crash) it releases through XTEST what
+// is still down and exits; it also exits when the X server goes away. The player reaps it
+// when it ends normally.
+class X11InputGuard final : public HeldInputGuard {
+public:
+    // Forks the guard. Null when that is not safe (threads already run in this process, so
+    // the child could inherit a held lock) or the system refused.
+    static std::unique_ptr<X11InputGuard> start();
+    ~X11InputGuard() override;
+    X11InputGuard(const X11InputGuard&) = delete;
+    X11InputGuard& operator=(const X11InputGuard&) = delete;
+
+    void report(const HeldInputChange& change) override;
+    pid_t pid() const { return m_pid; }
+
+private:
+    X11InputGuard(int socket, pid_t pid) : m_channel(socket), m_pid(pid) {}
+
+    HeldInputChannel m_channel;
+    pid_t m_pid = -1;
+    bool m_reaped = false;
+};
+
+} // namespace vorlen

@@ -1,0 +1,311 @@
+// The held-input guard without a display: the records of its channel, the decorator that
+// reports what the player pressed and released, and the guard's loop over a real socket,
+// releasing through a fake injector.
+#include "platform/GuardedInputInjector.h"
+#include "platform/HeldInputChannel.h"
+#include "platform/HeldInputGuardLoop.h"
+#include "platform/HeldInputSet.h"
+#include "platform/fake/FakeInputInjector.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace vorlen;
+
+namespace {
+
+using Change = HeldInputChange;
+
+std::string describe(const std::vector<Change>& changes)
+{
+    std::string text;
+    for (const Change& c : changes)
+        text += std::string(text.empty() ? "" : " ") +
+                (c.kind == Change::Kind::Key ? "key" : "button") + std::to_string(c.code) +
+                (c.down ? "v" : "^");
+    return text;
+}
+
+std::string describe(const std::vector<InjectedAction>& actions)
+{
+    std::string text;
+    for (const InjectedAction& a : actions)
+        text += (text.empty() ? "" : " ") + vorlen::describe(a);
+    return text;
+}
+
+TEST(HeldInputRecordTest, EveryChangeSurvivesTheChannel)
+{
+    const Change changes[] = {
+        Change::key(160, true),
+        Change::key(160, false),
+        Change::key(1, true),
+        Change::key(254, false),
+        Change::button(MouseButton::Left, true),
+        Change::button(MouseButton::Middle, false),
+        Change::button(MouseButton::Other, true),
+        Change::key(0xffff, true),
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(describe({change}));
+        const HeldInputRecord record = encodeHeldInput(change);
+        EXPECT_EQ(record.size(), kHeldInputRecordSize);
+        EXPECT_EQ(decodeHeldInput(record), change);
+    }
+}
+
+TEST(HeldInputRecordTest, RecordsNoWriterMakesAreRefused)
+{
+    struct Case {
+        const char* what;
+        HeldInputRecord record;
+    };
+    const Case cases[] = {
+        {"no kind", {0, 1, 0, 0, 65, 0, 0, 0}},
+        {"unknown kind", {3, 1, 0, 0, 65, 0, 0, 0}},
+        {"down flag not 0 or 1", {1, 2, 0, 0, 65, 0, 0, 0}},
+        {"padding not zero", {1, 1, 0, 7, 65, 0, 0, 0}},
+        {"code far past any key", {1, 1, 0, 0, 0, 0, 1, 0}},
+        {"negative code", {1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff}},
+        {"button past the last", {2, 1, 0, 0, 4, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(decodeHeldInput(c.record).has_value()) << c.what;
+}
+
+TEST(HeldInputSetTest, ReleasesOnlyWhatIsStillPressedKeysFirst)
+{
+    struct Case {
+        const char* what;
+        std::vector<Change> changes;
+        std::string releases;
+    };
+    const Case cases[] = {
+        {"nothing pressed", {}, ""},
+        {"pressed and released", {Change::key(160, true), Change::key(160, false)}, ""},
+        {"a release of what was never pressed (the user's own key)",
+         {Change::key(162, false), Change::button(MouseButton::Right, false)},
+         ""},
+        {"held key and button, buttons after keys",
+         {Change::button(MouseButton::Left, true), Change::key(160, true)},
+         "key160^ button0^"},
+        {"pressed twice, released once",
+         {Change::key(65, true), Change::key(65, true), Change::key(65, false)},
+         ""},
+        {"one of two released",
+         {Change::key(160, true), Change::key(65, true), Change::key(160, false),
+          Change::button(MouseButton::Middle, true), Change::button(MouseButton::Left, true),
+          Change::button(MouseButton::Middle, false)},
+         "key65^ button0^"},
+    };
+    for (const Case& c : cases) {
+        HeldInputSet held;
+        for (const Change& change : c.changes)
+            held.apply(change);
+        EXPECT_EQ(describe(held.releases()), c.releases) << c.what;
+        EXPECT_EQ(held.empty(), c.releases.empty()) << c.what;
+    }
+}
+
+// Remembers each change with how many injections had been made when it was reported.
+class RecordingGuard final : public HeldInputGuard {
+public:
+    explicit RecordingGuard(const FakeInputInjector& injected, std::vector<Change>& changes,
+                            std::vector<std::size_t>& injectedBefore)
+        : m_injected(injected), m_changes(changes), m_injectedBefore(injectedBefore)
+    {
+    }
+    void report(const Change& change) override
+    {
+        m_changes.push_back(change);
+        m_injectedBefore.push_back(m_injected.actions().size());
+    }
+
+private:
+    const FakeInputInjector& m_injected;
+    std::vector<Change>& m_changes;
+    std::vector<std::size_t>& m_injectedBefore;
+};
+
+class GuardedInputInjectorTest : public ::testing::Test {
+protected:
+    GuardedInputInjectorTest()
+    {
+        auto fake = std::make_unique<FakeInputInjector>();
+        inner = fake.get();
+        injector = std::make_unique<GuardedInputInjector>(
+            std::move(fake), std::make_unique<RecordingGuard>(*inner, reported, injectedBefore));
+    }
+
+    FakeInputInjector* inner = nullptr;
+    std::vector<Change> reported;
+    std::vector<std::size_t> injectedBefore;
+    std::unique_ptr<GuardedInputInjector> injector;
+};
+
+TEST_F(GuardedInputInjectorTest, ReportsEachPressAndReleaseAfterItWasInjected)
+{
+    injector->moveCursor(10, 20);
+    injector->mouseButton(MouseButton::Left, true);
+    EXPECT_TRUE(injector->key(160, true));
+    EXPECT_TRUE(injector->key(160, false));
+    injector->moveCursor(30, 40);
+    injector->mouseButton(MouseButton::Left, false);
+    EXPECT_EQ(injector->cursorPos().x, 30);
+
+    EXPECT_EQ(describe(inner->actions()),
+              describe(std::vector<InjectedAction>{
+                  {InjectedAction::Kind::Move, 10, 20},
+                  {InjectedAction::Kind::Button, 0, 0, MouseButton::Left, 0, true},
+                  {InjectedAction::Kind::Key, 0, 0, MouseButton::Left, 160, true},
+                  {InjectedAction::Kind::Key, 0, 0, MouseButton::Left, 160, false},
+                  {InjectedAction::Kind::Move, 30, 40},
+                  {InjectedAction::Kind::Button, 0, 0, MouseButton::Left, 0, false},
+              }));
+    // Moves and cursor reads hold nothing and are not reported.
+    EXPECT_EQ(describe(reported), "button0v key160v key160^ button0^");
+    EXPECT_EQ(injectedBefore, (std::vector<std::size_t>{2, 3, 4, 6}));
+}
+
+TEST_F(GuardedInputInjectorTest, AKeyThisKeyboardLacksIsNeitherInjectedNorReported)
+{
+    inner->setUnmappedKeys({65});
+    EXPECT_FALSE(injector->key(65, true));
+    EXPECT_TRUE(injector->key(66, true));
+    EXPECT_EQ(describe(reported), "key66v");
+}
+
+// The guard's loop reading a real socket whose writing end the "player" closes.
+class HeldInputGuardLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    }
+    void TearDown() override
+    {
+        closePlayer();
+        ::close(ends[1]);
+    }
+    void send(const std::vector<unsigned char>& bytes)
+    {
+        ASSERT_EQ(::write(ends[0], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    void send(const Change& change)
+    {
+        const HeldInputRecord record = encodeHeldInput(change);
+        send(std::vector<unsigned char>(record.begin(), record.end()));
+    }
+    void closePlayer()
+    {
+        if (ends[0] >= 0)
+            ::close(ends[0]);
+        ends[0] = -1;
+    }
+    int run(
+        int serverFd = -1, std::function<bool()> serverAlive = [] { return true; })
+    {
+        return runHeldInputGuardLoop(ends[1], releaser, serverFd, serverAlive);
+    }
+
+    int ends[2] = {-1, -1};
+    FakeInputInjector releaser;
+};
+
+TEST_F(HeldInputGuardLoopTest, WhenThePlayerEndsWhatItStillHeldIsReleased)
+{
+    send(Change::key(160, true));
+    send(Change::button(MouseButton::Left, true));
+    send(Change::key(65, true));
+    send(Change::key(65, false));
+    // A record split over two writes is still one record.
+    const HeldInputRecord right = encodeHeldInput(Change::button(MouseButton::Right, true));
+    send({right.begin(), right.begin() + 3});
+    send({right.begin() + 3, right.end()});
+    send({9, 9, 9, 9, 9, 9, 9, 9}); // not a record of ours: ignored, the next one still counts
+    send(Change::key(162, false));  // a key the player never pressed stays untouched
+    closePlayer();
+
+    EXPECT_EQ(run(), 3);
+    EXPECT_EQ(describe(releaser.actions()),
+              describe(std::vector<InjectedAction>{
+                  {InjectedAction::Kind::Key, 0, 0, MouseButton::Left, 160, false},
+                  {InjectedAction::Kind::Button, 0, 0, MouseButton::Left, 0, false},
+                  {InjectedAction::Kind::Button, 0, 0, MouseButton::Right, 0, false},
+              }));
+}
+
+TEST_F(HeldInputGuardLoopTest, APlayerThatReleasedEverythingLeavesNothingToDo)
+{
+    send(Change::key(160, true));
+    send(Change::button(MouseButton::Middle, true));
+    send(Change::button(MouseButton::Middle, false));
+    send(Change::key(160, false));
+    closePlayer();
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(releaser.actions().empty());
+}
+
+TEST_F(HeldInputGuardLoopTest, AGoneServerEndsTheGuardWithoutReleasing)
+{
+    send(Change::key(160, true));
+    int server[2] = {-1, -1};
+    ASSERT_EQ(::pipe(server), 0);
+    ::close(server[1]); // the server's connection closed: readable at end of file
+    bool asked = false;
+    EXPECT_EQ(run(server[0],
+                  [&] {
+                      asked = true;
+                      return false;
+                  }),
+              0);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(releaser.actions().empty());
+    ::close(server[0]);
+}
+
+TEST(HeldInputChannelTest, WhatThePlayerSentIsReleasedByTheGuardOnceTheChannelCloses)
+{
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    {
+        HeldInputChannel channel(ends[0]);
+        channel.report(Change::key(160, true));
+        channel.report(Change::button(MouseButton::Left, true));
+        channel.report(Change::key(160, false));
+        EXPECT_FALSE(channel.broken());
+    }
+    FakeInputInjector releaser;
+    EXPECT_EQ(runHeldInputGuardLoop(ends[1], releaser, -1, [] { return true; }), 1);
+    EXPECT_EQ(describe(releaser.actions()),
+              describe(std::vector<InjectedAction>{
+                  {InjectedAction::Kind::Button, 0, 0, MouseButton::Left, 0, false}}));
+    ::close(ends[1]);
+}
+
+TEST(HeldInputChannelTest, AGuardThatIsGoneOrStuckNeitherKillsNorStallsThePlayer)
+{
+    struct Case {
+        const char* what;
+        bool guardGone;
+    };
+    for (const Case c : {Case{"gone", true}, Case{"never reads", false}}) {
+        int ends[2] = {-1, -1};
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+        if (c.guardGone)
+            ::close(ends[1]);
+        HeldInputChannel channel(ends[0]);
+        // With SIGPIPE at its default a send to a closed socket would end this test program.
+        for (int i = 0; i < 1'000'000 && !channel.broken(); ++i)
+            channel.report(Change::key(65, i % 2 == 0));
+        EXPECT_TRUE(channel.broken()) << c.what;
+        if (!c.guardGone)
+            ::close(ends[1]);
+    }
+}
+
+} // namespace
