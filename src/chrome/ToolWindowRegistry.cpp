@@ -1,4 +1,5 @@
 #include "ToolWindowRegistry.h"
+#include "ChromeLog.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -96,9 +97,13 @@ bool ToolWindowRegistry::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::Move:
-    case QEvent::Resize: // the frame grows when the window manager decorates the window
-        apply(m_layout.windowMoved(id, outerFrame(*m_windows[static_cast<size_t>(id)])));
+    case QEvent::Resize: { // the frame grows when the window manager decorates the window
+        const DockRect frame = outerFrame(*m_windows[static_cast<size_t>(id)]);
+        qCDebug(lcChrome) << "tool" << id << "at" << frame.left << frame.top << frame.width
+                          << frame.height;
+        apply(m_layout.windowMoved(id, frame));
         break;
+    }
     case QEvent::Close:
         m_layout.close(id);
         break;
@@ -125,14 +130,17 @@ void ToolWindowRegistry::mainChanged()
     const DockRect frame = outerFrame(m_main);
     if (frame == m_layout.mainFrame())
         return;
+    qCDebug(lcChrome) << "main at" << frame.left << frame.top << frame.width << frame.height;
     apply(m_layout.mainMoved(frame));
 }
 
 void ToolWindowRegistry::apply(const std::vector<DockMove>& moves)
 {
     for (const DockMove& move : moves)
-        if (QWidget* window = m_windows[static_cast<size_t>(move.window)])
+        if (QWidget* window = m_windows[static_cast<size_t>(move.window)]) {
+            qCDebug(lcChrome) << "move tool" << move.window << "to" << move.left << move.top;
             window->move(move.left, move.top);
+        }
 }
 
 } // namespace vorlen

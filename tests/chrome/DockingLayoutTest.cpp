@@ -254,6 +254,21 @@ TEST(DockingLayoutTest, DelayWindowOpeningAboveTheMonitorWindowRecordsItsLastTop
     EXPECT_EQ(t.layout.lastTop(t.delay), kMain.top + 200 - kDelayHeight);
 }
 
+TEST(DockingLayoutTest, AWindowThatGrowsOverTheOtherIsKeptApart)
+{
+    Desk t;
+    t.open(t.monitor);
+    t.open(t.delay);
+    ASSERT_EQ(t.top(t.delay) + kDelayHeight, t.top(t.monitor) - 1) << "one pixel apart";
+    // The window manager's title bar and borders arrive: the frame is taller, the top the same.
+    DockRect framed = t.layout.frame(t.delay);
+    framed.width += 2;
+    framed.height += 21;
+    t.apply(t.layout.windowMoved(t.delay, framed));
+    EXPECT_EQ(t.top(t.delay), t.top(t.monitor) - framed.height);
+    EXPECT_FALSE(overlapVertically(t.layout.frame(t.delay), t.layout.frame(t.monitor)));
+}
+
 TEST(DockingLayoutTest, ClosingTheLabLetsWindowsGoBackToTheRight)
 {
     Desk t;

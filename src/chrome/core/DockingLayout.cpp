@@ -141,7 +141,9 @@ void DockingLayout::handleSideWindow(int window, std::vector<int>& moved)
     DockRect frame = self.frame;
     frame.left = dockedLeft(m_main, frame, dockSide(m_main, frame, labOpen()));
     const VerticalPush push = keepInVerticalRange(m_main, frame);
-    if (frame.top != self.lastTop) {
+    // A window that grew (the window manager's frame arrives after the window opened) can
+    // overlap the other one without its top changing.
+    if (frame.top != self.lastTop || overlapsSideWindow(window, frame)) {
         for (std::size_t i = 0; i < m_windows.size(); ++i) {
             Docked& other = m_windows[i];
             if (&other == &self || !other.open || other.role.lab || other.frame.left != frame.left)
