@@ -67,8 +67,14 @@ void ToolWindowRegistry::followMainWindow()
     for (int id = 0; id < static_cast<int>(m_windows.size()); ++id) {
         QWidget* window = m_windows[static_cast<size_t>(id)];
         const bool visible = shown && m_layout.isOpen(id);
-        if (window && window->isVisible() != visible)
+        if (window && window->isVisible() != visible) {
+            qCDebug(lcChrome) << (visible ? "show tool" : "hide tool") << id;
+            // The window manager may have minimised the tool window with the main window;
+            // mapped minimised again, it would minimise its main window with it.
+            if (visible)
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
             window->setVisible(visible);
+        }
     }
 }
 
