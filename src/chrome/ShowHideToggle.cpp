@@ -42,9 +42,9 @@ bool ShowHideToggle::eventFilter(QObject* watched, QEvent* event)
     if (watched == &m_main && event->type() == QEvent::Move && event->spontaneous() &&
         m_placementWait.isActive()) {
         m_placementWait.stop();
-        if (m_main.frameGeometry().topLeft() != m_hiddenFrameCorner) {
+        if (m_hiddenFrameCorner && m_main.frameGeometry().topLeft() != *m_hiddenFrameCorner) {
             qCDebug(lcChrome) << "main placed at" << m_main.frameGeometry() << "put back";
-            m_main.move(m_hiddenFrameCorner);
+            m_main.move(*m_hiddenFrameCorner);
         }
     }
     return false;

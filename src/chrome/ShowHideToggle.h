@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QTimer>
 
+#include <optional>
+
 class QWidget;
 
 namespace vorlen {
@@ -32,7 +34,7 @@ private:
     QWidget& m_indicator;
     ToolWindowRegistry& m_tools;
     MainWindowState& m_state;
-    QPoint m_hiddenFrameCorner;
+    std::optional<QPoint> m_hiddenFrameCorner; // where the frame was when this hid it
     QTimer m_placementWait;
 };
 

@@ -166,8 +166,9 @@ screenshots)
     [ -n "$shots" ] || fail "no screenshot folder"
     mkdir -p "$shots"
     open_both
-    left=$((ml - 230))
-    "$xshot" "$shots/docking-right.png" "$left" $((mt - 10)) $((mw + 460)) $((mh + 20))
+    # Room for a window on either side and for one pushed up to 10 pixels over the top.
+    area=("$((ml - 240))" "$((mt - 120))" "$((mw + 480))" "$((mh + 130))")
+    "$xshot" "$shots/docking-right.png" "${area[@]}"
     drag "$delay" $((-(mw / 2) - 300)) 0
     settled_frame "$delay" >/dev/null
     drag "$monitor" $((-(mw / 2) - 300)) 0
@@ -175,7 +176,7 @@ screenshots)
     read -r xl xt xw xh < <(frame "$monitor")
     read -r dl dt dw dh < <(frame "$delay")
     [ "$xl" = $((ml - xw + 1)) ] && [ "$dl" = $((ml - dw + 1)) ] || fail "not both on the left"
-    "$xshot" "$shots/docking-left.png" "$left" $((mt - 10)) $((mw + 460)) $((mh + 20))
+    "$xshot" "$shots/docking-left.png" "${area[@]}"
     ;;
 *) fail "unknown case $case_name" ;;
 esac

@@ -64,7 +64,8 @@ private:
         bool open = false;
     };
 
-    // A bound that the rules never reach: each pass moves windows only into free places.
+    // Far above what the rules need (a handful of passes); it only bounds the work should the
+    // rules ever chase each other.
     static constexpr int kMaxPasses = 64;
 
     static std::size_t index(int window) { return static_cast<std::size_t>(window); }
