@@ -52,12 +52,19 @@ bool MainWindowState::indicatorVisible() const
     return m_indicatorVisible;
 }
 
+void MainWindowState::setMainWindowVisible(bool visible)
+{
+    update([&](auto&, bool&, std::string&, bool& indicatorVisible) {
+        m_mainVisible.store(visible);
+        indicatorVisible = !visible;
+    });
+}
+
 void MainWindowState::showIndicatorText(const std::string& text)
 {
-    const bool hidden = !m_mainVisible.load();
     update([&](auto&, bool&, std::string& indicator, bool& visible) {
         indicator = text;
-        visible = hidden;
+        visible = !m_mainVisible.load();
     });
 }
 

@@ -21,6 +21,9 @@ struct ButtonState {
 // passed on to the attached view.
 class MainWindowState {
 public:
+    // The indicator's text before the first state change, and once the program is idle again.
+    static constexpr const char* kIdleIndicatorText = "空闲中...";
+
     MainWindowState();
 
     void attachView(MainView* view);
@@ -44,7 +47,8 @@ public:
     std::string indicatorText() const;
     bool indicatorVisible() const;
     bool mainWindowVisible() const { return m_mainVisible.load(); }
-    void setMainWindowVisible(bool visible) { m_mainVisible.store(visible); }
+    // The indicator is visible exactly while the main window is not.
+    void setMainWindowVisible(bool visible);
 
     // Shows the indicator exactly when the main window is hidden, with the text.
     void showIndicatorText(const std::string& text);
@@ -60,9 +64,11 @@ private:
     mutable std::mutex m_mutex;
     std::array<ButtonState, 3> m_buttons;
     bool m_busy = false;
-    std::string m_indicatorText = "空闲中...";
+    std::string m_indicatorText = kIdleIndicatorText;
     bool m_indicatorVisible = false;
     std::array<std::string, 3> m_status;
+    // Written under m_mutex, so that the indicator's visibility and the main window's never
+    // disagree, whichever thread changes the state; read without it.
     std::atomic<bool> m_mainVisible{true};
     std::atomic<MainView*> m_view{nullptr};
 };

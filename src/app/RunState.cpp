@@ -22,13 +22,26 @@ constexpr std::array<Command, 5> kCommands = {{
     {"中断演示", "中断演示!", false, {1, 1, 1}},
 }};
 
+// True for the texts that say the program records or plays.
+bool saysBusy(const std::string& indicator)
+{
+    for (const Command& entry : kCommands)
+        if (entry.busy && entry.indicator == indicator)
+            return true;
+    return false;
+}
+
 void becomeIdle(AppState& state)
 {
-    state.window.update([](auto& buttons, bool& busy, std::string&, bool&) {
+    state.window.update([](auto& buttons, bool& busy, std::string& indicator, bool&) {
         buttons[0] = {"监视(F1)", true, false};
         buttons[1] = {"演示(F2)", true, false};
         buttons[2] = {"循环演示(F3)", true, false};
         busy = false;
+        // A playback that ends by itself issues no text of its own: without this the
+        // indicator would go on saying it plays. A stop's or an interrupt's text stays.
+        if (saysBusy(indicator))
+            indicator = MainWindowState::kIdleIndicatorText;
     });
     state.mouseList.setEnabled(true);
     state.keyboardList.setEnabled(true);

@@ -10,8 +10,10 @@
 #include "automation/PictureSearch.h"
 #include "automation/ScreenAutomation.h"
 #include "chrome/IndicatorWindow.h"
+#include "chrome/ShowHideToggle.h"
 #include "chrome/SkinEngine.h"
 #include "chrome/ToolWindowBackground.h"
+#include "chrome/ToolWindowRegistry.h"
 #include "editor/ListEditor.h"
 #include "editor/ReportListView.h"
 #include "platform/Platform.h"
@@ -82,15 +84,17 @@ void Application::createParts()
     m_editor =
         std::make_unique<ListEditor>(m_state, m_window->mouseList(), m_window->keyboardList(),
                                      m_window->subList(), m_window->logBox(), std::move(actions));
+    m_toolWindows = std::make_unique<ToolWindowRegistry>(*m_window);
+    m_showHide =
+        std::make_unique<ShowHideToggle>(*m_window, *m_indicator, *m_toolWindows, m_state.window);
 }
 
 void Application::connectButtons()
 {
     SettingsMenuActions actions;
-    const auto showToolWindow = [](auto& window) {
+    const auto showToolWindow = [this](auto& window) {
         window.refresh();
-        window.show();
-        window.raise();
+        m_toolWindows->open(&window);
     };
     actions.openMonitorConfig = [this, showToolWindow] { showToolWindow(monitorConfigWindow()); };
     actions.openDelayMethod = [this, showToolWindow] { showToolWindow(delayMethodWindow()); };
@@ -124,29 +128,22 @@ void Application::connectButtons()
 
 MonitorConfigWindow& Application::monitorConfigWindow()
 {
-    if (!m_monitorConfig) {
-        m_monitorConfig = new MonitorConfigWindow(m_state, m_window.get());
-        placeToolWindow(m_monitorConfig);
-        m_monitorConfig->placeTop(m_window.get(), m_delayMethod);
+    auto* window = m_toolWindows->find<MonitorConfigWindow>();
+    if (!window) {
+        window = new MonitorConfigWindow(m_state, m_window.get());
+        m_toolWindows->add(window, MonitorConfigWindow::kDockRole);
     }
-    return *m_monitorConfig;
+    return *window;
 }
 
 DelayMethodWindow& Application::delayMethodWindow()
 {
-    if (!m_delayMethod) {
-        m_delayMethod = new DelayMethodWindow(m_state, m_window.get());
-        placeToolWindow(m_delayMethod);
-        m_delayMethod->placeTop(m_window.get(), m_monitorConfig);
+    auto* window = m_toolWindows->find<DelayMethodWindow>();
+    if (!window) {
+        window = new DelayMethodWindow(m_state, m_window.get());
+        m_toolWindows->add(window, DelayMethodWindow::kDockRole);
     }
-    return *m_delayMethod;
-}
-
-void Application::placeToolWindow(QWidget* window)
-{
-    // Tool windows stand just right of the main window; their tops come from their own rules.
-    window->setWindowFlag(Qt::Tool);
-    window->move(m_window->frameGeometry().right() + 1, window->y());
+    return *window;
 }
 
 void Application::chooseSkin(int skin)
@@ -155,8 +152,8 @@ void Application::chooseSkin(int skin)
         m_skins->detach();
         return;
     }
-    for (QWidget* tool :
-         {static_cast<QWidget*>(m_monitorConfig), static_cast<QWidget*>(m_delayMethod)})
+    for (QWidget* tool : {static_cast<QWidget*>(m_toolWindows->find<MonitorConfigWindow>()),
+                          static_cast<QWidget*>(m_toolWindows->find<DelayMethodWindow>())})
         if (tool)
             setToolWindowBackground(tool, skin == kLightSkinIndex);
     m_skins->attach(skin);
@@ -260,15 +257,7 @@ void Application::openScript(const std::string& path)
 
 void Application::toggleShowHide()
 {
-    const bool show = !m_window->isVisible();
-    m_window->setVisible(show);
-    m_state.window.setMainWindowVisible(show);
-    m_indicator->setVisible(!show);
-    // Existing tool windows share the main window's visibility.
-    for (QWidget* tool :
-         {static_cast<QWidget*>(m_delayMethod), static_cast<QWidget*>(m_monitorConfig)})
-        if (tool)
-            tool->setVisible(show);
+    m_showHide->toggle();
 }
 
 void Application::refreshIndicator()

@@ -23,8 +23,10 @@ class QtStillTimer;
 class ScreenAutomation;
 class ScriptFiles;
 class SettingsMenu;
+class ShowHideToggle;
 class SignalWatcher;
 class SkinEngine;
+class ToolWindowRegistry;
 
 // The composition root of the windowed program: owns the state, the windows and the parts,
 // runs the start-up sequence and the one exit path.
@@ -60,6 +62,8 @@ public:
     MonitorConfigWindow& monitorConfigWindow();
     // The delay method window, made on first use.
     DelayMethodWindow& delayMethodWindow();
+    // The tool windows docked to the main window.
+    ToolWindowRegistry& toolWindows() const { return *m_toolWindows; }
     void toggleShowHide();
 
 private:
@@ -74,7 +78,6 @@ private:
     void refreshIndicator();
     void refreshBalloonTips();
     void createParts();
-    void placeToolWindow(QWidget* window);
     void chooseSkin(int skin);
 
     Platform& m_platform;
@@ -90,9 +93,9 @@ private:
     std::unique_ptr<PictureSearch> m_pictureSearch;
     std::unique_ptr<PolicyEvaluator> m_policies;
     std::unique_ptr<ListEditor> m_editor;
+    std::unique_ptr<ToolWindowRegistry> m_toolWindows;
+    std::unique_ptr<ShowHideToggle> m_showHide;
     FileMenu* m_fileMenu = nullptr;
-    MonitorConfigWindow* m_monitorConfig = nullptr;
-    DelayMethodWindow* m_delayMethod = nullptr;
     GuiMainView* m_view = nullptr;
     SettingsMenu* m_settingsMenu = nullptr;
     SignalWatcher* m_signals = nullptr;

@@ -201,6 +201,34 @@ TEST_F(WiringTest, SettingsEntriesOpenTheTwoToolWindows)
     EXPECT_FALSE(app->delayMethodWindow().isVisible());
 }
 
+TEST_F(WiringTest, F4KeepsAClosedToolWindowClosedAndTheMainWindowInPlace)
+{
+    start();
+    window().move(220, 150);
+    settle();
+    auto* menu = window().findChild<QMenu*>(QStringLiteral("设置菜单"));
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions())
+        if (action->text() == QStringLiteral("监视类型") ||
+            action->text() == QStringLiteral("延时方式"))
+            action->trigger();
+    settle();
+    const QRect mainFrame = window().frameGeometry();
+    const QPoint delayCorner = app->delayMethodWindow().frameGeometry().topLeft();
+    app->monitorConfigWindow().close();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(hotkeys().press(115));
+        settle();
+        EXPECT_FALSE(app->delayMethodWindow().isVisible());
+        ASSERT_TRUE(hotkeys().press(115));
+        settle();
+        EXPECT_TRUE(app->delayMethodWindow().isVisible());
+        EXPECT_FALSE(app->monitorConfigWindow().isVisible()) << "round " << round;
+        EXPECT_EQ(window().frameGeometry(), mainFrame) << "round " << round;
+        EXPECT_EQ(app->delayMethodWindow().frameGeometry().topLeft(), delayCorner);
+    }
+}
+
 } // namespace
 
 namespace {

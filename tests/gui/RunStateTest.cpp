@@ -4,6 +4,9 @@
 
 #include <QPushButton>
 
+#include <atomic>
+#include <thread>
+
 using namespace vorlen;
 
 namespace {
@@ -23,11 +26,15 @@ TEST_F(RunStateTest, CommandTable)
     const Expected table[] = {
         {"监控", "开始监控...", true, {true, false, false}},
         {"停止监控", "已停止监控", false, {true, true, true}},
+        {"空闲", "已停止监控", false, {true, true, true}},
         {"演示", "开始演示...", true, {false, true, false}},
         {"中断演示", "中断演示!", false, {true, true, true}},
+        {"空闲", "中断演示!", false, {true, true, true}},
         {"循环演示", "开始演示...", true, {false, false, true}},
-        {"空闲", "开始演示...", false, {true, true, true}},
-        {"unknown", "开始演示...", false, {true, true, true}},
+        // A playback that ends by itself: the indicator no longer says it plays.
+        {"空闲", "空闲中...", false, {true, true, true}},
+        {"监控", "开始监控...", true, {true, false, false}},
+        {"unknown", "开始监控...", true, {true, false, false}},
     };
     for (const Expected& row : table) {
         setRunState(state, row.command);
@@ -74,6 +81,42 @@ TEST_F(RunStateTest, IndicatorShowsOnlyWhileTheMainWindowIsHidden)
     setRunState(state, "停止监控");
     settle();
     EXPECT_FALSE(app->indicator().isVisible());
+}
+
+TEST_F(RunStateTest, IndicatorStaysHiddenAfterAStartWhileHiddenAndAShow)
+{
+    start();
+    app->toggleShowHide();
+    setRunState(state, "演示");
+    settle();
+    ASSERT_TRUE(app->indicator().isVisible());
+    app->toggleShowHide();
+    settle();
+    EXPECT_FALSE(app->indicator().isVisible());
+    // Any later change of the controls redraws the indicator from the state.
+    setRunState(state, "空闲");
+    settle();
+    EXPECT_FALSE(app->indicator().isVisible());
+    EXPECT_FALSE(state.window.indicatorVisible());
+    EXPECT_EQ(app->indicator().text(), QStringLiteral("空闲中..."));
+}
+
+TEST(MainWindowStateTest, IndicatorVisibilityFollowsTheMainWindowFromAnyThread)
+{
+    MainWindowState window;
+    std::atomic<bool> stop{false};
+    std::thread texts([&] {
+        while (!stop.load())
+            window.showIndicatorText("开始演示...");
+    });
+    for (int i = 1; i <= 2000; ++i) // ends visible
+        window.setMainWindowVisible(i % 2 == 0);
+    stop = true;
+    texts.join();
+    EXPECT_TRUE(window.mainWindowVisible());
+    EXPECT_FALSE(window.indicatorVisible());
+    window.setMainWindowVisible(false);
+    EXPECT_TRUE(window.indicatorVisible());
 }
 
 } // namespace

@@ -66,19 +66,4 @@ TEST_F(DelayMethodWindowTest, BackgroundFollowsTheSkinIndex)
     EXPECT_EQ(light.palette().color(QPalette::Window), plain.palette().color(QPalette::Window));
 }
 
-TEST_F(DelayMethodWindowTest, PlacedAboveTheMonitorWindowOrLevelWithTheMainWindow)
-{
-    QWidget mainWindow;
-    mainWindow.setGeometry(300, 200, 400, 300);
-    QWidget monitor;
-    monitor.move(100, 500);
-    DelayMethodWindow alone(state);
-    alone.placeTop(&mainWindow, nullptr);
-    EXPECT_EQ(alone.frameGeometry().top(), mainWindow.frameGeometry().top());
-    DelayMethodWindow stacked(state);
-    stacked.placeTop(&mainWindow, &monitor);
-    EXPECT_EQ(stacked.frameGeometry().bottom() + 1, monitor.frameGeometry().top());
-    EXPECT_EQ(stacked.lastTop(), stacked.frameGeometry().top());
-}
-
 } // namespace

@@ -168,8 +168,8 @@ TEST_F(PlaybackControlTest, DemoThisItemOnATrackShowsTheRunStateAndLogsNothing)
     makePlayback().demoThisItem(ListKind::Mouse);
     ASSERT_TRUE(eventually([&] { return !playback->mainRun().workers().busy(); }));
     EXPECT_EQ(timeline.all(), (std::vector<std::string>{"move 1,3", "step 20 mode 1", "move 2,4"}));
-    EXPECT_EQ(state.window.indicatorText(), "开始演示...")
-        << "\"演示\" was issued; \"空闲\" leaves the text";
+    EXPECT_EQ(state.window.indicatorText(), "空闲中...")
+        << "\"演示\" then \"空闲\": the indicator no longer says it plays";
     EXPECT_FALSE(state.window.busy()) << "\"空闲\" at the track's end";
     EXPECT_TRUE(state.window.button(Button::Monitor).enabled);
     for (const auto& call : callsAfter(before))

@@ -83,21 +83,4 @@ TEST_F(MonitorConfigWindowTest, LightSkinGivesTheLightGreyBackground)
     EXPECT_EQ(MonitorConfigWindow(state).palette().color(QPalette::Window), defaultColour);
 }
 
-TEST_F(MonitorConfigWindowTest, TopFollowsTheDelayWindowOrTheMainWindow)
-{
-    QWidget mainWindow;
-    mainWindow.setGeometry(300, 200, 467, 422);
-    QWidget delayWindow;
-    delayWindow.setGeometry(800, 250, 219, 120);
-    MonitorConfigWindow window(state);
-    window.move(777, 0);
-
-    window.placeTop(&mainWindow, nullptr);
-    EXPECT_EQ(window.pos().y(), mainWindow.frameGeometry().top() + 91);
-    EXPECT_EQ(window.pos().x(), 777);
-
-    window.placeTop(&mainWindow, &delayWindow);
-    EXPECT_EQ(window.pos().y(), delayWindow.frameGeometry().bottom() + 1);
-}
-
 } // namespace

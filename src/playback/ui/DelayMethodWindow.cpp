@@ -47,16 +47,4 @@ void DelayMethodWindow::refresh()
         m_program->setChecked(true);
 }
 
-void DelayMethodWindow::placeTop(const QWidget* mainWindow, const QWidget* monitorConfigWindow)
-{
-    int top = y();
-    if (monitorConfigWindow) {
-        top = monitorConfigWindow->frameGeometry().top() - frameGeometry().height();
-        m_lastTop = top;
-    } else if (mainWindow) {
-        top = mainWindow->frameGeometry().top();
-    }
-    move(pos().x(), top); // move() places the frame, as the other windows measure it
-}
-
 } // namespace vorlen

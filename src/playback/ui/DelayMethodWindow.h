@@ -1,4 +1,6 @@
 #pragma once
+#include "chrome/core/DockingLayout.h"
+
 #include <QWidget>
 
 class QRadioButton;
@@ -14,18 +16,14 @@ class DelayMethodWindow : public QWidget {
 public:
     static constexpr int kWidth = 219;
     static constexpr int kHeight = 90;
+    // Docked beside the main window; it opens level with the main window's top, or just above
+    // an open monitor configuration window, so the two stack.
+    static constexpr DockRole kDockRole{.lab = false, .openingOffset = 0, .opensAbove = true};
 
     DelayMethodWindow(AppState& state, QWidget* parent = nullptr);
 
     // Selects the radio button of the current DelayMode: the system delay only for exactly 1.
     void refresh();
-    // The top edge at creation: just above the monitor configuration window when it exists
-    // (the two stack), else level with the main window's top. The left edge belongs to the
-    // docking logic.
-    void placeTop(const QWidget* mainWindow, const QWidget* monitorConfigWindow);
-    // The top as of the last handled move, for the docking logic.
-    int lastTop() const { return m_lastTop; }
-    void setLastTop(int top) { m_lastTop = top; }
 
     QRadioButton* systemDelayButton() const { return m_system; }
     QRadioButton* programDelayButton() const { return m_program; }
@@ -34,7 +32,6 @@ private:
     AppState& m_state;
     QRadioButton* m_system;
     QRadioButton* m_program;
-    int m_lastTop = 0;
 };
 
 } // namespace vorlen

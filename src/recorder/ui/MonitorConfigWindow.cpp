@@ -31,7 +31,6 @@ constexpr std::array<BoxPlace, 9> kBoxes = {{
 }};
 
 constexpr int kBoxHeight = 16;
-constexpr int kOffsetBelowMainTop = 91;
 
 } // namespace
 
@@ -58,17 +57,6 @@ void MonitorConfigWindow::refresh()
 {
     for (int i = 0; i < static_cast<int>(m_boxes.size()); ++i)
         m_boxes[i]->setChecked(m_state.monitorFlags[i].load());
-}
-
-void MonitorConfigWindow::placeTop(const QWidget* mainWindow, const QWidget* delayMethodWindow)
-{
-    int top = y();
-    if (delayMethodWindow)
-        top =
-            delayMethodWindow->frameGeometry().top() + delayMethodWindow->frameGeometry().height();
-    else if (mainWindow)
-        top = mainWindow->frameGeometry().top() + kOffsetBelowMainTop;
-    move(pos().x(), top); // move() places the frame, as the other windows measure it
 }
 
 } // namespace vorlen

@@ -1,4 +1,6 @@
 #pragma once
+#include "chrome/core/DockingLayout.h"
+
 #include <QWidget>
 
 #include <array>
@@ -16,14 +18,14 @@ class MonitorConfigWindow : public QWidget {
 public:
     static constexpr int kWidth = 219;
     static constexpr int kHeight = 160;
+    // Docked beside the main window; it opens 91 pixels below the main window's top, or just
+    // below an open delay method window, so the two stack.
+    static constexpr DockRole kDockRole{.lab = false, .openingOffset = 91, .opensAbove = false};
 
     MonitorConfigWindow(AppState& state, QWidget* parent = nullptr);
 
     // Sets every box from its flag.
     void refresh();
-    // The top edge: below the delay method window when it exists (the two stack), else 91
-    // pixels below the main window's top. The left edge belongs to the docking logic.
-    void placeTop(const QWidget* mainWindow, const QWidget* delayMethodWindow);
 
     QCheckBox* box(int flagIndex) const { return m_boxes[flagIndex]; }
 

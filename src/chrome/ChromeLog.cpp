@@ -1,0 +1,3 @@
+#include "ChromeLog.h"
+
+Q_LOGGING_CATEGORY(lcChrome, "vorlen.chrome", QtWarningMsg)

@@ -1,0 +1,53 @@
+#pragma once
+#include "chrome/core/DockingLayout.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+class QWidget;
+
+namespace vorlen {
+
+// The tool windows of the main window: which exist, where they dock and when they show. It
+// feeds the docking rules the outer frames of the windows as they move and makes the moves
+// the rules answer through the window manager (QWidget::move of a top-level window places its
+// frame). A window the user closed stays closed until it is opened again.
+class ToolWindowRegistry : public QObject {
+    Q_OBJECT
+public:
+    explicit ToolWindowRegistry(QWidget& mainWindow, QObject* parent = nullptr);
+
+    // Registers a tool window, closed. The registry does not own it.
+    void add(QWidget* window, DockRole role);
+    // Shows the window at its opening place, docked; an open window is only raised.
+    void open(QWidget* window);
+    bool isOpen(const QWidget* window) const;
+    // Every registered window that still exists, open or closed, in the order added.
+    std::vector<QWidget*> windows() const;
+    // The registered window of that class, or null.
+    template <typename Window> Window* find() const
+    {
+        for (QWidget* window : windows())
+            if (auto* found = qobject_cast<Window*>(window))
+                return found;
+        return nullptr;
+    }
+    // Open windows show exactly while the main window shows and is not minimised.
+    void followMainWindow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int idOf(const QObject* window) const;
+    void mainChanged();
+    void apply(const std::vector<DockMove>& moves);
+
+    QWidget& m_main;
+    DockingLayout m_layout;
+    std::vector<QPointer<QWidget>> m_windows; // by their ids in m_layout
+};
+
+} // namespace vorlen
