@@ -2,6 +2,7 @@
 #include "ListPlayer.h"
 #include "MouseRowPlayer.h"
 #include "PlaybackLog.h"
+#include "RowWait.h"
 #include "app/AppState.h"
 #include "app/RunState.h"
 
@@ -49,6 +50,12 @@ Playback::~Playback()
 void Playback::setPolicyWaiter(PolicyWaiter& policies)
 {
     m_services.policies = &policies;
+}
+
+void Playback::setSpeed(double speed)
+{
+    m_mainRun.setSpeed(speed);
+    m_timeoutRun.setSpeed(speed);
 }
 
 void Playback::toggleFromHotkey(bool loop)
@@ -126,6 +133,11 @@ void Playback::resetMainRun()
 
 void Playback::launchPlayers(PlaybackRun& run, bool loop, Side first)
 {
+    // Both lists count their rows from the same instant, so lists recorded together stay
+    // together however differently their rows cost.
+    const int64_t start = m_services.waiter.nowUs();
+    for (Side side : {Side::Mouse, Side::Keyboard})
+        run.anchorTimeline(side, start);
     for (Side side : {first, otherSide(first)})
         run.workers().launch([this, &run, side, loop](const StopToken& stop) {
             ListPlayer(m_services).run(run, side, loop, stop);
@@ -172,6 +184,7 @@ void Playback::demoThisItem(ListKind kind)
     m_mainRun.setPlayedList(Side::Mouse, list);
     m_mainRun.workers().open();
     m_mainRun.workers().launch([this, &list](const StopToken& stop) {
+        reanchorSide(m_services, m_mainRun, Side::Mouse);
         MouseRowPlayer(m_services).play(m_mainRun, list, stop);
     });
     if (kind == ListKind::Sub)
