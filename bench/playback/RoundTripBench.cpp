@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -52,6 +53,8 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         int fds[2] = {-1, -1};
+        // The players' log lines would bury the summary.
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         if (pipeErrors && pipe(fds) == 0) {
             posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
             posix_spawn_file_actions_addclose(&actions, fds[0]);
@@ -250,11 +253,20 @@ bool compare(const std::string& player, const Lists& recorded, const Lists& play
     const PairOrder order =
         crossListOrder(timesOf(recorded.mouse, mouse), timesOf(recorded.keys, keys),
                        timesOf(played.mouse, mouse), timesOf(played.keys, keys), kTieMs);
+    const auto firstDifference = [](const std::vector<WitnessEvent>& a,
+                                    const std::vector<WitnessEvent>& b, size_t at) {
+        if (at >= a.size() && at >= b.size())
+            return std::string();
+        return " [at " + std::to_string(at) + ": " + (at < a.size() ? a[at].text() : "none") +
+               " recorded, " + (at < b.size() ? b[at].text() : "none") + " played]";
+    };
     const std::string counts =
         "mouse " + std::to_string(mouse) + " of " + std::to_string(recorded.mouse.size()) +
         " (played " + std::to_string(played.mouse.size()) + "), keys " + std::to_string(keys) +
         " of " + std::to_string(recorded.keys.size()) + " (played " +
-        std::to_string(played.keys.size()) + ")";
+        std::to_string(played.keys.size()) + ")" +
+        firstDifference(recorded.mouse, played.mouse, mouse) +
+        firstDifference(recorded.keys, played.keys, keys);
     char cpuText[32];
     std::snprintf(cpuText, sizeof cpuText, "%.3f s", cpu);
     state.counters[player + "_cpu_s"] = cpu;
@@ -280,6 +292,20 @@ bool compare(const std::string& player, const Lists& recorded, const Lists& play
     std::printf("INFO round trip, %s playback CPU: %s, load %s\n", player.c_str(), cpuText,
                 loadAverage().c_str());
     return met;
+}
+
+// cnee starts recording a little after it is launched: the drive as cnee saw it begins at
+// the first event of each list that it replayed.
+Lists fromFirstOf(const Lists& recorded, const Lists& played)
+{
+    const auto from = [](const std::vector<WitnessEvent>& all,
+                         const std::vector<WitnessEvent>& seen) {
+        size_t start = 0;
+        while (!seen.empty() && start < all.size() && all[start].text() != seen.front().text())
+            ++start;
+        return std::vector<WitnessEvent>(all.begin() + static_cast<long>(start), all.end());
+    };
+    return {from(recorded.mouse, played.mouse), from(recorded.keys, played.keys)};
 }
 
 void resetPointer()
@@ -370,7 +396,7 @@ void BM_RecordAndReplayRoundTrip(benchmark::State& state)
             double cneeCpu = 0;
             if (const auto peer = replay(
                     {"cnee", "--replay", "-f", cneeFile, "-e", cneeFile + ".replay.log"}, cneeCpu))
-                compare("cnee", recorded, *peer, cneeCpu, false, state);
+                compare("cnee", fromFirstOf(recorded, *peer), *peer, cneeCpu, false, state);
         }
     }
     std::error_code ignored;

@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 namespace vorlen {
 
 namespace {
 constexpr int kMicroseconds = 1; // programDelay's unit
 constexpr int kProgramDelayMode = 0;
+// A pause this short is below what a timer can wait: a sleep would cost a timer and two
+// context switches per row for a pause that is only there to let other threads run.
+constexpr int32_t kYieldBelowMicroseconds = 50;
 } // namespace
 
 int64_t DelayWaiter::nowUs() const
@@ -39,6 +43,10 @@ bool DelayWaiter::stepUntil(int64_t deadlineUs, int mode, const StopToken& stop)
 
 bool DelayWaiter::programDelay(int32_t amount, int unit, const StopToken& stop)
 {
+    if (unit == kMicroseconds && amount > 0 && amount < kYieldBelowMicroseconds) {
+        std::this_thread::yield();
+        return !stop.stopRequested();
+    }
     return vorlen::programDelay(amount, unit, &stop);
 }
 

@@ -2,7 +2,6 @@
 #include "ListPlayer.h"
 #include "MouseRowPlayer.h"
 #include "PlaybackLog.h"
-#include "RowWait.h"
 #include "app/AppState.h"
 #include "app/RunState.h"
 
@@ -184,7 +183,6 @@ void Playback::demoThisItem(ListKind kind)
     m_mainRun.setPlayedList(Side::Mouse, list);
     m_mainRun.workers().open();
     m_mainRun.workers().launch([this, &list](const StopToken& stop) {
-        reanchorSide(m_services, m_mainRun, Side::Mouse);
         MouseRowPlayer(m_services).play(m_mainRun, list, stop);
     });
     if (kind == ListKind::Sub)

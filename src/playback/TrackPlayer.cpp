@@ -54,6 +54,10 @@ void TrackPlayer::play(PlaybackRun& run, const std::string& xText, const std::st
     const std::vector<int64_t> offsets = trackPointOffsets(pointTimesCell, duration, points.size());
     if (!run.lockTrack(stop))
         return;
+    // A row played alone starts a timeline of its own; it is anchored under the lock because
+    // two rows played alone one after the other may overlap until the first has finished.
+    if (!run.active())
+        reanchorSide(m_services, run, Side::Mouse);
     if (replay(run, points, offsets, duration, stop)) {
         m_services.state.subList.setEnabled(true);
         if (run.active())
