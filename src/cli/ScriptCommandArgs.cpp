@@ -28,8 +28,8 @@ std::optional<double> parsePlaySpeed(std::string_view text)
 {
     double speed = 0;
     const char* end = text.data() + text.size();
-    // from_chars takes no sign, blanks, "inf" or "nan" by surprise: the whole text must be
-    // one plain decimal.
+    // The whole text must be one plain decimal: no blanks, no exponent, nothing after it;
+    // "inf" and "nan" parse but are no speed.
     const auto [last, error] = std::from_chars(text.data(), end, speed, std::chars_format::fixed);
     if (text.empty() || error != std::errc() || last != end || !std::isfinite(speed))
         return std::nullopt;
