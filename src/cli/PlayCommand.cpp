@@ -21,8 +21,9 @@ namespace vorlen {
 
 namespace {
 
-// The end of a single pass is noticed by polling; rarely, so an idle wait costs no CPU.
-constexpr int kEndPollMs = 50;
+// The end of a single pass is announced by the run; the poll is only a safety net, and rare,
+// because every wake-up of an otherwise idle process costs CPU for the whole replay.
+constexpr int kEndPollMs = 1000;
 constexpr int kExitInterrupted = 130; // as a shell reports Ctrl+C
 constexpr int kExitTerminated = 143;
 
@@ -120,7 +121,13 @@ int runPlay(const std::vector<std::string>& args)
     SignalWatcher signalWatcher(
         [&](int signal) { interrupt(signal == SIGTERM ? kExitTerminated : kExitInterrupted); });
 
-    // A single pass ends by itself; the run state then is idle and the workers are gone.
+    // A single pass ends by itself; the run state then is idle. The worker that ended it
+    // returns right after and is joined when the playback goes.
+    QCoreApplication* app = QCoreApplication::instance();
+    playback.mainRun().setEndListener([app] {
+        QMetaObject::invokeMethod(
+            app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    });
     QTimer endWatch;
     QObject::connect(&endWatch, &QTimer::timeout, [&] {
         if (!state.playbackActive.load() && !playback.mainRun().workers().busy())

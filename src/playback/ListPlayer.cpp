@@ -119,6 +119,7 @@ bool ListPlayer::endPass(PlaybackRun& run, Side side, bool loop, const StopToken
     run.setActive(false);
     if (run.isMain())
         setRunState(m_services.state, "空闲");
+    run.notifyEnded();
     return false;
 }
 

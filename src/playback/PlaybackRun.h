@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -92,6 +93,15 @@ public:
     // worker is alive.
     void prepareStart();
 
+    // Called on the worker that ends a single demonstration by itself (never on an interrupt),
+    // so a caller can wait for the end without polling. Set while no worker is alive.
+    void setEndListener(std::function<void()> listener) { m_endListener = std::move(listener); }
+    void notifyEnded() const
+    {
+        if (m_endListener)
+            m_endListener();
+    }
+
     // TrackLock: a track is replayed by one worker at a time. Waiting for it wakes on stop;
     // returns false then.
     bool lockTrack(const StopToken& stop);
@@ -134,6 +144,7 @@ private:
     std::atomic<double> m_speed{ListTimeline::kNormalSpeed};
     std::atomic<bool> m_endClaimed{false};
     std::atomic<bool> m_trackHeld{false};
+    std::function<void()> m_endListener;
     std::mutex m_unmappedMutex;
     std::set<int> m_unmappedKeys;
     RunSignal m_signal;
