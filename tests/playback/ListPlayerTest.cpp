@@ -92,6 +92,28 @@ TEST_F(ListPlayerTest, EveryStartPlaysBothListsFromRowZero)
     }
 }
 
+TEST_F(ListPlayerTest, OnlyASinglePassEndingByItselfIsAnnounced)
+{
+    std::atomic<int> ended{0};
+    addMouseRow(state.mouseList, "5", "鼠标静止", "1", "1");
+    addKeyRow(state.keyboardList, "5", "1", "65");
+    makePlayback().mainRun().setEndListener([&] { ++ended; });
+    playback->toggleFromHotkey(false);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(ended.load(), 1) << "once, by whichever side ends the run";
+
+    state.mouseList.clear();
+    waiter.holdMs = 7777;
+    addMouseRow(state.mouseList, "7777", "鼠标静止", "1", "1");
+    for (bool loop : {false, true}) {
+        playback->toggleFromHotkey(loop);
+        ASSERT_TRUE(eventually([&] { return waiter.holding() == 1; }));
+        playback->toggleFromHotkey(loop);
+        ASSERT_TRUE(waitIdle());
+    }
+    EXPECT_EQ(ended.load(), 1) << "interrupted runs end by the interrupt";
+}
+
 TEST_F(ListPlayerTest, EmptyKeyboardListFinishesAtOnceAndTheMouseListEndsTheRun)
 {
     waiter.holdMs = 7777;
