@@ -1,7 +1,9 @@
-// Replay timing fidelity: a 500-row script with rows of 5 to 200 ms is played through the
-// real waits, and the time between the injections of consecutive rows is compared with the
-// recorded durations. Figures per list: median and 99th percentile of the error, and the
-// drift of the whole pass.
+// Replay timing fidelity: a script of 500 mouse and 500 keyboard rows of 5 to 200 ms is played
+// through the real waits, and the time between the injections of consecutive rows is compared
+// with the recorded durations. Figures per list: median and 99th percentile of the error, and
+// the drift of the whole pass; the order of neighbouring mouse/key pairs, and the CPU time the
+// replay took. A summary line per goal ends the output.
+#include "ReplayStats.h"
 #include "app/AppState.h"
 #include "app/SettingsStore.h"
 #include "platform/MonotonicClock.h"
@@ -12,11 +14,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace vorlen {
 
@@ -57,41 +62,32 @@ private:
     std::vector<Clock::time_point> m_keys;
 };
 
-struct Fidelity {
-    double medianMs = 0;
-    double p99Ms = 0;
-    double driftMs = 0;
-};
-
-double percentile(std::vector<double> values, double p)
+std::vector<double> millisecondsOf(const std::vector<Clock::time_point>& stamps)
 {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t index =
-        std::min(values.size() - 1, static_cast<size_t>(std::ceil(p * values.size())) - 1);
-    return values[index];
+    std::vector<double> out;
+    for (const Clock::time_point& stamp : stamps)
+        out.push_back(std::chrono::duration<double, std::milli>(stamp.time_since_epoch()).count());
+    return out;
 }
 
-// Row i's played interval is the time from its injection to row i + 1's.
-Fidelity measure(const std::vector<Clock::time_point>& stamps, const std::vector<int>& durations)
+// When each row's event was recorded: the durations of the rows before it, from 0.
+std::vector<double> recordedTimes(const std::vector<int>& durations)
 {
-    std::vector<double> errors;
-    double recorded = 0;
-    for (size_t i = 0; i + 1 < stamps.size() && i < durations.size(); ++i) {
-        const double played =
-            std::chrono::duration<double, std::milli>(stamps[i + 1] - stamps[i]).count();
-        errors.push_back(std::abs(played - durations[i]));
-        recorded += durations[i];
+    std::vector<double> out;
+    double at = 0;
+    for (int duration : durations) {
+        out.push_back(at);
+        at += duration;
     }
-    Fidelity f;
-    f.medianMs = percentile(errors, 0.5);
-    f.p99Ms = percentile(errors, 0.99);
-    if (stamps.size() > 1)
-        f.driftMs =
-            std::chrono::duration<double, std::milli>(stamps.back() - stamps.front()).count() -
-            recorded;
-    return f;
+    return out;
+}
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 void addRow(EventTable& list, std::vector<std::string> cells)
@@ -125,23 +121,44 @@ void BM_ReplayTimingFidelity(benchmark::State& bench)
                {std::to_string(keyDurations.back()), "-", "", "", i % 2 ? "2" : "1", "65"});
     }
 
-    Fidelity mouse;
-    Fidelity keys;
+    bench::GapFidelity mouse;
+    bench::GapFidelity keys;
+    bench::PairOrder order;
+    double cpu = 0;
+    double seconds = 0;
     for (auto _ : bench) {
         TimestampInjector injector;
         Playback playback(state, injector);
+        const double cpuBefore = cpuSeconds();
+        const auto start = Clock::now();
         playback.toggleFromHotkey(false);
+        // Rarely: this thread's own wake-ups count in the CPU figure.
         while (state.playbackActive.load() || playback.mainRun().workers().busy())
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        mouse = measure(injector.moves(), mouseDurations);
-        keys = measure(injector.keys(), keyDurations);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cpu = cpuSeconds() - cpuBefore;
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const std::vector<double> moves = millisecondsOf(injector.moves());
+        const std::vector<double> presses = millisecondsOf(injector.keys());
+        mouse = bench::gapFidelity(recordedTimes(mouseDurations), moves);
+        keys = bench::gapFidelity(recordedTimes(keyDurations), presses);
+        order = bench::crossListOrder(recordedTimes(mouseDurations), recordedTimes(keyDurations),
+                                      moves, presses, 1.0);
     }
     bench.counters["mouse_median_ms"] = mouse.medianMs;
     bench.counters["mouse_p99_ms"] = mouse.p99Ms;
-    bench.counters["mouse_drift_ms"] = mouse.driftMs;
+    bench.counters["mouse_drift_pct"] = mouse.driftPercent;
     bench.counters["keys_median_ms"] = keys.medianMs;
     bench.counters["keys_p99_ms"] = keys.p99Ms;
-    bench.counters["keys_drift_ms"] = keys.driftMs;
+    bench.counters["keys_drift_pct"] = keys.driftPercent;
+    bench.counters["pairs_out_of_order"] = static_cast<double>(order.wrong);
+    bench.counters["cpu_s"] = cpu;
+    const std::string mode = delayMode == 0 ? "program delay" : "system delay";
+    bench::printListGoals("rows, " + mode + ", mouse", mouse);
+    bench::printListGoals("rows, " + mode + ", keys", keys);
+    bench::printOrderGoal(order);
+    char cpuText[64];
+    std::snprintf(cpuText, sizeof cpuText, "%.3f s for a %.1f s replay", cpu, seconds);
+    std::printf("INFO rows, %s, playback CPU: %s\n", mode.c_str(), cpuText);
 }
 
 // Argument: DelayMode (1 the system delay, the default; 0 the program delay).

@@ -1,5 +1,6 @@
 #include "CliCommand.h"
 #include "HeadlessSession.h"
+#include "ScriptCommandArgs.h"
 #include "app/AppState.h"
 #include "app/SignalWatcher.h"
 #include "automation/PictureSearch.h"
@@ -14,24 +15,54 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 namespace vorlen {
 
 namespace {
 
-constexpr int kEndPollMs = 5;
+// The end of a single pass is announced by the run; the poll is only a safety net, and rare,
+// because every wake-up of an otherwise idle process costs CPU for the whole replay.
+constexpr int kEndPollMs = 1000;
 constexpr int kExitInterrupted = 130; // as a shell reports Ctrl+C
+
+constexpr const char* kUsage = "vorlen play FILE [--loop] [--speed F]";
 
 struct PlayArgs {
     std::string path;
     bool loop = false;
+    double speed = 1.0;
 };
+
+bool parseSpeedArg(const std::string& text, PlayArgs& parsed)
+{
+    const std::optional<double> speed = parsePlaySpeed(text);
+    if (!speed) {
+        std::fprintf(stderr, "vorlen play: --speed wants a number from %g to %g, not \"%s\" (%s)\n",
+                     kMinPlaySpeed, kMaxPlaySpeed, text.c_str(), kUsage);
+        return false;
+    }
+    parsed.speed = *speed;
+    return true;
+}
 
 bool parseArgs(const std::vector<std::string>& args, PlayArgs& parsed)
 {
-    for (const std::string& arg : args) {
+    static const std::string kSpeedEquals = "--speed=";
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--loop") {
             parsed.loop = true;
+        } else if (arg == "--speed") {
+            if (i + 1 == args.size()) {
+                std::fprintf(stderr, "vorlen play: --speed needs a value (%s)\n", kUsage);
+                return false;
+            }
+            if (!parseSpeedArg(args[++i], parsed))
+                return false;
+        } else if (arg.rfind(kSpeedEquals, 0) == 0) {
+            if (!parseSpeedArg(arg.substr(kSpeedEquals.size()), parsed))
+                return false;
         } else if (parsed.path.empty() && !(arg.size() > 1 && arg[0] == '-')) {
             parsed.path = arg;
         } else {
@@ -41,7 +72,7 @@ bool parseArgs(const std::vector<std::string>& args, PlayArgs& parsed)
         }
     }
     if (parsed.path.empty()) {
-        std::fprintf(stderr, "vorlen play: no script file given (vorlen play FILE [--loop])\n");
+        std::fprintf(stderr, "vorlen play: no script file given (%s)\n", kUsage);
         return false;
     }
     return true;
@@ -75,6 +106,7 @@ int runPlay(const std::vector<std::string>& args)
     PictureSearch search(*platform.screen);
     PolicyEvaluator policies(state, automation, search, files, playback);
     playback.setPolicyWaiter(policies);
+    playback.setSpeed(parsed.speed);
     int exitCode = 0;
     const auto interrupt = [&](int code) {
         if (exitCode != 0)
@@ -93,7 +125,13 @@ int runPlay(const std::vector<std::string>& args)
         interrupt(SignalWatcher::exitCodeFor(signal));
     });
 
-    // A single pass ends by itself; the run state then is idle and the workers are gone.
+    // A single pass ends by itself; the run state then is idle. The worker that ended it
+    // returns right after and is joined when the playback goes.
+    QCoreApplication* app = QCoreApplication::instance();
+    playback.mainRun().setEndListener([app] {
+        QMetaObject::invokeMethod(
+            app, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    });
     QTimer endWatch;
     QObject::connect(&endWatch, &QTimer::timeout, [&] {
         if (!state.playbackActive.load() && !playback.mainRun().workers().busy())
@@ -116,8 +154,9 @@ int runPlay(const std::vector<std::string>& args)
 
 CliCommand playCommand()
 {
-    return {"play", "FILE [--loop]",
-            "play a script (.qscr) once, or in a loop with --loop, printing the log lines; F2, F3, "
+    return {"play", "FILE [--loop] [--speed F]",
+            "play a script (.qscr) once, or in a loop with --loop, at F times the recorded pace "
+            "(0.1 to 10, default 1), printing the log lines; F2, F3, "
             "Ctrl+C or SIGTERM interrupt it (exit 130, 143 for SIGTERM) and release held input",
             runPlay};
 }

@@ -3,10 +3,12 @@
 
 namespace vorlen {
 
-// Waits for real through the program's two delay functions, woken by the run's stop request.
+// Waits for real through the program's delay functions, on the monotonic clock, woken by the
+// run's stop request.
 class DelayWaiter final : public PlaybackWaiter {
 public:
-    bool stepDelay(int32_t milliseconds, int mode, const StopToken& stop) override;
+    int64_t nowUs() const override;
+    bool stepUntil(int64_t deadlineUs, int mode, const StopToken& stop) override;
     bool programDelay(int32_t amount, int unit, const StopToken& stop) override;
 };
 

@@ -3,17 +3,13 @@
 #include "RowText.h"
 #include "RowWait.h"
 #include "app/AppState.h"
-#include "platform/Clock.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <string>
 
 namespace vorlen {
 
 void KeyboardRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& stop)
 {
-    const Clock& clock = m_services.state.clock;
-    const int64_t start = clock.nowMs();
     const int row = list.selection();
     const int action = leadingInteger32(withoutMarks(list.text(row, ColXData)));
     // Scripts keep Windows virtual-key codes, which are one byte wide.
@@ -26,12 +22,7 @@ void KeyboardRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken
     if (run.active()) {
         const std::string name = list.text(row, ColDuration);
         const std::string policy = list.text(row, ColPolicy);
-        const auto rest = [&] {
-            const int64_t elapsed = clock.nowMs() - start;
-            const int64_t rest = int64_t{leadingInteger32(name)} - elapsed - kFixedShortening;
-            return static_cast<int32_t>(std::clamp<int64_t>(rest, INT32_MIN, INT32_MAX));
-        };
-        if (!waitAfterRow(m_services, run, Side::Keyboard, name, policy, rest, stop))
+        if (!waitAfterRow(m_services, run, Side::Keyboard, name, policy, stop))
             return;
     }
     if (stop.stopRequested())

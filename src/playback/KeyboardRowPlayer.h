@@ -1,8 +1,6 @@
 #pragma once
 #include "PlayerServices.h"
 
-#include <cstdint>
-
 namespace vorlen {
 
 class EventTable;
@@ -10,13 +8,12 @@ class PlaybackRun;
 class StopToken;
 
 // PlayKeyboardRow: injects the press or release of the selected keyboard row, then, while the
-// run is active, waits for the row's policy or for its duration less the time the row has
-// already taken and less 10 ms; raises RowDone[keyboard].
+// run is active, waits for the row's policy or until the row's end on the keyboard list's
+// timeline (the time the row took is part of its duration); raises RowDone[keyboard].
 class KeyboardRowPlayer {
 public:
     static constexpr int kPress = 1;
     static constexpr int kRelease = 2;
-    static constexpr int32_t kFixedShortening = 10; // ms taken off every keyboard row's wait
 
     explicit KeyboardRowPlayer(const PlayerServices& services) : m_services(services) {}
 

@@ -4,8 +4,11 @@
 #include "PlaybackRun.h"
 #include "PlaybackWaiter.h"
 #include "RowText.h"
+#include "RowWait.h"
 #include "app/AppState.h"
 #include "app/RunState.h"
+
+#include <algorithm>
 
 namespace vorlen {
 
@@ -60,8 +63,13 @@ bool ListPlayer::playStep(PlaybackRun& run, Side side, const StopToken& stop)
             const int32_t target = run.syncTarget(side);
             return target == -1 || run.playPosition(other) >= target;
         };
-        if (!run.waitUntil(otherIsThere, stop))
-            return false;
+        if (!otherIsThere()) {
+            if (!run.waitUntil(otherIsThere, stop))
+                return false;
+            // Only a wait that really waited moves this list's timeline; the poll above is
+            // an overhead like any other and is absorbed by the row's wait.
+            reanchorSide(m_services, run, side);
+        }
     }
 
     EventTable& list = run.playedList(side);
@@ -82,15 +90,19 @@ bool ListPlayer::endPass(PlaybackRun& run, Side side, bool loop, const StopToken
         // same pass, lower its flag, start again. The pass counts make the meeting exact.
         run.setPlayPosition(side, 0);
         run.setPassFinished(side, true);
+        const int64_t pass = run.passesDone(side) + 1;
+        run.setPassEndUs(side, pass, m_services.waiter.nowUs());
         run.countPass(side);
         // As with the synchronisation, the first poll always happens: it also keeps a loop
         // over rows that wait nothing from spinning.
         if (!m_services.waiter.programDelay(kPollMicroseconds, kMicroseconds, stop))
             return false;
-        const int64_t pass = run.passesDone(side);
         if (!run.waitUntil([&] { return run.passesDone(other) >= pass; }, stop))
             return false;
         run.setPassFinished(other, false);
+        // Both lists start the next pass from the moment the later one arrived; the counts
+        // above order that moment before this read.
+        run.anchorTimeline(side, std::max(run.passEndUs(side, pass), run.passEndUs(other, pass)));
         return true;
     }
     if (stop.stopRequested())
@@ -107,6 +119,7 @@ bool ListPlayer::endPass(PlaybackRun& run, Side side, bool loop, const StopToken
     run.setActive(false);
     if (run.isMain())
         setRunState(m_services.state, "空闲");
+    run.notifyEnded();
     return false;
 }
 

@@ -55,8 +55,9 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& s
     if (stop.stopRequested())
         return;
     if (operation == kTrack) {
-        // A track waits point by point and raises RowDone itself; it never waits as a whole.
-        TrackPlayer(m_services).play(run, cell(ColXData), cell(ColYData), duration, stop);
+        // A track waits point by point and raises RowDone itself; it never evaluates a policy.
+        TrackPlayer(m_services)
+            .play(run, cell(ColXData), cell(ColYData), duration, cell(ColPointTimes), stop);
         return;
     }
     if (operation) {
@@ -73,9 +74,7 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& s
     // Column 0 is read again: the policy name may have been put in meanwhile.
     const std::string name = list.text(row, ColDuration);
     const std::string policy = list.text(row, ColPolicy);
-    if (!waitAfterRow(
-            m_services, run, Side::Mouse, name, policy, [&] { return leadingInteger32(name); },
-            stop))
+    if (!waitAfterRow(m_services, run, Side::Mouse, name, policy, stop))
         return;
     run.setRowDone(Side::Mouse, true);
 }

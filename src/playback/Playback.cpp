@@ -51,6 +51,12 @@ void Playback::setPolicyWaiter(PolicyWaiter& policies)
     m_services.policies = &policies;
 }
 
+void Playback::setSpeed(double speed)
+{
+    m_mainRun.setSpeed(speed);
+    m_timeoutRun.setSpeed(speed);
+}
+
 void Playback::toggleFromHotkey(bool loop)
 {
     const ToggleButton toggle = toggleButtonFor(loop);
@@ -126,6 +132,11 @@ void Playback::resetMainRun()
 
 void Playback::launchPlayers(PlaybackRun& run, bool loop, Side first)
 {
+    // Both lists count their rows from the same instant, so lists recorded together stay
+    // together however differently their rows cost.
+    const int64_t start = m_services.waiter.nowUs();
+    for (Side side : {Side::Mouse, Side::Keyboard})
+        run.anchorTimeline(side, start);
     for (Side side : {first, otherSide(first)})
         run.workers().launch([this, &run, side, loop](const StopToken& stop) {
             ListPlayer(m_services).run(run, side, loop, stop);

@@ -28,6 +28,10 @@ public:
     // Set before the first run; the default waits for nothing.
     void setPolicyWaiter(PolicyWaiter& policies);
 
+    // Divides every recorded time by `speed` (1 plays at the recorded pace); applies from the
+    // next start.
+    void setSpeed(double speed);
+
     // A click on "超级按钮2" (loop false) or "超级按钮3" (loop true).
     void toggleFromButton(bool loop);
     // The hotkey F2 (loop false) or F3 (loop true).

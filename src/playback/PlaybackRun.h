@@ -1,4 +1,5 @@
 #pragma once
+#include "ListTimeline.h"
 #include "RunInjector.h"
 #include "RunSignal.h"
 #include "RunWorkers.h"
@@ -7,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -56,6 +58,14 @@ public:
     // raised and run one pass ahead.
     int64_t passesDone(Side side) const { return m_passesDone[sideIndex(side)].load(); }
     void countPass(Side side);
+    // When the side finished loop pass `pass`, on the waiter's clock: the rendezvous ends when
+    // the later of the two sides arrives, and both lists go on from that moment. A side is
+    // never more than one pass ahead of the other, so two slots per side keep both passes.
+    int64_t passEndUs(Side side, int64_t pass) const { return passEndSlot(side, pass).load(); }
+    void setPassEndUs(Side side, int64_t pass, int64_t nowUs)
+    {
+        passEndSlot(side, pass).store(nowUs);
+    }
     // Reads and clears RestartPending in one step.
     bool takeRestartPending(Side side) { return m_restartPending[sideIndex(side)].exchange(false); }
     void setRestartPending(Side side, bool pending)
@@ -65,6 +75,16 @@ public:
     bool singleItem(Side side) const { return m_singleItem[sideIndex(side)].load(); }
     void setSingleItem(Side side, bool single) { m_singleItem[sideIndex(side)].store(single); }
 
+    // The replay speed: recorded times are divided by it (1 plays at the recorded pace). Set
+    // while no worker is alive.
+    double speed() const { return m_speed.load(); }
+    void setSpeed(double speed) { m_speed.store(speed); }
+    // The side's place on the replay's clock; only the side's own player uses it once the run
+    // has started.
+    ListTimeline& timeline(Side side) { return m_timeline[sideIndex(side)]; }
+    // Anchors the side's timeline at `nowUs` with the run's speed.
+    void anchorTimeline(Side side, int64_t nowUs) { timeline(side).anchor(nowUs, speed()); }
+
     // Whoever gets true ends the pass of a single demonstration; the other side may see both
     // sides finished at the same moment, and the run must end only once.
     bool claimEnd() { return !m_endClaimed.exchange(true); }
@@ -72,6 +92,15 @@ public:
     // SingleItem, the pass counts, the track lock, the unmapped-key log). Called while no
     // worker is alive.
     void prepareStart();
+
+    // Called on the worker that ends a single demonstration by itself (never on an interrupt),
+    // so a caller can wait for the end without polling. Set while no worker is alive.
+    void setEndListener(std::function<void()> listener) { m_endListener = std::move(listener); }
+    void notifyEnded() const
+    {
+        if (m_endListener)
+            m_endListener();
+    }
 
     // TrackLock: a track is replayed by one worker at a time. Waiting for it wakes on stop;
     // returns false then.
@@ -93,6 +122,11 @@ public:
     RunSignal& signal() { return m_signal; }
 
 private:
+    std::atomic<int64_t>& passEndSlot(Side side, int64_t pass) const
+    {
+        return m_passEndUs[static_cast<size_t>(sideIndex(side) * 2 + pass % 2)];
+    }
+
     const RunKind m_kind;
     EventTable& m_mouseList;
     EventTable& m_keyboardList;
@@ -105,8 +139,12 @@ private:
     std::array<std::atomic<bool>, 2> m_restartPending{};
     std::array<std::atomic<bool>, 2> m_singleItem{};
     std::array<std::atomic<int64_t>, 2> m_passesDone{};
+    mutable std::array<std::atomic<int64_t>, 4> m_passEndUs{};
+    std::array<ListTimeline, 2> m_timeline{};
+    std::atomic<double> m_speed{ListTimeline::kNormalSpeed};
     std::atomic<bool> m_endClaimed{false};
     std::atomic<bool> m_trackHeld{false};
+    std::function<void()> m_endListener;
     std::mutex m_unmappedMutex;
     std::set<int> m_unmappedKeys;
     RunSignal m_signal;

@@ -3,6 +3,7 @@
 #include "PlaybackWaiter.h"
 #include "PlayerServices.h"
 #include "PolicyWaiter.h"
+#include "RowText.h"
 #include "app/AppState.h"
 
 namespace vorlen {
@@ -12,20 +13,33 @@ int stepModeOf(const PlayerServices& services, const PlaybackRun& run)
     return run.isMain() ? services.state.delayMode.load() : 0;
 }
 
+bool waitUntilDeadline(const PlayerServices& services, const PlaybackRun& run, int64_t deadlineUs,
+                       const StopToken& stop)
+{
+    return services.waiter.stepUntil(deadlineUs, stepModeOf(services, run), stop);
+}
+
+void reanchorSide(const PlayerServices& services, PlaybackRun& run, Side side)
+{
+    run.anchorTimeline(side, services.waiter.nowUs());
+}
+
 bool waitAfterRow(const PlayerServices& services, PlaybackRun& run, Side side,
-                  const std::string& durationCell, const std::string& policy,
-                  const std::function<int32_t()>& duration, const StopToken& stop)
+                  const std::string& durationCell, const std::string& policy, const StopToken& stop)
 {
     // Only the first two bytes of a policy name matter.
     const std::string_view kind = std::string_view(durationCell).substr(0, 2);
-    if (kind == "PS") {
-        if (services.policies)
-            services.policies->pictureWait(run, side, policy, stop);
-    } else if (kind == "MK") {
-        if (services.policies)
-            services.policies->syncWait(run, side, policy, stop);
+    if (kind == "PS" || kind == "MK") {
+        if (services.policies) {
+            if (kind == "PS")
+                services.policies->pictureWait(run, side, policy, stop);
+            else
+                services.policies->syncWait(run, side, policy, stop);
+        }
+        reanchorSide(services, run, side);
     } else {
-        services.waiter.stepDelay(duration(), stepModeOf(services, run), stop);
+        const int64_t end = run.timeline(side).endRow(leadingInteger32(durationCell));
+        waitUntilDeadline(services, run, end, stop);
     }
     return !stop.stopRequested();
 }

@@ -2,7 +2,6 @@
 #include "Side.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace vorlen {
@@ -15,11 +14,20 @@ struct PlayerServices;
 // TimeoutRun always uses the program delay.
 int stepModeOf(const PlayerServices& services, const PlaybackRun& run);
 
+// Waits until `deadlineUs` on the replay's clock with the run's StepDelay mode; false when
+// the run was stopped meanwhile.
+bool waitUntilDeadline(const PlayerServices& services, const PlaybackRun& run, int64_t deadlineUs,
+                       const StopToken& stop);
+
+// After a wait of unknown length the side's list goes on from the moment the wait ended.
+void reanchorSide(const PlayerServices& services, PlaybackRun& run, Side side);
+
 // What a row waits for after its action: the policy when its duration cell starts with "PS"
-// (picture) or "MK" (synchronisation), otherwise the milliseconds `duration` computes at that
-// moment. Returns false when the run was stopped meanwhile.
+// (picture) or "MK" (synchronisation), after which the side re-anchors; otherwise the row's
+// end on the side's timeline, its duration after the row's start. Returns false when the run
+// was stopped meanwhile.
 bool waitAfterRow(const PlayerServices& services, PlaybackRun& run, Side side,
                   const std::string& durationCell, const std::string& policy,
-                  const std::function<int32_t()>& duration, const StopToken& stop);
+                  const StopToken& stop);
 
 } // namespace vorlen

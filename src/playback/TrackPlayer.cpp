@@ -1,9 +1,9 @@
 #include "TrackPlayer.h"
 #include "PlaybackRun.h"
-#include "PlaybackWaiter.h"
 #include "RowText.h"
 #include "RowWait.h"
 #include "app/AppState.h"
+#include "app/PointTimes.h"
 #include "app/RunState.h"
 
 #include <algorithm>
@@ -31,36 +31,60 @@ int32_t trackInterval(int32_t duration, size_t points)
         std::trunc(static_cast<double>(duration) / static_cast<double>(points)));
 }
 
+std::vector<int64_t> trackPointOffsets(const std::string& pointTimesCell, int32_t duration,
+                                       size_t points)
+{
+    PointTimes times = parsePointTimes(pointTimesCell);
+    if (times.size() == points)
+        return times;
+    // A list of another length belongs to other points (a hand-edited row): play evenly.
+    const int64_t interval = std::max<int32_t>(trackInterval(duration, points), 0);
+    std::vector<int64_t> offsets(points);
+    for (size_t i = 0; i < points; ++i)
+        offsets[i] = static_cast<int64_t>(i) * interval;
+    return offsets;
+}
+
 void TrackPlayer::play(PlaybackRun& run, const std::string& xText, const std::string& yText,
-                       int32_t duration, const StopToken& stop)
+                       int32_t duration, const std::string& pointTimesCell, const StopToken& stop)
 {
     const std::vector<TrackPoint> points = trackPointsOf(xText, yText);
     if (run.singleItem(Side::Mouse))
         setRunState(m_services.state, "演示");
-    const int32_t interval = trackInterval(duration, points.size());
+    const std::vector<int64_t> offsets = trackPointOffsets(pointTimesCell, duration, points.size());
     if (!run.lockTrack(stop))
         return;
-    const size_t n = points.size();
-    for (size_t counter = 1;; ++counter) {
-        if (stop.stopRequested())
-            break;
-        if (counter <= n) {
-            const TrackPoint& point = points[counter - 1];
-            run.input().moveCursor(trackCoordinate(point.first), trackCoordinate(point.second));
-        }
-        if (counter >= n) {
-            m_services.state.subList.setEnabled(true);
-            if (run.active())
-                run.setRowDone(Side::Mouse, true);
-            else
-                setRunState(m_services.state, "空闲");
-            break;
-        }
-        // DelayMode is read afresh at every point, so a change applies at the next one.
-        if (!m_services.waiter.stepDelay(interval, stepModeOf(m_services, run), stop))
-            break;
+    // A row played alone starts a timeline of its own; it is anchored under the lock because
+    // two rows played alone one after the other may overlap until the first has finished.
+    if (!run.active())
+        reanchorSide(m_services, run, Side::Mouse);
+    if (replay(run, points, offsets, duration, stop)) {
+        m_services.state.subList.setEnabled(true);
+        if (run.active())
+            run.setRowDone(Side::Mouse, true);
+        else
+            setRunState(m_services.state, "空闲");
     }
     run.unlockTrack();
+}
+
+bool TrackPlayer::replay(PlaybackRun& run, const std::vector<TrackPoint>& points,
+                         const std::vector<int64_t>& offsets, int32_t duration,
+                         const StopToken& stop)
+{
+    ListTimeline& timeline = run.timeline(Side::Mouse);
+    for (size_t i = 0; i < points.size(); ++i) {
+        // DelayMode is read afresh at every point, so a change applies at the next one.
+        if (i > 0 && !waitUntilDeadline(m_services, run, timeline.at(offsets[i]), stop))
+            return false;
+        if (stop.stopRequested())
+            return false;
+        run.input().moveCursor(trackCoordinate(points[i].first), trackCoordinate(points[i].second));
+    }
+    // The row lasts its whole duration: the time after the last move is part of the track.
+    if (run.active() && !waitUntilDeadline(m_services, run, timeline.endRow(duration), stop))
+        return false;
+    return !stop.stopRequested();
 }
 
 } // namespace vorlen

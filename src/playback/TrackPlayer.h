@@ -16,20 +16,30 @@ using TrackPoint = std::pair<std::string, std::string>;
 
 // The points of a track row; a y list shorter than its x list ends the track there.
 std::vector<TrackPoint> trackPointsOf(const std::string& xText, const std::string& yText);
-// The wait between two points: the row's duration over the number of points, truncated.
+// The wait between two points of a track without recorded point times: the row's duration
+// over the number of points, truncated.
 int32_t trackInterval(int32_t duration, size_t points);
+// When each point is replayed, in ms after the row's start: the recorded times of the
+// ColPointTimes cell when it holds one per point, otherwise evenly, one interval apart.
+std::vector<int64_t> trackPointOffsets(const std::string& pointTimesCell, int32_t duration,
+                                       size_t points);
 
-// Replays a recorded mouse track point by point under the run's track lock: the first point at
-// once, each further one after one interval, no wait after the last. At its end it raises
-// RowDone[mouse] when the run is active, otherwise (a row played alone) returns to "空闲".
+// Replays a recorded mouse track point by point under the run's track lock, each point at its
+// offset after the row's start on the mouse list's timeline; during a run the row then lasts
+// until its own end (start + duration). At its end it raises RowDone[mouse] when the run is
+// active, otherwise (a row played alone) returns to "空闲".
 class TrackPlayer {
 public:
     explicit TrackPlayer(const PlayerServices& services) : m_services(services) {}
 
     void play(PlaybackRun& run, const std::string& xText, const std::string& yText,
-              int32_t duration, const StopToken& stop);
+              int32_t duration, const std::string& pointTimesCell, const StopToken& stop);
 
 private:
+    // The points and the row's end; false when the run was stopped.
+    bool replay(PlaybackRun& run, const std::vector<TrackPoint>& points,
+                const std::vector<int64_t>& offsets, int32_t duration, const StopToken& stop);
+
     PlayerServices m_services;
 };
 

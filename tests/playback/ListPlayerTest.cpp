@@ -39,17 +39,17 @@ TEST_F(ListPlayerTest, MixedListsPlayInOrderAndEndThePass)
     ASSERT_TRUE(waitIdle());
 
     EXPECT_EQ(timeline.threadOf("select mouse 0"),
-              (std::vector<std::string>{"select mouse 0", "move 10,20", "step 100 mode 1",
-                                        "delay 1 unit 1", "select mouse 1", "move 30,40",
-                                        "left down", "step 50 mode 1", "delay 1 unit 1",
-                                        "select mouse 2", "move 31,41", "left up", "step 0 mode 1",
-                                        "delay 1 unit 1", "select mouse 3", "step 30 mode 1"}));
-    // Keyboard rows wait their duration less 10 ms (and less the time the row took: none here).
+              (std::vector<std::string>{
+                  "select mouse 0", "move 10,20", "until 100 mode 1", "delay 1 unit 1",
+                  "select mouse 1", "move 30,40", "left down", "until 150 mode 1", "delay 1 unit 1",
+                  "select mouse 2", "move 31,41", "left up", "until 150 mode 1", "delay 1 unit 1",
+                  "select mouse 3", "until 180 mode 1"}));
+    // Keyboard rows end at their deadline exactly as mouse rows do.
     EXPECT_EQ(timeline.threadOf("select keyboard 0"),
-              (std::vector<std::string>{"select keyboard 0", "key 65 down", "step 190 mode 1",
+              (std::vector<std::string>{"select keyboard 0", "key 65 down", "until 200 mode 1",
                                         "delay 1 unit 1", "select keyboard 1", "key 65 up",
-                                        "step -10 mode 1", "delay 1 unit 1", "select keyboard 2",
-                                        "step 30 mode 1"}));
+                                        "until 200 mode 1", "delay 1 unit 1", "select keyboard 2",
+                                        "until 240 mode 1"}));
 
     const auto logs = logLines();
     ASSERT_EQ(logs.size(), 3u);
@@ -90,6 +90,28 @@ TEST_F(ListPlayerTest, EveryStartPlaysBothListsFromRowZero)
                                                   "move 1,0", "move 2,0"}))
             << "run " << run;
     }
+}
+
+TEST_F(ListPlayerTest, OnlyASinglePassEndingByItselfIsAnnounced)
+{
+    std::atomic<int> ended{0};
+    addMouseRow(state.mouseList, "5", "鼠标静止", "1", "1");
+    addKeyRow(state.keyboardList, "5", "1", "65");
+    makePlayback().mainRun().setEndListener([&] { ++ended; });
+    playback->toggleFromHotkey(false);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(ended.load(), 1) << "once, by whichever side ends the run";
+
+    state.mouseList.clear();
+    waiter.holdMs = 7777;
+    addMouseRow(state.mouseList, "7777", "鼠标静止", "1", "1");
+    for (bool loop : {false, true}) {
+        playback->toggleFromHotkey(loop);
+        ASSERT_TRUE(eventually([&] { return waiter.holding() == 1; }));
+        playback->toggleFromHotkey(loop);
+        ASSERT_TRUE(waitIdle());
+    }
+    EXPECT_EQ(ended.load(), 1) << "interrupted runs end by the interrupt";
 }
 
 TEST_F(ListPlayerTest, EmptyKeyboardListFinishesAtOnceAndTheMouseListEndsTheRun)
@@ -199,17 +221,19 @@ TEST_F(ListPlayerTest, MouseKeyboardSyncIsReadAfreshAtEveryStep)
     waiter.advanceClock = false;
     addMouseRow(state.mouseList, "7777", "鼠标静止", "1", "1");
     addMouseRow(state.mouseList, "10", "鼠标静止", "2", "2");
-    addKeyRow(state.keyboardList, "7787", "1", "65", "0"); // waits 7777 after the 10 ms
+    addKeyRow(state.keyboardList, "7777", "1", "65", "0");
     addKeyRow(state.keyboardList, "20", "2", "65", "1");
     makePlayback().toggleFromHotkey(false);
     ASSERT_TRUE(eventually([&] { return waiter.holding() == 2; }));
     state.menu.mouseKeyboardSync = true;
     waiter.release();
     ASSERT_TRUE(waitIdle());
-    EXPECT_EQ(timeline.threadOf("select keyboard 0"),
-              (std::vector<std::string>{"select keyboard 0", "key 65 down", "step 7777 mode 0",
+    // Whether the synchronisation really waited (and re-anchored) depends on which side woke
+    // first, so the deadlines are left out here.
+    EXPECT_EQ(withoutDeadlines(timeline.threadOf("select keyboard 0")),
+              (std::vector<std::string>{"select keyboard 0", "key 65 down", "until mode 0",
                                         "delay 1 unit 1", "select keyboard 1", "delay 1000 unit 1",
-                                        "key 65 up", "step 10 mode 0"}));
+                                        "key 65 up", "until mode 0"}));
 }
 
 TEST_F(ListPlayerTest, DelayModeIsReadAfreshAtEveryWait)
@@ -224,9 +248,10 @@ TEST_F(ListPlayerTest, DelayModeIsReadAfreshAtEveryWait)
     waiter.release();
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(timeline.threadOf("select mouse 0"),
-              (std::vector<std::string>{"select mouse 0", "move 1,1", "step 7777 mode 0",
+              (std::vector<std::string>{"select mouse 0", "move 1,1", "until 7777 mode 0",
                                         "delay 1 unit 1", "select mouse 1", "move 1,1",
-                                        "step 6 mode 1", "move 2,2", "step 6 mode 1", "move 3,3"}));
+                                        "until 7783 mode 1", "move 2,2", "until 7789 mode 1",
+                                        "move 3,3", "until 7797 mode 1"}));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ protected:
         waiter.holdMs = 7777;
         addMouseRow(state.mouseList, "7777", "鼠标左键按下", "5", "6");
         addMouseRow(state.mouseList, "5", "鼠标左键放开", "5", "6");
-        addKeyRow(state.keyboardList, "7787", "1", "65"); // waits 7777 after the 10 ms
+        addKeyRow(state.keyboardList, "7777", "1", "65");
         addKeyRow(state.keyboardList, "5", "2", "65");
     }
     bool bothSidesHolding()
@@ -154,7 +154,8 @@ TEST_F(PlaybackControlTest, DemoThisItemOnSubListPlaysTheActionOnly)
     EXPECT_EQ(done, (std::vector<std::string>{"move 7,8", "left down"}));
     const auto lines = timeline.all();
     EXPECT_EQ(
-        std::count_if(lines.begin(), lines.end(), [](auto& l) { return startsWith(l, "step"); }), 0)
+        std::count_if(lines.begin(), lines.end(), [](auto& l) { return startsWith(l, "until"); }),
+        0)
         << "no duration is waited";
 }
 
@@ -167,7 +168,8 @@ TEST_F(PlaybackControlTest, DemoThisItemOnATrackShowsTheRunStateAndLogsNothing)
     const size_t before = view.calls().size();
     makePlayback().demoThisItem(ListKind::Mouse);
     ASSERT_TRUE(eventually([&] { return !playback->mainRun().workers().busy(); }));
-    EXPECT_EQ(timeline.all(), (std::vector<std::string>{"move 1,3", "step 20 mode 1", "move 2,4"}));
+    EXPECT_EQ(timeline.all(), (std::vector<std::string>{"move 1,3", "until 20 mode 1", "move 2,4"}))
+        << "a row played alone starts its own timeline and does not wait out its duration";
     EXPECT_EQ(state.window.indicatorText(), "空闲中...")
         << "\"演示\" then \"空闲\": the indicator no longer says it plays";
     EXPECT_FALSE(state.window.busy()) << "\"空闲\" at the track's end";
@@ -229,11 +231,11 @@ TEST_F(PlaybackControlTest, TimeoutRunPlaysThePolicyListsOnceWithTheProgramDelay
     ASSERT_TRUE(waitIdle());
     EXPECT_FALSE(playback->timeoutRun().active());
     EXPECT_EQ(timeline.threadOf("select policy-mouse 0"),
-              (std::vector<std::string>{"select policy-mouse 0", "move 5,5", "step 30 mode 0"}));
+              (std::vector<std::string>{"select policy-mouse 0", "move 5,5", "until 30 mode 0"}));
     EXPECT_EQ(timeline.threadOf("select policy-keyboard 0"),
-              (std::vector<std::string>{"select policy-keyboard 0", "key 70 down", "step 30 mode 0",
-                                        "delay 1 unit 1", "select policy-keyboard 1", "key 70 up",
-                                        "step -10 mode 0"}));
+              (std::vector<std::string>{
+                  "select policy-keyboard 0", "key 70 down", "until 40 mode 0", "delay 1 unit 1",
+                  "select policy-keyboard 1", "key 70 up", "until 40 mode 0"}));
     const auto logs = logLines();
     EXPECT_EQ(logs.size(), 3u) << "TimeoutRun logs nothing";
 }

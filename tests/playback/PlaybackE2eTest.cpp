@@ -5,8 +5,10 @@
 #include "platform/X11TestSupport.h"
 #include "platform/x11/X11InputCapture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -261,6 +263,114 @@ TEST_F(PlaybackE2eTest, PlayingARecordingReproducesIt)
     EXPECT_EQ(played.keys, recorded.keys);
     EXPECT_EQ(recorded.keys, (std::vector<std::string>{"keydown 65", "keyup 65", "keydown 160",
                                                        "keydown 66", "keyup 66", "keyup 160"}));
+}
+
+// A terminal whose input lands in a file: `cat` writes each line once Return is typed.
+class TerminalWitness {
+public:
+    TerminalWitness(const QString& file, int x, int y) : m_file(file)
+    {
+        m_process.start(QStringLiteral("xterm"),
+                        {QStringLiteral("-geometry"), QStringLiteral("30x8+%1+%2").arg(x).arg(y),
+                         QStringLiteral("-e"), QStringLiteral("sh"), QStringLiteral("-c"),
+                         QStringLiteral("exec cat > '%1'").arg(file)});
+    }
+    ~TerminalWitness()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool started()
+    {
+        return pumpUntil([&] { return QFile::exists(m_file); }, 20s);
+    }
+    QByteArray text() const
+    {
+        QFile in(m_file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+    bool waitForText(const QByteArray& expected)
+    {
+        return pumpUntil([&] { return text() == expected; }, 20s);
+    }
+
+private:
+    QString m_file;
+    QProcess m_process;
+};
+
+TEST_F(PlaybackE2eTest, KeysTypedIntoTwoWindowsGoBackToTheirOwnWindows)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty())
+        GTEST_SKIP() << "xterm is not installed (scripts/setup.sh installs it)";
+    // With the server's default focus, keys go to the window under the pointer: a key replayed
+    // before the move into the second window would land in the first.
+    TerminalWitness first(home.filePath(QStringLiteral("first.txt")), 20, 20);
+    TerminalWitness second(home.filePath(QStringLiteral("second.txt")), 400, 20);
+    ASSERT_TRUE(first.started() && second.started());
+    pumpFor(1000ms); // mapped and drawn
+
+    const QString file = home.filePath(QStringLiteral("two-windows.qscr"));
+    Vorlen recorder(home, {QStringLiteral("record"), file, QStringLiteral("--all")});
+    ASSERT_TRUE(recorder.waitForOutput("recording;")) << recorder.errors();
+    pumpFor(300ms);
+    xdotool({"mousemove", "100", "60"});
+    pumpFor(200ms);
+    xdotool({"type", "--delay", "60", "ab"});
+    xdotool({"key", "Return"});
+    pumpFor(150ms);
+    xdotool({"mousemove", "480", "60"});
+    pumpFor(120ms);
+    xdotool({"click", "1"});
+    xdotool({"type", "--delay", "60", "cD"});
+    xdotool({"key", "Return"});
+    pumpFor(300ms);
+    recorder.signal(SIGINT);
+    ASSERT_TRUE(recorder.waitForExit());
+    ASSERT_EQ(recorder.exitCode(), 0) << recorder.errors();
+    ASSERT_TRUE(first.waitForText("ab\n")) << first.text().toStdString();
+    ASSERT_TRUE(second.waitForText("cD\n")) << second.text().toStdString();
+
+    ASSERT_EQ(xdotool({"mousemove", "1", "1"}), 0);
+    pumpFor(200ms);
+    Vorlen play(home, {QStringLiteral("play"), file});
+    ASSERT_TRUE(play.waitForExit());
+    EXPECT_EQ(play.exitCode(), 0) << play.errors();
+    EXPECT_TRUE(first.waitForText("ab\nab\n")) << first.text().toStdString();
+    EXPECT_TRUE(second.waitForText("cD\ncD\n")) << second.text().toStdString();
+}
+
+TEST_F(PlaybackE2eTest, SpeedDividesTheRecordedTimesAndABadSpeedIsAUsageError)
+{
+    const QString file = encode(scriptText({record("鼠标静止", "1500", "100", "100"),
+                                            record("鼠标静止", "1500", "200", "200"),
+                                            record("鼠标静止", "-", "300", "300")},
+                                           {}));
+    Vorlen play(home,
+                {QStringLiteral("play"), file, QStringLiteral("--speed"), QStringLiteral("2")});
+    ASSERT_TRUE(play.waitForExit());
+    EXPECT_EQ(play.exitCode(), 0) << play.errors();
+    pumpFor(200ms);
+    std::vector<int64_t> moves;
+    for (const InputEvent& event : events)
+        if (event.kind == InputEventKind::MouseMove && event.x == event.y && event.x % 100 == 0)
+            moves.push_back(event.timeMs);
+    ASSERT_EQ(moves.size(), 3u) << describe(events);
+    // 3 s recorded, 1.5 s at speed 2; the upper bound leaves room for a loaded machine.
+    EXPECT_GE(moves.back() - moves.front(), 1450);
+    EXPECT_LT(moves.back() - moves.front(), 2900);
+
+    for (const char* bad : {"0", "0.05", "11", "abc", "", "1e1", "nan", "-2"}) {
+        SCOPED_TRACE(bad);
+        Vorlen refused(home, {QStringLiteral("play"), file, QStringLiteral("--speed"),
+                              QString::fromUtf8(bad)});
+        ASSERT_TRUE(refused.waitForExit());
+        EXPECT_EQ(refused.exitCode(), 2);
+        EXPECT_NE(refused.errors().find("--speed"), std::string::npos) << refused.errors();
+    }
+    Vorlen missing(home, {QStringLiteral("play"), file, QStringLiteral("--speed")});
+    ASSERT_TRUE(missing.waitForExit());
+    EXPECT_EQ(missing.exitCode(), 2);
 }
 
 } // namespace

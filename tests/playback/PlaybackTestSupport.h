@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -100,6 +102,12 @@ public:
         return ok;
     }
     FakeInputInjector& fake() { return m_fake; }
+    // Each injection with the fake clock's time (ms) when it happened.
+    std::vector<std::pair<int64_t, std::string>> stamped() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_stamped;
+    }
     int64_t keyCostMs = 0;
 
 private:
@@ -110,31 +118,53 @@ private:
         const size_t before = m_fake.actions().size();
         inject();
         const auto actions = m_fake.actions();
-        if (actions.size() > before)
+        if (actions.size() > before) {
             m_timeline.add(describe(actions.back()));
+            m_stamped.emplace_back(m_clock.nowMs(), describe(actions.back()));
+        }
     }
     Timeline& m_timeline;
     FakeClock& m_clock;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
+    std::vector<std::pair<int64_t, std::string>> m_stamped;
     FakeInputInjector m_fake;
 };
 
-// Waits that take no real time: each request is written into the timeline ("step 100 mode 1",
-// "delay 1000 unit 1") and moves the fake clock. A step delay of `holdMs` blocks until
-// release() or the stop; once `budget` waits have been asked for, every wait blocks until
-// the stop, so a loop cannot run away.
+// Waits that take no real time: each request is written into the timeline and moves the fake
+// clock. A wait until a deadline reads "until 150 mode 1": the deadline in ms after the waiter
+// was made (fractions as "33.333"); a fixed wait reads "delay 1000 unit 1". A wait until
+// `holdMs` or later blocks until release() or the stop; once `budget` waits have been asked for,
+// every wait blocks until the stop, so a loop cannot run away. The clock moves forward to each
+// deadline (never back), so the lateness of a list shows in the clock, not in its deadlines.
 class FakeWaiter final : public PlaybackWaiter {
 public:
-    FakeWaiter(Timeline& timeline, FakeClock& clock) : m_timeline(timeline), m_clock(clock) {}
-
-    bool stepDelay(int32_t ms, int mode, const StopToken& stop) override
+    FakeWaiter(Timeline& timeline, FakeClock& clock)
+        : m_timeline(timeline), m_clock(clock), m_originUs(clock.nowMs() * 1000)
     {
-        m_timeline.add("step " + std::to_string(ms) + " mode " + std::to_string(mode));
-        if (ms == holdMs && !hold(stop))
+    }
+
+    int64_t nowUs() const override { return m_clock.nowMs() * 1000; }
+    bool stepUntil(int64_t deadlineUs, int mode, const StopToken& stop) override
+    {
+        m_timeline.add("until " + msText(deadlineUs - m_originUs) + " mode " +
+                       std::to_string(mode));
+        if (deadlineUs - m_originUs >= holdMs * 1000 && !hold(stop))
             return false;
-        if (advanceClock && ms > 0)
-            m_clock.advance(ms);
+        if (advanceClock) {
+            std::lock_guard lock(m_mutex);
+            const int64_t leftMs = (deadlineUs - nowUs() + 999) / 1000;
+            if (leftMs > 0)
+                m_clock.advance(leftMs);
+        }
         return spend(stop);
+    }
+    static std::string msText(int64_t us)
+    {
+        if (us % 1000 == 0)
+            return std::to_string(us / 1000);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3f", static_cast<double>(us) / 1000.0);
+        return text;
     }
     bool programDelay(int32_t amount, int unit, const StopToken& stop) override
     {
@@ -158,7 +188,7 @@ public:
         return budget >= 0 && m_spent >= budget;
     }
 
-    int32_t holdMs = -12345;
+    int64_t holdMs = 1'000'000'000;
     bool advanceClock = true;
     long budget = -1;
 
@@ -187,6 +217,7 @@ private:
 
     Timeline& m_timeline;
     FakeClock& m_clock;
+    const int64_t m_originUs;
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_released = false;
@@ -224,9 +255,19 @@ inline bool eventually(const std::function<bool()>& done,
     return true;
 }
 
+// The lines with the deadline of each "until" left out ("until mode 1"), for runs whose
+// deadlines depend on thread timing.
+inline std::vector<std::string> withoutDeadlines(std::vector<std::string> lines)
+{
+    for (std::string& line : lines)
+        if (line.rfind("until ", 0) == 0)
+            line = "until" + line.substr(line.find(" mode "));
+    return lines;
+}
+
 inline void addRow(EventTable& list, std::vector<std::string> cells)
 {
-    cells.resize(8);
+    cells.resize(std::max<size_t>(cells.size(), 8));
     list.appendRow([&](int, EventTable::Row& row) {
         for (size_t i = 0; i < cells.size() && i < row.size(); ++i)
             row[i] = cells[i];
@@ -238,6 +279,12 @@ inline void addMouseRow(EventTable& list, const std::string& duration, const std
                         const std::string& policy = "")
 {
     addRow(list, {duration, "-", operation, "", x, y, peer, policy});
+}
+// A track row: duration, x and y items, and the recorded times of its points (hidden column).
+inline void addTrackRow(EventTable& list, const std::string& duration, const std::string& x,
+                        const std::string& y, const std::string& pointTimes)
+{
+    addRow(list, {duration, "-", "鼠标移动轨迹", "", x, y, "", "", pointTimes});
 }
 // Duration, action (1 press, 2 release) and virtual-key code of a keyboard row.
 inline void addKeyRow(EventTable& list, const std::string& duration, const std::string& action,

@@ -35,34 +35,52 @@ TEST(RowText, CellsAndTrackItems)
     EXPECT_EQ(trackCoordinate("512_-7"), -7);
 }
 
-TEST_F(RowPlayerTest, TrackRowsReplayPointByPointAtTheComputedInterval)
+TEST_F(RowPlayerTest, TrackRowsPlaceEachPointAtItsTimeAndLastTheirDuration)
 {
     struct Case {
         const char* duration;
         const char* xs;
         const char* ys;
+        const char* pointTimes;
         std::vector<std::string> expected; // after "select mouse 0"
     };
     const Case cases[] = {
+        // Recorded point times: each point at its own time, then the rest of the row.
         {"300",
          "512_10,512_20,512_30",
          "512_5,512_6,512_7",
-         {"move 10,5", "step 100 mode 1", "move 20,6", "step 100 mode 1", "move 30,7"}},
+         "0,250,290",
+         {"move 10,5", "until 250 mode 1", "move 20,6", "until 290 mode 1", "move 30,7",
+          "until 300 mode 1"}},
+        // Without them (or with a list that does not fit the points) the points are even.
+        {"300",
+         "512_10,512_20,512_30",
+         "512_5,512_6,512_7",
+         "",
+         {"move 10,5", "until 100 mode 1", "move 20,6", "until 200 mode 1", "move 30,7",
+          "until 300 mode 1"}},
         {"100",
          "512_10,512_20,512_30",
          "512_5,512_6,512_7",
-         {"move 10,5", "step 33 mode 1", "move 20,6", "step 33 mode 1", "move 30,7"}},
-        {"100", "", "", {}},
+         "0,50",
+         {"move 10,5", "until 33 mode 1", "move 20,6", "until 66 mode 1", "move 30,7",
+          "until 100 mode 1"}},
+        {"100", "", "", "", {"until 100 mode 1"}},
         // A y list shorter than its x list stops at the shorter list.
-        {"90", "512_1,512_2,512_3", "512_9,512_8", {"move 1,9", "step 45 mode 1", "move 2,8"}},
-        {"-", "512_4", "512_5", {"move 4,5"}},
+        {"90",
+         "512_1,512_2,512_3",
+         "512_9,512_8",
+         "",
+         {"move 1,9", "until 45 mode 1", "move 2,8", "until 90 mode 1"}},
+        {"-", "512_4", "512_5", "0", {"move 4,5", "until 0 mode 1"}},
     };
     state.delayMode = 1;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.duration) + " over " + c.xs);
+        SCOPED_TRACE(std::string(c.duration) + " over " + c.xs + " at " + c.pointTimes);
         state.mouseList.clear();
         timeline.clear();
-        addMouseRow(state.mouseList, c.duration, "鼠标移动轨迹", c.xs, c.ys);
+        clock.set(1000); // deadlines count from the waiter's start
+        addTrackRow(state.mouseList, c.duration, c.xs, c.ys, c.pointTimes);
         std::vector<std::string> expected{"select mouse 0"};
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
         EXPECT_EQ(playOnce("select mouse 0"), expected);
@@ -70,18 +88,21 @@ TEST_F(RowPlayerTest, TrackRowsReplayPointByPointAtTheComputedInterval)
     }
 }
 
-TEST_F(RowPlayerTest, KeyboardRowsWaitTheirDurationLessTheRowsOwnTimeAndTenMs)
+TEST_F(RowPlayerTest, KeyboardRowsEndAtTheirDeadlineWhateverTheInjectionCost)
 {
     struct Case {
         const char* duration;
         const char* action;
         int64_t injectionMs;
-        std::string expectedStep; // a step below 1 waits nothing
+        std::string expectedWait;
+        int64_t expectedEndMs; // on the clock, after the start
     };
     const Case cases[] = {
-        {"200", "1", 3, "step 187 mode 0"}, {"5", "1", 0, "step -5 mode 0"},
-        {"5", "1", 3, "step -8 mode 0"},    {"-", "2", 3, "step -13 mode 0"},
-        {"200", "", 3, "step 190 mode 0"}, // no key injected, so no time spent
+        {"200", "1", 3, "until 200 mode 0", 200}, // the injection is part of the row
+        {"5", "1", 0, "until 5 mode 0", 5},
+        {"5", "1", 8, "until 5 mode 0", 8}, // late: no wait, and no less than it took
+        {"-", "2", 3, "until 0 mode 0", 3},
+        {"200", "", 3, "until 200 mode 0", 200}, // no key injected
     };
     state.delayMode = 0;
     for (const Case& c : cases) {
@@ -89,11 +110,13 @@ TEST_F(RowPlayerTest, KeyboardRowsWaitTheirDurationLessTheRowsOwnTimeAndTenMs)
                      " ms injection");
         state.keyboardList.clear();
         timeline.clear();
+        clock.set(1000);
         injector.keyCostMs = c.injectionMs;
         addKeyRow(state.keyboardList, c.duration, c.action, "65");
         const auto lines = playOnce("select keyboard 0");
         ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.back(), c.expectedStep);
+        EXPECT_EQ(lines.back(), c.expectedWait);
+        EXPECT_EQ(clock.nowMs() - 1000, c.expectedEndMs);
         playback.reset();
     }
 }
@@ -111,17 +134,17 @@ TEST_F(RowPlayerTest, MarksAreIgnoredAndUnknownOperationsInjectNothingButStillWa
     addKeyRow(state.keyboardList, "60", "3", "65");
     addKeyRow(state.keyboardList, "70", "2", "65");
     const auto mouse = playOnce("select mouse 0");
-    EXPECT_EQ(mouse, (std::vector<std::string>{"select mouse 0", "move 3,4", "right down",
-                                               "step 15 mode 1", "delay 1 unit 1", "select mouse 1",
-                                               "step 25 mode 1", "delay 1 unit 1", "select mouse 2",
-                                               "move 7,8", "middle down", "step 35 mode 1",
-                                               "delay 1 unit 1", "select mouse 3", "move 0,0",
-                                               "middle up", "step 45 mode 1"}));
+    EXPECT_EQ(mouse,
+              (std::vector<std::string>{
+                  "select mouse 0", "move 3,4", "right down", "until 15 mode 1", "delay 1 unit 1",
+                  "select mouse 1", "until 40 mode 1", "delay 1 unit 1", "select mouse 2",
+                  "move 7,8", "middle down", "until 75 mode 1", "delay 1 unit 1", "select mouse 3",
+                  "move 0,0", "middle up", "until 120 mode 1"}));
     EXPECT_EQ(timeline.threadOf("select keyboard 0"),
-              (std::vector<std::string>{"select keyboard 0", "key 65 down", "step 40 mode 1",
-                                        "delay 1 unit 1", "select keyboard 1", "step 50 mode 1",
+              (std::vector<std::string>{"select keyboard 0", "key 65 down", "until 50 mode 1",
+                                        "delay 1 unit 1", "select keyboard 1", "until 110 mode 1",
                                         "delay 1 unit 1", "select keyboard 2", "key 65 up",
-                                        "step 60 mode 1"}));
+                                        "until 180 mode 1"}));
 }
 
 TEST_F(RowPlayerTest, AKeyThisKeyboardLacksIsLoggedOncePerRun)
@@ -186,6 +209,27 @@ TEST(TrackPoints, IntervalIsTheDurationOverThePointsTruncated)
     EXPECT_EQ(trackInterval(-100, 3), -33);
     EXPECT_EQ(trackInterval(100, 0), 0);
     EXPECT_EQ(trackPointsOf("512_1,512_2", "512_3").size(), 1u);
+}
+
+TEST(TrackPoints, OffsetsAreTheRecordedTimesWhenTheyFitTheTrack)
+{
+    struct Case {
+        const char* cell;
+        int32_t duration;
+        size_t points;
+        std::vector<int64_t> expected;
+    };
+    const Case cases[] = {
+        {"0,7,40", 100, 3, {0, 7, 40}},
+        {"", 100, 3, {0, 33, 66}},      // none recorded
+        {"0,7", 100, 3, {0, 33, 66}},   // one per point or none
+        {"0,9,4", 100, 3, {0, 33, 66}}, // decreasing: not a recorded list
+        {"0,x,4", 100, 3, {0, 33, 66}},
+        {"", -100, 3, {0, 0, 0}}, // a negative duration never moves points back
+        {"", 100, 0, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(trackPointOffsets(c.cell, c.duration, c.points), c.expected) << c.cell;
 }
 
 } // namespace

@@ -24,7 +24,8 @@ class PollWaiter final : public PlaybackWaiter {
 public:
     explicit PollWaiter(FakeClock& clock) : m_clock(clock) {}
 
-    bool stepDelay(int32_t, int, const StopToken& stop) override { return !stop.stopRequested(); }
+    int64_t nowUs() const override { return m_clock.nowMs() * 1000; }
+    bool stepUntil(int64_t, int, const StopToken& stop) override { return !stop.stopRequested(); }
     bool programDelay(int32_t amount, int unit, const StopToken& stop) override
     {
         EXPECT_EQ(amount, 100);
