@@ -120,8 +120,7 @@ int runPlay(const std::vector<std::string>& args)
                                {vk::kF3, 0, [&] { interrupt(kExitInterrupted); }}});
     SignalWatcher signalWatcher([&](int signal) {
         if (signal == SIGPIPE) // whoever read the log went away (`| head`)
-            std::fprintf(stderr, "vorlen play: the output was closed; stopping
-");
+            std::fprintf(stderr, "vorlen play: the output was closed; stopping\n");
         interrupt(SignalWatcher::exitCodeFor(signal));
     });
 
