@@ -14,6 +14,9 @@
 #include "chrome/ToolWindowBackground.h"
 #include "editor/ListEditor.h"
 #include "editor/ReportListView.h"
+#include "lab/CaptureWindow.h"
+#include "lab/LabWindow.h"
+#include "lab/core/PolicyIntoRow.h"
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
 #include "playback/Playback.h"
@@ -25,6 +28,8 @@
 #include "script/ScriptFiles.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -79,6 +84,7 @@ void Application::createParts()
     actions.save = [this] { m_fileMenu->saveScript(); };
     actions.open = [this] { m_fileMenu->openScript(); };
     actions.demoThisItem = [this](ListKind list, int) { m_playback->demoThisItem(list); };
+    actions.putPolicyIntoRow = [this](ListKind list, int row) { putPolicyIntoRow(list, row); };
     m_editor =
         std::make_unique<ListEditor>(m_state, m_window->mouseList(), m_window->keyboardList(),
                                      m_window->subList(), m_window->logBox(), std::move(actions));
@@ -109,6 +115,7 @@ void Application::connectButtons()
         QPushButton* button = m_window->fileButton();
         m_fileMenu->popUpAt(button->mapToGlobal(QPoint(0, button->height())));
     });
+    connect(m_window->labButton(), &QPushButton::clicked, this, [this] { openLab(); });
     connect(m_window->showHideButton(), &QPushButton::clicked, this, &Application::toggleShowHide);
     connect(m_window->runButton(0), &QPushButton::clicked, this,
             [this] { m_monitor->toggleFromButton(); });
@@ -142,6 +149,70 @@ DelayMethodWindow& Application::delayMethodWindow()
     return *m_delayMethod;
 }
 
+LabWindow& Application::openLab()
+{
+    if (!m_lab) {
+        LabServices services;
+        services.captureScreen = [this] { return captureScreen(); };
+        const auto pictureDialog = [this](QFileDialog::AcceptMode mode) {
+            QFileDialog dialog(m_lab, QString(), QString(),
+                               QStringLiteral("无损24位图(bmp) (*.bmp)"));
+            dialog.setAcceptMode(mode);
+            dialog.setDefaultSuffix(QStringLiteral("bmp"));
+            dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                               : QFileDialog::AnyFile);
+            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        };
+        services.openPicture = [pictureDialog] { return pictureDialog(QFileDialog::AcceptOpen); };
+        services.savePicture = [pictureDialog] { return pictureDialog(QFileDialog::AcceptSave); };
+        services.openScript = [this] {
+            QFileDialog dialog(m_lab, QString(), QString(), QStringLiteral("(*.qscr)"));
+            dialog.setDefaultSuffix(QStringLiteral("qscr"));
+            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        };
+        services.logText = [this] { return m_window->logBox()->toPlainText().toStdString(); };
+        services.reportStatus = [this](const std::string& text) {
+            m_state.window.reportStatus(text);
+        };
+        services.showError = [this](const QString& text) {
+            QMessageBox::critical(m_lab, QStringLiteral("实验室"), text);
+        };
+        m_lab = new LabWindow(m_currentPolicy, std::move(services), m_state.menu.skin.load(),
+                              m_window.get());
+        m_lab->setWindowFlag(Qt::Tool);
+        m_lab->move(LabWindow::creationPlace(*m_window));
+        // The other tool windows step aside to the main window's left.
+        for (QWidget* tool :
+             {static_cast<QWidget*>(m_monitorConfig), static_cast<QWidget*>(m_delayMethod)})
+            if (tool)
+                tool->move(m_window->frameGeometry().left() - tool->frameGeometry().width(),
+                           tool->y());
+    }
+    m_lab->show();
+    m_lab->raise();
+    return *m_lab;
+}
+
+QByteArray Application::captureScreen()
+{
+    const ScreenGrabber::Copy screen = m_platform.screen->copyScreen();
+    if (screen.pixels.empty())
+        return {};
+    const QImage image(reinterpret_cast<const uchar*>(screen.pixels.data()), screen.width,
+                       screen.height, QImage::Format_RGB32);
+    CaptureWindow overlay(image, nullptr);
+    return overlay.exec();
+}
+
+void Application::putPolicyIntoRow(ListKind list, int row)
+{
+    if (vorlen::putPolicyIntoRow(m_state.list(list), row, m_currentPolicy,
+                                 m_state.operationNames[kTrackOperationIndex]) ==
+        PutPolicyResult::NoPolicy)
+        QMessageBox::critical(m_window.get(), QStringLiteral("实验室"),
+                              QStringLiteral("策略或策略名为空！"));
+}
+
 void Application::placeToolWindow(QWidget* window)
 {
     // Tool windows stand just right of the main window; their tops come from their own rules.
@@ -151,6 +222,8 @@ void Application::placeToolWindow(QWidget* window)
 
 void Application::chooseSkin(int skin)
 {
+    if (m_lab)
+        m_lab->resize(LabWindow::kWidth, LabWindow::kHeight);
     if (skin < 0) {
         m_skins->detach();
         return;
@@ -219,8 +292,8 @@ void Application::toggleShowHide()
     m_state.window.setMainWindowVisible(show);
     m_indicator->setVisible(!show);
     // Existing tool windows share the main window's visibility.
-    for (QWidget* tool :
-         {static_cast<QWidget*>(m_delayMethod), static_cast<QWidget*>(m_monitorConfig)})
+    for (QWidget* tool : {static_cast<QWidget*>(m_delayMethod),
+                          static_cast<QWidget*>(m_monitorConfig), static_cast<QWidget*>(m_lab)})
         if (tool)
             tool->setVisible(show);
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include "app/AppState.h"
+#include "lab/core/CurrentPolicy.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -11,6 +13,7 @@ struct Platform;
 class FileMenu;
 class GuiMainView;
 class IndicatorWindow;
+class LabWindow;
 class ListEditor;
 class MainWindow;
 class DelayMethodWindow;
@@ -55,6 +58,10 @@ public:
     MonitorConfigWindow& monitorConfigWindow();
     // The delay method window, made on first use.
     DelayMethodWindow& delayMethodWindow();
+    // "实验室": shows the one lab window, making it when none is open.
+    LabWindow& openLab();
+    // The last generated policy; it outlives the lab window.
+    CurrentPolicy& currentPolicy() { return m_currentPolicy; }
     void toggleShowHide();
 
 private:
@@ -66,6 +73,8 @@ private:
     void createParts();
     void placeToolWindow(QWidget* window);
     void chooseSkin(int skin);
+    void putPolicyIntoRow(ListKind list, int row);
+    QByteArray captureScreen();
 
     Platform& m_platform;
     AppState& m_state;
@@ -83,6 +92,9 @@ private:
     FileMenu* m_fileMenu = nullptr;
     MonitorConfigWindow* m_monitorConfig = nullptr;
     DelayMethodWindow* m_delayMethod = nullptr;
+    // Closing the lab deletes it; the pointer then reads null.
+    QPointer<LabWindow> m_lab;
+    CurrentPolicy m_currentPolicy;
     GuiMainView* m_view = nullptr;
     SettingsMenu* m_settingsMenu = nullptr;
     SignalWatcher* m_signals = nullptr;
