@@ -229,7 +229,7 @@ void CaptureWindow::save()
         }
     }
     // Cancelled (or not written): the selection is discarded and drawing starts again.
-    m_controller.reset();
+    m_controller.cancelSave();
     updateCursor();
     present();
 }

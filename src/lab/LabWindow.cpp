@@ -294,7 +294,9 @@ bool LabWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == m_thumbnail) {
             if (!m_picture.isEmpty())
                 m_enlarged->show();
-            return false;
+            // Taken here: passed on, the move would reach the tab page under the thumbnail,
+            // which hides the preview again.
+            return true;
         }
         // Over the tab control or the policy text the preview goes away.
         m_enlarged->hide();

@@ -113,6 +113,20 @@ TEST(CaptureController, ReselectFromTheMenuSkipsItsOwnRelease)
     EXPECT_EQ(c.selection().selection, (Edges{10, 10, 60, 40}));
 }
 
+TEST(CaptureController, ACancelledSaveResetsWithoutSelectingOnTheRelease)
+{
+    CaptureController c(kSW, kSH);
+    dragWith(c, {300, 200}, {500, 350});
+    const Edges bar = c.selection().toolbarRect;
+    const Point save{bar.left + 180, bar.top + 12};
+    c.mouseMove(save);
+    ASSERT_EQ(c.leftDown(save), CaptureCommand::Save);
+    c.cancelSave();
+    c.leftUp(save);
+    EXPECT_FALSE(c.selection().selected);
+    EXPECT_EQ(c.selection().selection, (Edges{}));
+}
+
 TEST(CaptureController, MenuItemsAndALeftClickAwayFromTheMenu)
 {
     const struct {

@@ -16,6 +16,14 @@ void CaptureController::reset()
     recompose(true);
 }
 
+void CaptureController::cancelSave()
+{
+    const bool held = m_selection.pressed;
+    reset();
+    if (held)
+        m_selection.skipNextSelect = true;
+}
+
 void CaptureController::showBackgroundOnly()
 {
     m_scene = CaptureScene{};

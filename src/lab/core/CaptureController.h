@@ -22,6 +22,9 @@ public:
     CaptureCommand escape() { return CaptureCommand::Close; }
     // Back to drawing: the menu's "重新选择截图区域" and a cancelled save.
     void reset();
+    // A save dialog cancelled: reset, and when the click that asked for the save is still
+    // held, its release must not complete an empty selection.
+    void cancelSave();
     // The frame of a save: the dimmed screen alone.
     void showBackgroundOnly();
 

@@ -12,7 +12,9 @@ CaptureSelection::CaptureSelection(int screenWidth, int screenHeight)
 void CaptureSelection::reset()
 {
     selected = pressed = menuShown = handleGrabbed = false;
+    // HitZone is cleared, so the pointer it was found for must be tested again.
     hitZone = HitZone::None;
+    lastPointer = Point{kUnset, kUnset};
     clearPointerState();
     selection = toolbarRect = menuRect = Edges{};
 }
