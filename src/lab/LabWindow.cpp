@@ -16,12 +16,14 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QTabBar>
+#include <QTimer>
 
 namespace vorlen {
 
 namespace {
 
 constexpr int kTabBarHeight = 22;
+constexpr int kMenuSettleMs = 200;
 
 template <class T> T* place(QWidget* parent, const char* name, QRect geometry)
 {
@@ -138,7 +140,11 @@ void LabWindow::buildPictureTab(QWidget* page)
     m_thumbnail->setMouseTracking(true);
     m_thumbnail->installEventFilter(this);
     m_pictureMenu = new QMenu(this);
-    m_pictureMenu->addAction(QStringLiteral("截图"), this, &LabWindow::captureScreen);
+    // The screen is grabbed once the menu has gone and the windows under it have painted
+    // again, so the capture shows the desktop, not the menu that asked for it.
+    m_pictureMenu->addAction(QStringLiteral("截图"), this, [this] {
+        QTimer::singleShot(kMenuSettleMs, this, &LabWindow::captureScreen);
+    });
     m_pictureMenu->addAction(QStringLiteral("取剪辑版图片"), this,
                              &LabWindow::takeClipboardPicture);
     m_pictureMenu->addAction(QStringLiteral("保存"), this, &LabWindow::savePicture);
