@@ -198,8 +198,10 @@ QByteArray Application::captureScreen()
     const ScreenGrabber::Copy screen = m_platform.screen->copyScreen();
     if (screen.pixels.empty())
         return {};
-    const QImage image(reinterpret_cast<const uchar*>(screen.pixels.data()), screen.width,
-                       screen.height, QImage::Format_RGB32);
+    // A deep copy: the overlay must not depend on the lifetime of the grabbed buffer.
+    const QImage image = QImage(reinterpret_cast<const uchar*>(screen.pixels.data()), screen.width,
+                                screen.height, QImage::Format_RGB32)
+                             .copy();
     CaptureWindow overlay(image, nullptr);
     return overlay.exec();
 }

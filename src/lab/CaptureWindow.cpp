@@ -28,6 +28,7 @@ CaptureWindow::CaptureWindow(const QImage& screenshot, SaveDialog saveDialog, QW
       m_saveDialog(saveDialog ? std::move(saveDialog) : SaveDialog(&CaptureWindow::askSavePath)),
       m_captureCursor(makeCaptureCursor())
 {
+    setWindowTitle(QStringLiteral("截图"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(m_captureCursor);

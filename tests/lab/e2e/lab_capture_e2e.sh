@@ -75,7 +75,8 @@ thumb_x=$((lx + 30))
 thumb_y=$((ly + 123))
 click_at $thumb_x $thumb_y 3
 xdotool key Down Return
-sleep 1.5
+xdotool search --sync --onlyvisible --name '^截图$' >/dev/null
+sleep 0.5
 xdotool mousemove 900 500 sleep 0.2 mousedown 1 sleep 0.2 mousemove 930 520 sleep 0.2 \
     mousemove 964 543 sleep 0.2 mouseup 1
 sleep 0.5
@@ -91,12 +92,16 @@ sleep 0.5
 "$grab" "$shots/lab-overlay-menu.png"
 click_at 1500 900 # away from the menu: it closes
 xdotool mousemove 930 520 sleep 0.2 click --repeat 2 --delay 80 1
-sleep 1
+for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --name '^截图$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^截图$' >/dev/null 2>&1 && fail "the double click did not finish the capture"
 
 # "保存" into a 24-bit BMP, through the picture file dialog.
 click_at $thumb_x $thumb_y 3
 xdotool key Down Down Down Return
-sleep 1.5
+sleep 2
 xdotool type --delay 20 "$work/capture"
 xdotool key Return
 wait_file "$work/capture.bmp"
