@@ -95,11 +95,14 @@ CaptureCommand CaptureController::mouseMove(Point p)
     if (!s.pressed) {
         if (s.selected) {
             recompose(false);
-            drawToolbar();
-            if (s.menuShown)
+            if (s.menuShown) {
+                drawToolbar();
                 drawMenu(CapturePanels::hitMenu(s.menuRect, p));
-            else
+            } else {
+                // The hover is hit-tested against where the toolbar stands now.
+                drawToolbar();
                 drawToolbar(CapturePanels::hitToolbar(s.toolbarRect, p));
+            }
         } else {
             recompose(false);
             drawMagnifier(p);
