@@ -16,6 +16,9 @@
 #include "chrome/ToolWindowRegistry.h"
 #include "editor/ListEditor.h"
 #include "editor/ReportListView.h"
+#include "lab/CaptureWindow.h"
+#include "lab/LabWindow.h"
+#include "lab/core/PolicyIntoRow.h"
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
 #include "playback/Playback.h"
@@ -27,6 +30,8 @@
 #include "script/ScriptFiles.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -81,6 +86,7 @@ void Application::createParts()
     actions.save = [this] { m_fileMenu->saveScript(); };
     actions.open = [this] { m_fileMenu->openScript(); };
     actions.demoThisItem = [this](ListKind list, int) { m_playback->demoThisItem(list); };
+    actions.putPolicyIntoRow = [this](ListKind list, int row) { putPolicyIntoRow(list, row); };
     m_editor =
         std::make_unique<ListEditor>(m_state, m_window->mouseList(), m_window->keyboardList(),
                                      m_window->subList(), m_window->logBox(), std::move(actions));
@@ -113,6 +119,7 @@ void Application::connectButtons()
         QPushButton* button = m_window->fileButton();
         m_fileMenu->popUpAt(button->mapToGlobal(QPoint(0, button->height())));
     });
+    connect(m_window->labButton(), &QPushButton::clicked, this, [this] { openLab(); });
     connect(m_window->showHideButton(), &QPushButton::clicked, this, &Application::toggleShowHide);
     connect(m_window->runButton(0), &QPushButton::clicked, this,
             [this] { m_monitor->toggleFromButton(); });
@@ -146,8 +153,70 @@ DelayMethodWindow& Application::delayMethodWindow()
     return *window;
 }
 
+LabWindow& Application::openLab()
+{
+    if (!m_lab) {
+        LabServices services;
+        services.captureScreen = [this] { return captureScreen(); };
+        const auto pictureDialog = [this](QFileDialog::AcceptMode mode) {
+            QFileDialog dialog(m_lab, QString(), QString(),
+                               QStringLiteral("无损24位图(bmp) (*.bmp)"));
+            dialog.setAcceptMode(mode);
+            dialog.setDefaultSuffix(QStringLiteral("bmp"));
+            dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                               : QFileDialog::AnyFile);
+            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        };
+        services.openPicture = [pictureDialog] { return pictureDialog(QFileDialog::AcceptOpen); };
+        services.savePicture = [pictureDialog] { return pictureDialog(QFileDialog::AcceptSave); };
+        services.openScript = [this] {
+            QFileDialog dialog(m_lab, QString(), QString(), QStringLiteral("(*.qscr)"));
+            dialog.setDefaultSuffix(QStringLiteral("qscr"));
+            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        };
+        services.logText = [this] { return m_window->logBox()->toPlainText().toStdString(); };
+        services.reportStatus = [this](const std::string& text) {
+            m_state.window.reportStatus(text);
+        };
+        services.showError = [this](const QString& text) {
+            QMessageBox::critical(m_lab, QStringLiteral("实验室"), text);
+        };
+        m_lab = new LabWindow(m_currentPolicy, std::move(services), m_state.menu.skin.load(),
+                              m_window.get());
+        m_lab->setWindowFlag(Qt::Tool);
+        // The lab docks at the main window's right and sends the other tool windows left.
+        m_toolWindows->add(m_lab, DockRole{.lab = true});
+    }
+    m_toolWindows->open(m_lab);
+    return *m_lab;
+}
+
+QByteArray Application::captureScreen()
+{
+    const ScreenGrabber::Copy screen = m_platform.screen->copyScreen();
+    if (screen.pixels.empty())
+        return {};
+    // A deep copy: the overlay must not depend on the lifetime of the grabbed buffer.
+    const QImage image = QImage(reinterpret_cast<const uchar*>(screen.pixels.data()), screen.width,
+                                screen.height, QImage::Format_RGB32)
+                             .copy();
+    CaptureWindow overlay(image, nullptr);
+    return overlay.exec();
+}
+
+void Application::putPolicyIntoRow(ListKind list, int row)
+{
+    if (vorlen::putPolicyIntoRow(m_state.list(list), row, m_currentPolicy,
+                                 m_state.operationNames[kTrackOperationIndex]) ==
+        PutPolicyResult::NoPolicy)
+        QMessageBox::critical(m_window.get(), QStringLiteral("实验室"),
+                              QStringLiteral("策略或策略名为空！"));
+}
+
 void Application::chooseSkin(int skin)
 {
+    if (m_lab)
+        m_lab->resize(LabWindow::kWidth, LabWindow::kHeight);
     if (skin < 0) {
         m_skins->detach();
         return;

@@ -1,7 +1,9 @@
 #pragma once
 #include "app/AppState.h"
+#include "lab/core/CurrentPolicy.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -11,6 +13,7 @@ struct Platform;
 class FileMenu;
 class GuiMainView;
 class IndicatorWindow;
+class LabWindow;
 class ListEditor;
 class MainWindow;
 class DelayMethodWindow;
@@ -64,6 +67,10 @@ public:
     DelayMethodWindow& delayMethodWindow();
     // The tool windows docked to the main window.
     ToolWindowRegistry& toolWindows() const { return *m_toolWindows; }
+    // "实验室": shows the one lab window, making it when none is open.
+    LabWindow& openLab();
+    // The last generated policy; it outlives the lab window.
+    CurrentPolicy& currentPolicy() { return m_currentPolicy; }
     void toggleShowHide();
 
 private:
@@ -79,6 +86,8 @@ private:
     void refreshBalloonTips();
     void createParts();
     void chooseSkin(int skin);
+    void putPolicyIntoRow(ListKind list, int row);
+    QByteArray captureScreen();
 
     Platform& m_platform;
     AppState& m_state;
@@ -96,6 +105,9 @@ private:
     std::unique_ptr<ToolWindowRegistry> m_toolWindows;
     std::unique_ptr<ShowHideToggle> m_showHide;
     FileMenu* m_fileMenu = nullptr;
+    // Closing the lab deletes it; the pointer then reads null.
+    QPointer<LabWindow> m_lab;
+    CurrentPolicy m_currentPolicy;
     GuiMainView* m_view = nullptr;
     SettingsMenu* m_settingsMenu = nullptr;
     SignalWatcher* m_signals = nullptr;

@@ -1,6 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace vorlen {
 
@@ -21,6 +24,27 @@ public:
     // Grabs the screen and lends the frame to `use` for the duration of the call.
     // Returns false (without calling `use`) when the screen cannot be read.
     virtual bool withFrame(const std::function<void(const ScreenFrame&)>& use) = 0;
+
+    // A copy of the whole screen in X screen pixels (device pixels, whatever a toolkit's
+    // scale factor), rows packed; empty when the screen cannot be read.
+    struct Copy {
+        int width = 0;
+        int height = 0;
+        std::vector<uint32_t> pixels; // 0xXXRRGGBB
+    };
+    Copy copyScreen()
+    {
+        Copy copy;
+        withFrame([&copy](const ScreenFrame& frame) {
+            copy.width = frame.width;
+            copy.height = frame.height;
+            copy.pixels.resize(size_t(frame.width) * size_t(frame.height));
+            for (int y = 0; y < frame.height; ++y)
+                std::copy_n(frame.pixels + size_t(y) * size_t(frame.stride), frame.width,
+                            copy.pixels.begin() + ptrdiff_t(y) * frame.width);
+        });
+        return copy;
+    }
 };
 
 } // namespace vorlen

@@ -38,6 +38,15 @@ PicturePolicy PicturePolicy::read(std::string_view policy)
     return fields;
 }
 
+std::string PicturePolicy::write(const Typed& typed)
+{
+    std::string text =
+        "link2=\"" + typed.scriptPath + "\"link=\"" + typed.picturePath + "\"waiting";
+    text += typed.handlesTimeout ? "2(" + typed.timeout + ")" : std::string("1()");
+    text += typed.waitsForAppearance ? "L" : "D";
+    return text + "-error" + typed.tolerance;
+}
+
 PicturePolicy PicturePolicy::readForPictureSearch(std::string_view policy)
 {
     PicturePolicy fields = read(policy);

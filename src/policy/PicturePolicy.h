@@ -15,6 +15,19 @@ struct PicturePolicy {
     long long timeout = 0;
     long long tolerance = 0;
 
+    // A picture policy's pieces as the lab's fields hold them: numbers stay the text the user
+    // typed, so the written policy carries them unchanged.
+    struct Typed {
+        std::string scriptPath;
+        std::string picturePath;
+        bool handlesTimeout = false;
+        std::string timeout; // left out unless handlesTimeout
+        bool waitsForAppearance = true;
+        std::string tolerance;
+    };
+    // The policy text the readers below take apart again. Nothing is escaped.
+    static std::string write(const Typed& typed);
+
     // The fields as the FindPicture waits read them, from the UTF-8 policy cell.
     static PicturePolicy read(std::string_view policy);
     // The same, but with the kind taken between the first ")" and the next "-", as the

@@ -17,4 +17,10 @@ SyncPolicy SyncPolicy::read(std::string_view policy)
     return sync;
 }
 
+std::string SyncPolicy::write(Side watched, std::string_view typedItem)
+{
+    std::string text = watched == Side::Mouse ? "waiting-mouse" : "waiting-keyboard";
+    return text.append(typedItem);
+}
+
 } // namespace vorlen

@@ -2,6 +2,7 @@
 #include "playback/Side.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vorlen {
@@ -15,6 +16,8 @@ struct SyncPolicy {
     // From the UTF-8 policy cell. Without "mouse" the keyboard side is watched; a missing or
     // malformed item reads 0, which never waits.
     static SyncPolicy read(std::string_view policy);
+    // "waiting-mouse" or "waiting-keyboard" followed by the item exactly as typed.
+    static std::string write(Side watched, std::string_view typedItem);
 };
 
 } // namespace vorlen

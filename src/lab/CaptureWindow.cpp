@@ -1,0 +1,238 @@
+#include "CaptureWindow.h"
+#include "CaptureCursor.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace vorlen {
+
+namespace {
+
+constexpr const char* kFilters[] = {"PNG (*.png)", "BMP (*.bmp)", "JPGE (*.jpg)", "GIF (*.gif)"};
+
+} // namespace
+
+CaptureWindow::CaptureWindow(const QImage& screenshot, SaveDialog saveDialog, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::BypassWindowManagerHint),
+      m_controller(screenshot.width(), screenshot.height()), m_composer(screenshot),
+      m_saveDialog(saveDialog ? std::move(saveDialog) : SaveDialog(&CaptureWindow::askSavePath)),
+      m_captureCursor(makeCaptureCursor())
+{
+    setWindowTitle(QStringLiteral("截图"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setCursor(m_captureCursor);
+    const qreal ratio = devicePixelRatioF();
+    setGeometry(0, 0, int(std::ceil(screenshot.width() / ratio)),
+                int(std::ceil(screenshot.height() / ratio)));
+    present();
+}
+
+QByteArray CaptureWindow::exec()
+{
+    m_result.clear();
+    show();
+    raise();
+    activateWindow();
+    // Without a window manager nothing gives the overlay the focus Escape needs.
+    grabKeyboard();
+    QEventLoop loop;
+    m_loop = &loop;
+    loop.exec();
+    m_loop = nullptr;
+    return m_result;
+}
+
+QString CaptureWindow::defaultSaveName()
+{
+    return QStringLiteral("截图") +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+QString CaptureWindow::saveFilter()
+{
+    QStringList filters;
+    for (const char* filter : kFilters)
+        filters << QString::fromUtf8(filter);
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString CaptureWindow::askSavePath(QWidget* owner, const QString& defaultName,
+                                   PictureFormat& format)
+{
+    QFileDialog dialog(owner, QString(), defaultName, saveFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // No default suffix: the name is used exactly as typed.
+    dialog.setDefaultSuffix(QString());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QStringList filters = saveFilter().split(QStringLiteral(";;"));
+    format = static_cast<PictureFormat>(
+        std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
+    return dialog.selectedFiles().constFirst();
+}
+
+void CaptureWindow::present()
+{
+    const QRect dirty = m_composer.compose(m_controller.scene());
+    if (dirty.isEmpty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    update(
+        QRectF(dirty.x() / ratio, dirty.y() / ratio, dirty.width() / ratio, dirty.height() / ratio)
+            .toAlignedRect());
+}
+
+void CaptureWindow::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    const QRect logical = event->rect();
+    const QRect source = QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
+                                logical.height() * ratio)
+                             .toAlignedRect();
+    painter.drawImage(QRectF(logical), m_composer.backBuffer(), source);
+}
+
+Point CaptureWindow::screenPoint(const QMouseEvent* event) const
+{
+    const QPointF at = event->position() * devicePixelRatioF();
+    return {int(std::lround(at.x())), int(std::lround(at.y()))};
+}
+
+void CaptureWindow::updateCursor()
+{
+    switch (m_controller.selection().hitZone) {
+    case HitZone::Inside:
+        setCursor(Qt::SizeAllCursor);
+        break;
+    case HitZone::Top:
+    case HitZone::Bottom:
+        setCursor(Qt::SizeVerCursor);
+        break;
+    case HitZone::Left:
+    case HitZone::Right:
+        setCursor(Qt::SizeHorCursor);
+        break;
+    case HitZone::TopLeft:
+    case HitZone::BottomRight:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    case HitZone::TopRight:
+    case HitZone::BottomLeft:
+        setCursor(Qt::SizeBDiagCursor);
+        break;
+    case HitZone::Toolbar:
+    case HitZone::Menu:
+        setCursor(Qt::ArrowCursor);
+        break;
+    case HitZone::None:
+    case HitZone::Outside:
+        setCursor(m_captureCursor);
+        break;
+    }
+}
+
+void CaptureWindow::handle(CaptureCommand command)
+{
+    updateCursor();
+    present();
+    switch (command) {
+    case CaptureCommand::None:
+        break;
+    case CaptureCommand::Finish:
+        finish();
+        break;
+    case CaptureCommand::Save:
+        save();
+        break;
+    case CaptureCommand::Close:
+        close();
+        break;
+    }
+}
+
+void CaptureWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    handle(m_controller.mouseMove(screenPoint(event)));
+}
+
+void CaptureWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        handle(m_controller.leftDown(screenPoint(event)));
+}
+
+void CaptureWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        handle(m_controller.leftUp(screenPoint(event)));
+    else if (event->button() == Qt::RightButton)
+        handle(m_controller.rightUp(screenPoint(event)));
+}
+
+void CaptureWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        handle(m_controller.leftDoubleClick(screenPoint(event)));
+}
+
+void CaptureWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        handle(m_controller.escape());
+}
+
+void CaptureWindow::closeEvent(QCloseEvent* event)
+{
+    releaseKeyboard();
+    if (m_loop)
+        m_loop->quit();
+    QWidget::closeEvent(event);
+}
+
+void CaptureWindow::finish()
+{
+    const QImage cut = m_composer.cut(m_controller.selection().selection);
+    m_result = PictureFiles::encodeBmp(cut, 32);
+    if (!cut.isNull())
+        QGuiApplication::clipboard()->setImage(cut);
+    close();
+}
+
+void CaptureWindow::save()
+{
+    const QImage cut = m_composer.cut(m_controller.selection().selection);
+    // The dialog stands over the plain dimmed screen.
+    m_controller.showBackgroundOnly();
+    present();
+    releaseKeyboard();
+    PictureFormat format = PictureFormat::Png;
+    const QString path = m_saveDialog(this, defaultSaveName(), format);
+    grabKeyboard();
+    QSaveFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::WriteOnly)) {
+        const QByteArray bytes = PictureFiles::encode(cut, format);
+        if (!bytes.isEmpty() && file.write(bytes) == bytes.size() && file.commit()) {
+            close();
+            return;
+        }
+    }
+    // Cancelled (or not written): the selection is discarded and drawing starts again.
+    m_controller.cancelSave();
+    updateCursor();
+    present();
+}
+
+} // namespace vorlen

@@ -1,0 +1,31 @@
+#pragma once
+#include "CurrentPolicy.h"
+#include "LabForm.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorlen {
+
+// The lab's rules for building a policy from its fields. No widget is involved: the window
+// copies its fields into a LabForm and shows what comes back.
+class PolicyComposer {
+public:
+    static constexpr const char* kEmptyPolicyError = "策略或策略名为空，无法生成！";
+    static constexpr const char* kTimeoutTip =
+        "小提示：如果在超时处理的操作数据中还有一个超时处理，则次超时处理将会被无视掉！";
+
+    // The policy text for the current tab; the timeout tab builds nothing.
+    static std::string preview(const LabForm& form);
+    // The policy to keep, or nothing when the built text or the name is empty.
+    static std::optional<CurrentPolicy> generate(const LabForm& form);
+    // The name prefix after switching to `tab`: the timeout tab keeps the last one.
+    static std::string prefixAfterTabChange(LabTab tab, const std::string& previous);
+    static bool previewLinkShown(LabTab tab) { return tab != LabTab::Timeout; }
+    // Whether ticking "超时处理" reports the tip: not when the log already begins with it
+    // (within its length plus 10 bytes of code-page-936 text).
+    static bool timeoutTipNeeded(std::string_view logText);
+};
+
+} // namespace vorlen

@@ -1,0 +1,21 @@
+#pragma once
+#include "CurrentPolicy.h"
+
+#include <string>
+
+namespace vorlen {
+
+class EventTable;
+
+// The entry of OperationNames that names a mouse-track row.
+inline constexpr int kTrackOperationIndex = 1;
+
+enum class PutPolicyResult { Written, TrackRow, NoPolicy, NoRow };
+
+// "置入策略": writes the policy's name over the row's duration, "-" over its time of
+// occurrence and the text into its policy cell. Track rows never carry a policy (nothing
+// happens, nothing is said); without a generated policy the caller reports NoPolicy.
+PutPolicyResult putPolicyIntoRow(EventTable& table, int row, const CurrentPolicy& policy,
+                                 const std::string& trackOperation);
+
+} // namespace vorlen

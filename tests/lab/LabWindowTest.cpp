@@ -1,0 +1,200 @@
+#include "lab/LabWindow.h"
+#include "lab/core/PictureFiles.h"
+#include "lab/core/PolicyComposer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vorlen;
+
+namespace {
+
+QImage pattern(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 9, y * 13, 90));
+    return image;
+}
+
+// A lab whose dialogs, overlay and main window are answers the test sets.
+struct LabFixture : ::testing::Test {
+    CurrentPolicy current;
+    std::vector<QString> errors;
+    std::vector<std::string> statuses;
+    std::string log;
+    QByteArray capture;
+    QString savePath;
+    std::unique_ptr<LabWindow> lab;
+
+    void SetUp() override
+    {
+        LabServices services;
+        services.captureScreen = [this] { return capture; };
+        services.savePicture = [this] { return savePath; };
+        services.openPicture = [] { return QStringLiteral("/pictures/chosen.bmp"); };
+        services.openScript = [] { return QString(); };
+        services.logText = [this] { return log; };
+        services.reportStatus = [this](const std::string& text) { statuses.push_back(text); };
+        services.showError = [this](const QString& text) { errors.push_back(text); };
+        lab = std::make_unique<LabWindow>(current, std::move(services), 1);
+        lab->setAttribute(Qt::WA_DeleteOnClose, false);
+        lab->show();
+    }
+    template <class T> T* control(const char* name) { return lab->control<T>(name); }
+    QString policyBox() { return control<QPlainTextEdit>("编辑框1")->toPlainText(); }
+    void type(const char* field, const char* text)
+    {
+        control<QLineEdit>(field)->setText(QString::fromUtf8(text));
+    }
+    void click(const char* name) { control<QPushButton>(name)->click(); }
+};
+
+TEST_F(LabFixture, StartsOnThePictureTabWithItsTextsAndNoPolicy)
+{
+    EXPECT_EQ(lab->windowTitle(), QStringLiteral("实验室 - 策略延迟"));
+    EXPECT_EQ(lab->size(), QSize(410, 205));
+    EXPECT_EQ(control<QLabel>("标签7")->text(), QStringLiteral("PS/"));
+    EXPECT_TRUE(control<QLabel>("标签3")->text().contains(QStringLiteral("当前无策略使用")));
+    EXPECT_TRUE(control<QRadioButton>("单选框1")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("选择框2")->isChecked());
+    EXPECT_FALSE(control<QLabel>("图片框2")->isVisible());
+    EXPECT_EQ(control<QLabel>("图片框2")->geometry(), QRect(280, -1, 128, 129));
+    EXPECT_TRUE(control<QLabel>("超级链接框1")->isVisible());
+}
+
+TEST_F(LabFixture, TabChangesMovePrefixAndPreviewLink)
+{
+    lab->setTab(LabTab::Sync);
+    EXPECT_EQ(control<QLabel>("标签7")->text(), QStringLiteral("MK/"));
+    lab->setTab(LabTab::Timeout);
+    EXPECT_EQ(control<QLabel>("标签7")->text(), QStringLiteral("MK/")) << "kept";
+    EXPECT_FALSE(control<QLabel>("超级链接框1")->isVisible());
+    EXPECT_TRUE(control<QLineEdit>("编辑框7")->isVisible());
+    EXPECT_FALSE(control<QLineEdit>("编辑框2")->isVisible());
+    lab->setTab(LabTab::Picture);
+    EXPECT_EQ(control<QLabel>("标签7")->text(), QStringLiteral("PS/"));
+    EXPECT_TRUE(control<QLabel>("超级链接框1")->isVisible());
+}
+
+TEST_F(LabFixture, GenerateKeepsThePolicyAndRecallShowsIt)
+{
+    type("编辑框2", "/p.bmp");
+    type("编辑框6", "90");
+    click("按钮1");
+    ASSERT_EQ(errors.size(), 1u) << "no name";
+    EXPECT_EQ(errors[0], QStringLiteral("策略或策略名为空，无法生成！"));
+    EXPECT_EQ(policyBox(), QStringLiteral("link2=\"\"link=\"/p.bmp\"waiting1()L-error90"));
+    EXPECT_TRUE(current.text.empty());
+
+    type("编辑框3", "abc");
+    click("按钮1");
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(current.name, "PS/abc");
+    EXPECT_EQ(current.text, "link2=\"\"link=\"/p.bmp\"waiting1()L-error90");
+    EXPECT_TRUE(control<QLabel>("标签3")->text().contains(QStringLiteral("abc")));
+
+    type("编辑框3", "other");
+    lab->setTab(LabTab::Sync);
+    type("编辑框5", "12");
+    lab->previewPolicy();
+    EXPECT_EQ(policyBox(), QStringLiteral("waiting-mouse12"));
+    EXPECT_EQ(current.name, "PS/abc") << "only a generation changes the current policy";
+    lab->recallPolicy();
+    EXPECT_EQ(policyBox(), QString::fromStdString(current.text));
+
+    lab->setTab(LabTab::Timeout);
+    click("按钮1");
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(policyBox().isEmpty());
+}
+
+TEST_F(LabFixture, TickingTimeoutHandlingReportsTheTipOnce)
+{
+    auto* box = control<QCheckBox>("选择框2");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    ASSERT_TRUE(box->isChecked());
+    ASSERT_EQ(statuses.size(), 1u);
+    EXPECT_EQ(statuses[0], PolicyComposer::kTimeoutTip);
+    log = statuses[0] + " 1:2:3";
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    EXPECT_EQ(statuses.size(), 1u) << "unticking says nothing, and the log already has it";
+}
+
+TEST_F(LabFixture, CaptureIsNormalisedAndSavedIntoThePathField)
+{
+    const QImage image = pattern(6, 4);
+    capture = PictureFiles::encodeBmp(image, 32);
+    lab->captureScreen();
+    const QByteArray expected = PictureFiles::encodeBmp(image, 24);
+    EXPECT_EQ(lab->picture(), expected);
+    EXPECT_FALSE(control<QLabel>("图片框1")->pixmap().isNull());
+
+    QTemporaryDir dir;
+    savePath = dir.filePath(QStringLiteral("p.bmp"));
+    lab->savePicture();
+    QFile file(savePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), expected);
+    EXPECT_EQ(control<QLineEdit>("编辑框2")->text(), savePath);
+
+    type("编辑框2", "kept");
+    savePath.clear();
+    lab->savePicture();
+    EXPECT_EQ(control<QLineEdit>("编辑框2")->text(), QStringLiteral("kept")) << "cancelled";
+
+    capture.clear();
+    lab->captureScreen();
+    EXPECT_TRUE(lab->picture().isEmpty()) << "a closed or saved capture empties the thumbnail";
+}
+
+TEST_F(LabFixture, ClipboardPictureKeepsItsOwnDepth)
+{
+    QApplication::clipboard()->setImage(pattern(3, 2));
+    lab->takeClipboardPicture();
+    EXPECT_EQ(PictureFiles::bmpBitsPerPixel(lab->picture()), 24);
+    QApplication::clipboard()->clear();
+    lab->takeClipboardPicture();
+    EXPECT_TRUE(lab->picture().isEmpty());
+}
+
+TEST_F(LabFixture, HoverShowsTheEnlargedPictureOnlyWhileOverTheThumbnail)
+{
+    auto* thumbnail = control<QLabel>("图片框1");
+    auto* enlarged = control<QLabel>("图片框2");
+    QTest::mouseMove(thumbnail, QPoint(10, 10));
+    EXPECT_FALSE(enlarged->isVisible()) << "no picture yet";
+    capture = PictureFiles::encodeBmp(pattern(6, 4), 24);
+    lab->captureScreen();
+    // Each move goes somewhere new: a move to where the pointer already is is not delivered.
+    QTest::mouseMove(thumbnail, QPoint(12, 12));
+    EXPECT_TRUE(enlarged->isVisible());
+    QTest::mouseMove(control<QPlainTextEdit>("编辑框1")->viewport(), QPoint(10, 10));
+    EXPECT_FALSE(enlarged->isVisible());
+    QTest::mouseMove(thumbnail, QPoint(20, 20));
+    EXPECT_TRUE(enlarged->isVisible());
+    QTest::mouseMove(lab.get(), QPoint(200, 190));
+    EXPECT_FALSE(enlarged->isVisible());
+}
+
+TEST_F(LabFixture, BrowseFillsThePicturePath)
+{
+    click("按钮3");
+    EXPECT_EQ(control<QLineEdit>("编辑框2")->text(), QStringLiteral("/pictures/chosen.bmp"));
+}
+
+} // namespace
