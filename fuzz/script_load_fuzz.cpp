@@ -1,9 +1,11 @@
 // Decode + split + load: whatever a .qscr file holds, opening it must neither crash nor lose
-// a line, and every cell must come out as valid UTF-8.
+// a line, and every cell must come out as valid UTF-8. Whatever rows were loaded, the script
+// saved from them must pass the check that opening applies.
 #include "app/EventTable.h"
 #include "app/StopToken.h"
 #include "script/ListLoader.h"
 #include "script/ScriptCodec.h"
+#include "script/ScriptFile.h"
 #include "script/ScriptText.h"
 
 #include <QString>
@@ -11,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,7 +25,7 @@ bool isValidUtf8(const std::string& text)
     return QString::fromUtf8(bytes).toUtf8() == bytes;
 }
 
-void load(const std::string& part, vorlen::ListKind kind)
+std::vector<vorlen::EventTable::Row> load(const std::string& part, vorlen::ListKind kind)
 {
     vorlen::EventTable table(kind);
     vorlen::ListLoader loader(part, table);
@@ -37,6 +40,10 @@ void load(const std::string& part, vorlen::ListKind kind)
             if (!isValidUtf8(table.text(row, column)))
                 std::abort();
     }
+    std::vector<vorlen::EventTable::Row> rows;
+    for (int row = 0; row < table.rowCount(); ++row)
+        rows.push_back(table.row(row));
+    return rows;
 }
 
 } // namespace
@@ -50,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::string text = data[0] & 1 ? vorlen::ScriptCodec(kKey).decode(rest) : rest;
     const vorlen::ScriptParts parts = vorlen::splitScriptText(text);
-    load(parts.mouse, vorlen::ListKind::Mouse);
-    load(parts.keyboard, vorlen::ListKind::Keyboard);
+    const auto mouse = load(parts.mouse, vorlen::ListKind::Mouse);
+    const auto keyboard = load(parts.keyboard, vorlen::ListKind::Keyboard);
+    if (!vorlen::checkIsScript(vorlen::buildScriptText(mouse, keyboard), "saved"))
+        std::abort();
     return 0;
 }

@@ -57,26 +57,34 @@ TEST(PictureDecoder, RefusesWhatIsNotAPicture)
     for (int i = 16; i < 24; ++i)
         hugeHeader[size_t(i)] = i % 4 < 2 ? '\0' : char(0xff);
     const std::string cases[] = {
-        "", "BM", "not a picture at all", good.substr(0, 40), std::string(200, '\0'), hugeHeader};
+        "",         "BM",     "not a picture at all", good.substr(0, 40), std::string(200, '\0'),
+        hugeHeader, wrongSize};
     for (const auto& bytes : cases) {
         PixelImage decoded;
         EXPECT_FALSE(decodePicture(bytes, decoded)) << bytes.size() << " bytes";
     }
-    PixelImage decoded;
-    const Status status = decodePicture(wrongSize, decoded);
-    if (status) { // Qt may pad a short BMP; it must then be the size the header says
-        EXPECT_EQ(decoded.pixels.size(), size_t(decoded.width) * size_t(decoded.height));
-    }
 }
 
-TEST(PictureDecoder, TruncatedFilesNeverCrash)
+TEST(PictureDecoder, TruncatedFilesAreRefused)
 {
-    for (const std::string& whole : {bmp24(sample()), bmp32(sample(), true, 255), png(sample())})
+    // Qt would fill the missing rows of a short BMP with black: a damaged picture must not
+    // pass for a different one.
+    for (const std::string& whole :
+         {bmp24(sample()), bmp24(sample(), true), bmp32(sample(), true, 255)})
         for (size_t length = 0; length < whole.size(); ++length) {
             PixelImage decoded;
-            if (decodePicture(whole.substr(0, length), decoded)) {
-                EXPECT_EQ(decoded.pixels.size(), size_t(decoded.width) * size_t(decoded.height));
-            }
+            EXPECT_FALSE(decodePicture(whole.substr(0, length), decoded)) << length;
+        }
+    PixelImage decoded;
+    const std::string whole = bmp24(sample());
+    const Status cut = decodePicture(whole.substr(0, whole.size() - 1), decoded);
+    EXPECT_NE(cut.message.find("shorter than its header says"), std::string::npos) << cut.message;
+    EXPECT_TRUE(decodePicture(whole + "trailing bytes are harmless", decoded));
+    // Other formats carry no length to check against: they never crash.
+    const std::string picture = png(sample());
+    for (size_t length = 0; length < picture.size(); ++length)
+        if (decodePicture(picture.substr(0, length), decoded)) {
+            EXPECT_EQ(decoded.pixels.size(), size_t(decoded.width) * size_t(decoded.height));
         }
 }
 
