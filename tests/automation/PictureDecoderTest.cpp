@@ -1,10 +1,14 @@
 #include "automation/PictureDecoder.h"
 #include "TestPictures.h"
+#include "app/FileTestSupport.h"
 #include "automation/ColorDelta.h"
+#include "automation/PictureCache.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sys/stat.h>
 
 using namespace vorlen;
 using namespace vorlen::test;
@@ -86,6 +90,36 @@ TEST(PictureDecoder, TruncatedFilesAreRefused)
         if (decodePicture(picture.substr(0, length), decoded)) {
             EXPECT_EQ(decoded.pixels.size(), size_t(decoded.width) * size_t(decoded.height));
         }
+}
+
+// A picture wait polls ten times a second on a playback worker: a policy naming a pipe, a
+// device or a damaged picture must be refused at every poll, never block or pass, and the
+// picture put right in its place must be found at the next poll.
+TEST(PictureCache, RefusesHostilePictureFilesAndTakesTheRepairedOne)
+{
+    QTemporaryDir dir;
+    const std::string fifo = dir.filePath(QStringLiteral("fifo.bmp")).toStdString();
+    const std::string cut = dir.filePath(QStringLiteral("cut.bmp")).toStdString();
+    const std::string whole = bmp24(sample());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(writePlainFile(cut, whole.substr(0, whole.size() - 3)));
+    PictureCache cache;
+    const std::pair<std::string, const char*> cases[] = {
+        {fifo, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {cut, "shorter than its header says"},
+    };
+    for (int poll = 0; poll < 2; ++poll)
+        for (const auto& [path, message] : cases) {
+            Status why;
+            EXPECT_EQ(cache.load(path, why), nullptr) << path;
+            EXPECT_NE(why.message.find(message), std::string::npos) << why.message;
+        }
+    ASSERT_TRUE(writePlainFile(cut, whole));
+    Status why;
+    const auto picture = cache.load(cut, why);
+    ASSERT_NE(picture, nullptr) << why.message;
+    EXPECT_EQ(picture->pixels, sample().pixels);
 }
 
 TEST(ColorDelta, ReadsSixHexDigitsOnly)
