@@ -1,11 +1,13 @@
 // Decode + split + load: whatever a .qscr file holds, opening it must neither crash nor lose
 // a line, and every cell must come out as valid UTF-8. A track's point times after a record
 // never change the fields a reader without them sees, and survive being written again.
+// Whatever rows were loaded, the script saved from them must pass the check opening applies.
 #include "app/EventTable.h"
 #include "app/PointTimes.h"
 #include "app/StopToken.h"
 #include "script/ListLoader.h"
 #include "script/ScriptCodec.h"
+#include "script/ScriptFile.h"
 #include "script/ScriptText.h"
 
 #include <QString>
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,7 +28,7 @@ bool isValidUtf8(const std::string& text)
     return QString::fromUtf8(bytes).toUtf8() == bytes;
 }
 
-void load(const std::string& part, vorlen::ListKind kind)
+std::vector<vorlen::EventTable::Row> load(const std::string& part, vorlen::ListKind kind)
 {
     vorlen::EventTable table(kind);
     vorlen::ListLoader loader(part, table);
@@ -40,6 +43,10 @@ void load(const std::string& part, vorlen::ListKind kind)
             if (!isValidUtf8(table.text(row, column)))
                 std::abort();
     }
+    std::vector<vorlen::EventTable::Row> rows;
+    for (int row = 0; row < table.rowCount(); ++row)
+        rows.push_back(table.row(row));
+    return rows;
 }
 
 // Every line of a mouse part: the fields read with and without the times column agree, the
@@ -76,8 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     const std::string text = data[0] & 1 ? vorlen::ScriptCodec(kKey).decode(rest) : rest;
     const vorlen::ScriptParts parts = vorlen::splitScriptText(text);
-    load(parts.mouse, vorlen::ListKind::Mouse);
+    const auto mouse = load(parts.mouse, vorlen::ListKind::Mouse);
     checkPointTimes(parts.mouse);
-    load(parts.keyboard, vorlen::ListKind::Keyboard);
+    const auto keyboard = load(parts.keyboard, vorlen::ListKind::Keyboard);
+    if (!vorlen::checkIsScript(vorlen::buildScriptText(mouse, keyboard), "saved"))
+        std::abort();
     return 0;
 }

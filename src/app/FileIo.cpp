@@ -1,9 +1,12 @@
 #include "FileIo.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,19 +14,102 @@ namespace vorlen {
 
 namespace {
 
-std::string reason(const std::string& what, const std::string& path)
+constexpr int kMaxLinkHops = 40; // as the kernel allows
+constexpr int kNameAttempts = 100;
+constexpr mode_t kPermissionBits = 07777;
+constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+
+std::string failure(const std::string& what, const std::string& path, int error)
 {
-    return what + " " + path + ": " + std::strerror(errno);
+    return what + " " + path + ": " + std::strerror(error);
 }
 
-} // namespace
-
-Status writeFileAtomically(const std::string& path, std::string_view bytes)
+std::string folderOf(const std::string& path)
 {
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0)
-        return Status::failure(reason("cannot create a temporary file beside", path));
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a save replaces: `path` itself, or the end of the chain of links it starts. A link
+// to nowhere names the file the save creates.
+Status resolveLinks(const std::string& path, std::string& target)
+{
+    target = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0)
+            return errno == ENOENT ? Status::success()
+                                   : Status::failure(failure("cannot save", path, errno));
+        if (!S_ISLNK(info.st_mode))
+            return Status::success();
+        std::string link(size_t(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length < 0)
+            return Status::failure(failure("cannot save", path, errno));
+        link.resize(size_t(length));
+        target = link.front() == '/' ? link : folderOf(target) + "/" + link;
+    }
+    return Status::failure(failure("cannot save", path, ELOOP));
+}
+
+// Root may write any file: a file without a write bit is read-only for us too.
+Status checkWritable(const std::string& path, const std::string& target, const struct stat& info)
+{
+    if (!S_ISREG(info.st_mode))
+        return Status::failure("cannot save " + path + ": not a regular file");
+    if ((info.st_mode & kAnyWrite) == 0)
+        return Status::failure("cannot save " + path + ": the file is read-only");
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return Status::failure(failure("cannot save", path, errno));
+    return Status::success();
+}
+
+// Removes the temporary files of saves whose process is gone. A save still running in another
+// process keeps its file: it would otherwise fail at its rename.
+void removeLeftovers(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.substr(0, kSaveTempPrefix.size()) != kSaveTempPrefix)
+            continue;
+        const std::string rest(name.substr(kSaveTempPrefix.size()));
+        char* end = nullptr;
+        const long pid = std::strtol(rest.c_str(), &end, 10);
+        if (pid <= 0 || *end != '.')
+            continue;
+        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Creates a new temporary file in `folder` with the final mode from the first moment, so the
+// bytes of a private script are never readable by others, not even before the rename.
+int createTemporary(const std::string& folder, mode_t mode, std::string& temp)
+{
+    static constexpr char kAlphabet[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<size_t> pick(0, sizeof kAlphabet - 2);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        temp = folder + "/" + std::string(kSaveTempPrefix) + std::to_string(::getpid()) + ".";
+        for (int i = 0; i < 6; ++i)
+            temp += kAlphabet[pick(random)];
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+Status writeAll(int fd, std::string_view bytes, const std::string& path)
+{
     const char* data = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -31,53 +117,67 @@ Status writeFileAtomically(const std::string& path, std::string_view bytes)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            Status failed = Status::failure(reason("cannot write", temp));
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return failed;
+            return Status::failure(failure("cannot write", path, errno));
         }
         data += written;
-        left -= static_cast<size_t>(written);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        Status failed = Status::failure(reason("cannot write", temp));
-        ::unlink(temp.c_str());
-        return failed;
-    }
-    // mkstemp creates 0600; a script or settings file is as private as the user's umask says.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(temp.c_str(), 0666 & ~mask);
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        Status failed = Status::failure(reason("cannot replace", path));
-        ::unlink(temp.c_str());
-        return failed;
+        left -= size_t(written);
     }
     return Status::success();
 }
 
-Status readWholeFile(const std::string& path, std::string& bytes)
+void syncFolder(const std::string& folder)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return Status::failure(reason("cannot open", path));
-    bytes.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            Status failed = Status::failure(reason("cannot read", path));
-            ::close(fd);
-            return failed;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<size_t>(got));
-    }
+        return;
+    ::fsync(fd);
     ::close(fd);
-    return Status::success();
+}
+
+} // namespace
+
+Status writeFileAtomically(const std::string& path, std::string_view bytes)
+{
+    std::string target;
+    Status resolved = resolveLinks(path, target);
+    if (!resolved)
+        return resolved;
+    struct stat info {};
+    const bool exists = ::stat(target.c_str(), &info) == 0;
+    if (exists) {
+        Status writable = checkWritable(path, target, info);
+        if (!writable)
+            return writable;
+    }
+    const std::string folder = folderOf(target);
+    removeLeftovers(folder);
+    // A new file gets what the umask leaves of 0666, as any program's new file does.
+    const mode_t mode = exists ? (info.st_mode & kPermissionBits) : 0666;
+    std::string temp;
+    const int fd = createTemporary(folder, exists ? mode & 0777 : mode, temp);
+    if (fd < 0)
+        return Status::failure(failure("cannot create a temporary file beside", path, errno));
+    if (exists) {
+        // The umask may have taken bits away; the old file's owner matters when root saves
+        // a user's file, and only root can give it back, so a refusal is no failure.
+        [[maybe_unused]] const bool ownerKept = ::fchown(fd, info.st_uid, info.st_gid) == 0;
+        ::fchmod(fd, mode);
+    }
+    Status status = writeAll(fd, bytes, path);
+    // Only after fsync are the new bytes on the disk; renaming before would risk an empty
+    // file after a power cut.
+    if (status && ::fsync(fd) != 0)
+        status = Status::failure(failure("cannot write", path, errno));
+    if (::close(fd) != 0 && status)
+        status = Status::failure(failure("cannot write", path, errno));
+    if (status && std::rename(temp.c_str(), target.c_str()) != 0)
+        status = Status::failure(failure("cannot replace", path, errno));
+    if (!status) {
+        ::unlink(temp.c_str());
+        return status;
+    }
+    syncFolder(folder);
+    return status;
 }
 
 } // namespace vorlen

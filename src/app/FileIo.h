@@ -1,4 +1,5 @@
 #pragma once
+#include "FileReader.h"
 #include "Status.h"
 
 #include <string>
@@ -6,10 +7,15 @@
 
 namespace vorlen {
 
-// Writes the whole file to a temporary file in the same folder and renames it over the
-// target, so a failed or interrupted write never destroys the previous file.
+// Saves `bytes` as the file at `path` and keeps the file the user has: a symbolic link is
+// followed and its target replaced, the target's mode (and owner, where we may) is kept, and a
+// target that is read-only or not a regular file is refused and left alone. The bytes go to a
+// temporary file in the target's folder, created with the final mode, flushed to the disk and
+// renamed over the target, so a failure (a full disk) leaves the old file as it was. Temporary
+// files that a killed save left behind are removed by the next save into their folder.
 Status writeFileAtomically(const std::string& path, std::string_view bytes);
-// Reads the whole file; fails with a one-line reason when it is missing or unreadable.
-Status readWholeFile(const std::string& path, std::string& bytes);
+
+// Our temporary files are named this prefix, the saving process's id, a dot and a random tail.
+inline constexpr std::string_view kSaveTempPrefix = ".vorlen-save.";
 
 } // namespace vorlen

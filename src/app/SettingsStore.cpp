@@ -1,6 +1,6 @@
 #include "SettingsStore.h"
 #include "FileIo.h"
-#include "IniFile.h"
+#include "FileReader.h"
 #include "TextCodec.h"
 
 #include <QDir>
@@ -20,31 +20,56 @@ std::string SettingsStore::path() const
     return folder + "Vorlen.ini";
 }
 
+void SettingsStore::readOnce(const std::string& file) const
+{
+    if (m_readPath == file)
+        return;
+    m_readPath = file;
+    m_unreadable.clear();
+    FileReader reader;
+    std::string bytes;
+    Status read = reader.open(file, FileKind::Settings);
+    if (read)
+        read = reader.readAll(bytes);
+    // A missing file is a first start: it reads as empty and the first save creates it.
+    if (!read && !reader.missing())
+        m_unreadable = read.message;
+    m_document = IniFile::parse(bytes);
+}
+
 std::string SettingsStore::load(std::string_view key) const
 {
-    std::string bytes;
-    if (!readWholeFile(path(), bytes))
-        return {};
-    const auto value = IniFile::parse(bytes).value(kSection, key);
+    std::lock_guard lock(m_mutex);
+    readOnce(path());
+    const auto value = m_document.value(kSection, key);
     return value ? cp936ToUtf8(*value) : std::string();
 }
 
 bool SettingsStore::has(std::string_view key) const
 {
-    std::string bytes;
-    return readWholeFile(path(), bytes) && IniFile::parse(bytes).value(kSection, key).has_value();
+    std::lock_guard lock(m_mutex);
+    readOnce(path());
+    return m_document.value(kSection, key).has_value();
+}
+
+Status SettingsStore::write(const std::string& file)
+{
+    // Writing the document we hold over a file we could not read would wipe the user's
+    // settings (and a pipe or a folder there is no settings file to replace).
+    if (!m_unreadable.empty())
+        return Status::failure(file + " is kept as it is and changes apply until exit, as it " +
+                               "could not be read (" + m_unreadable + ")");
+    QDir().mkpath(QString::fromStdString(file.substr(0, file.rfind('/'))));
+    return writeFileAtomically(file, m_document.serialize());
 }
 
 Status SettingsStore::save(std::string_view key, std::string_view value)
 {
     std::lock_guard lock(m_mutex);
     const std::string file = path();
-    QDir().mkpath(QString::fromStdString(file.substr(0, file.rfind('/'))));
-    std::string bytes;
-    (void)readWholeFile(file, bytes); // a missing file starts empty
-    IniFile ini = IniFile::parse(bytes);
-    ini.setValue(kSection, key, utf8ToCp936(value));
-    Status status = writeFileAtomically(file, ini.serialize());
+    readOnce(file);
+    m_document.setValue(kSection, key, utf8ToCp936(value));
+    Status status = write(file);
     if (status) {
         m_failureReported = false;
     } else if (!m_failureReported && m_reporter) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "IniFile.h"
 #include "Status.h"
 
 #include <functional>
@@ -9,7 +10,9 @@
 namespace vorlen {
 
 // The settings file "Vorlen.ini", section "ALL", values in code page 936 on disk and UTF-8
-// here. Every save goes straight to the file; unknown keys and sections are kept.
+// here. The file is read once, when a value is first asked for; every save writes the whole
+// document straight to the file, unknown keys and sections included. A file that exists but
+// cannot be read is never written over: its changes then apply only until the program ends.
 class SettingsStore {
 public:
     static constexpr const char* kSection = "ALL";
@@ -23,6 +26,7 @@ public:
     // The stored text, empty when the key or the file is absent.
     std::string load(std::string_view key) const;
     bool has(std::string_view key) const;
+    // Applies the value for this run and writes it to the file.
     Status save(std::string_view key, std::string_view value);
 
     // Called with the reason of the first failed write after a good one (or the start).
@@ -32,8 +36,15 @@ public:
     static const char* boolText(bool value) { return value ? kTrue : kFalse; }
 
 private:
+    // Reads the file unless it was read at this path already; the caller holds m_mutex.
+    void readOnce(const std::string& file) const;
+    Status write(const std::string& file);
+
     std::string m_folder;
     mutable std::mutex m_mutex;
+    mutable std::string m_readPath; // the path m_document was read from; empty before a read
+    mutable IniFile m_document;
+    mutable std::string m_unreadable; // why the existing file could not be read
     std::function<void(const std::string&)> m_reporter;
     bool m_failureReported = false;
 };

@@ -1,47 +1,33 @@
 #include "PictureCache.h"
 #include "PictureDecoder.h"
-#include "app/FileIo.h"
-
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
+#include "app/FileReader.h"
 
 namespace vorlen {
 
-namespace {
-
-// Far beyond any picture worth searching for; keeps a mistyped path to a huge file from
-// being read into memory ten times a second.
-constexpr int64_t kMaxFileBytes = 256ll * 1024 * 1024;
-
-} // namespace
-
-Status PictureCache::stampOf(const std::string& path, FileStamp& stamp)
+PictureCache::FileStamp PictureCache::stampOf(const struct stat& info)
 {
-    struct stat info {};
-    if (path.empty())
-        return Status::failure("no picture file given");
-    if (::stat(path.c_str(), &info) != 0)
-        return Status::failure("cannot read " + path + ": " + std::strerror(errno));
-    // Devices and pipes could block or never end.
-    if (!S_ISREG(info.st_mode))
-        return Status::failure("cannot read " + path + ": not a regular file");
-    if (info.st_size > kMaxFileBytes)
-        return Status::failure("cannot read " + path + ": the file is too large");
+    FileStamp stamp;
     stamp.device = uint64_t(info.st_dev);
     stamp.inode = uint64_t(info.st_ino);
     stamp.size = int64_t(info.st_size);
     stamp.modifiedNs = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     stamp.changedNs = int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
-    return Status::success();
+    return stamp;
 }
 
 std::shared_ptr<const PixelImage> PictureCache::load(const std::string& path, Status& why)
 {
-    FileStamp stamp;
-    why = stampOf(path, stamp);
+    if (path.empty()) {
+        why = Status::failure("no picture file given");
+        return nullptr;
+    }
+    // Opening is cheap and never blocks; the stamp comes from the opened file, so the bytes
+    // read below are those of the file the stamp describes.
+    FileReader reader;
+    why = reader.open(path, FileKind::Picture);
     if (!why)
         return nullptr;
+    const FileStamp stamp = stampOf(reader.info());
     {
         std::lock_guard lock(m_mutex);
         auto found = m_entries.find(path);
@@ -50,10 +36,9 @@ std::shared_ptr<const PixelImage> PictureCache::load(const std::string& path, St
             return found->second.picture;
         }
     }
-    // Read and decode outside the lock so other searches go on meanwhile. The stamp was
-    // taken before reading: a file changing under us is read again at the next call.
+    // Read and decode outside the lock so other searches go on meanwhile.
     std::string bytes;
-    why = readWholeFile(path, bytes);
+    why = reader.readAll(bytes);
     if (!why)
         return nullptr;
     auto picture = std::make_shared<PixelImage>();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <sys/stat.h>
 #include <unordered_map>
 
 namespace vorlen {
@@ -33,7 +34,7 @@ private:
     };
     static constexpr size_t kMaxEntries = 64;
 
-    static Status stampOf(const std::string& path, FileStamp& stamp);
+    static FileStamp stampOf(const struct stat& info);
     void store(const std::string& path, Entry entry);
 
     std::mutex m_mutex;

@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <cstdint>
+#include <cstdlib>
+
 namespace vorlen {
 
 namespace {
@@ -13,12 +16,68 @@ namespace {
 // making us allocate gigabytes.
 constexpr qint64 kMaxPixels = 64ll * 1024 * 1024;
 
+constexpr size_t kFileHeaderBytes = 14;
+constexpr uint32_t kCoreHeaderBytes = 12;
+constexpr uint32_t kInfoHeaderBytes = 40;
+constexpr uint32_t kUncompressed = 0;
+constexpr uint32_t kBitFields = 3;
+constexpr uint32_t kAlphaBitFields = 6;
+
+uint32_t littleEndian(std::string_view bytes, size_t at, size_t width)
+{
+    uint32_t value = 0;
+    for (size_t i = 0; i < width; ++i)
+        value |= uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    return value;
+}
+
+// Qt reads a BMP whose pixel rows stop early as if the missing rows were black, which would
+// make a damaged picture look fine. Only uncompressed BMPs announce their length; others
+// (and headers too short to tell) are left to the decoder.
+Status checkBmpLength(std::string_view bytes)
+{
+    if (bytes.size() < kFileHeaderBytes + 4 || bytes.substr(0, 2) != "BM")
+        return Status::success();
+    const uint32_t headerBytes = littleEndian(bytes, kFileHeaderBytes, 4);
+    int64_t width = 0;
+    int64_t height = 0;
+    uint32_t bitsPerPixel = 0;
+    uint32_t compression = kUncompressed;
+    if (headerBytes == kCoreHeaderBytes && bytes.size() >= kFileHeaderBytes + kCoreHeaderBytes) {
+        width = littleEndian(bytes, 18, 2);
+        height = littleEndian(bytes, 20, 2);
+        bitsPerPixel = littleEndian(bytes, 24, 2);
+    } else if (headerBytes >= kInfoHeaderBytes &&
+               bytes.size() >= kFileHeaderBytes + kInfoHeaderBytes) {
+        width = int32_t(littleEndian(bytes, 18, 4));
+        height = int32_t(littleEndian(bytes, 22, 4));
+        bitsPerPixel = littleEndian(bytes, 28, 2);
+        compression = littleEndian(bytes, 30, 4);
+    } else {
+        return Status::success();
+    }
+    const bool uncompressed =
+        compression == kUncompressed || compression == kBitFields || compression == kAlphaBitFields;
+    if (!uncompressed || width <= 0 || height == 0 || bitsPerPixel == 0)
+        return Status::success();
+    const int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    const int64_t needed = int64_t(littleEndian(bytes, 10, 4)) + rowBytes * std::abs(height);
+    if (int64_t(bytes.size()) < needed)
+        return Status::failure("the picture data is shorter than its header says (" +
+                               std::to_string(bytes.size()) + " of " + std::to_string(needed) +
+                               " bytes)");
+    return Status::success();
+}
+
 } // namespace
 
 Status decodePicture(std::string_view bytes, PixelImage& picture)
 {
     if (bytes.empty())
         return Status::failure("the file is empty");
+    Status complete = checkBmpLength(bytes);
+    if (!complete)
+        return complete;
     QByteArray data = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

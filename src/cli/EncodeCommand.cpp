@@ -12,13 +12,20 @@ namespace vorlen {
 
 namespace {
 
+// The standard input may be endless (`< /dev/zero`): it is held to a script's limit too.
 Status readStandardInput(std::string& bytes)
 {
     bytes.clear();
+    const auto limit = size_t(FileReader::maxBytes(FileKind::Script));
     char buffer[65536];
     size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+    while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+        if (bytes.size() + got > limit) {
+            bytes.clear();
+            return Status::failure("the standard input is larger than a script may be");
+        }
         bytes.append(buffer, got);
+    }
     if (std::ferror(stdin))
         return Status::failure("cannot read the standard input");
     return Status::success();
@@ -31,8 +38,8 @@ int runEncode(const std::vector<std::string>& args)
         return 2;
     const std::string& path = parsed.path;
     std::string text;
-    const Status read =
-        path.empty() || path == "-" ? readStandardInput(text) : readWholeFile(path, text);
+    const Status read = path.empty() || path == "-" ? readStandardInput(text)
+                                                    : readWholeFile(path, FileKind::Script, text);
     if (!read) {
         std::fprintf(stderr, "vorlen encode: %s\n", read.message.c_str());
         return 1;

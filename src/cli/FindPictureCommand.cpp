@@ -100,7 +100,7 @@ int runFindPicture(const std::vector<std::string>& args)
     // Read the picture first, so a bad file is told apart from a picture not on the screen.
     std::string bytes;
     PixelImage picture;
-    Status readable = readWholeFile(parsed.picture, bytes);
+    Status readable = readWholeFile(parsed.picture, FileKind::Picture, bytes);
     if (readable)
         readable = decodePicture(bytes, picture);
     if (!readable) {

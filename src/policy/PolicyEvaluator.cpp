@@ -68,7 +68,7 @@ void PolicyEvaluator::pictureSearchWait(const PicturePolicy& policy, const StopT
     const auto isShown = [&] {
         // Read afresh at every poll: the file may be replaced while the wait runs. A file
         // that cannot be read is no picture, so it is never found.
-        if (!readWholeFile(policy.picturePath, bytes))
+        if (!readWholeFile(policy.picturePath, FileKind::Picture, bytes))
             bytes.clear();
         return m_search
             .find(0, 0, m_state.screenWidth.load(), m_state.screenHeight.load(), bytes,

@@ -1,4 +1,5 @@
 #include "ScriptFile.h"
+#include "MarkedText.h"
 #include "ScriptCodec.h"
 #include "app/AppState.h"
 #include "app/Delay.h"
@@ -47,15 +48,29 @@ std::string encodeScriptText(std::string_view scriptText, const ScriptKeyBytes& 
     return ScriptCodec(key).encode(scriptText);
 }
 
+Status checkIsScript(std::string_view scriptText, const std::string& path)
+{
+    if (scriptText.empty())
+        return Status::failure(path + " is empty, not a script");
+    const int mouse = findText(scriptText, kMousePartTag, 1);
+    if (mouse < 1 || findText(scriptText, kKeyboardPartTag, mouse + int(kMousePartTag.size())) < 1)
+        return Status::failure(path + " is not a script (no \"" + std::string(kMousePartTag) +
+                               "\" and \"" + std::string(kKeyboardPartTag) + "\" in it)");
+    return Status::success();
+}
+
 Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key, std::string& scriptText)
 {
     scriptText.clear();
     std::string bytes;
-    Status read = readWholeFile(path, bytes);
+    Status read = readWholeFile(path, FileKind::Script, bytes);
     if (!read)
         return read;
-    scriptText = ScriptCodec(key).decode(bytes);
-    return Status::success();
+    std::string text = ScriptCodec(key).decode(bytes);
+    Status isScript = checkIsScript(text, path);
+    if (isScript)
+        scriptText = std::move(text);
+    return isScript;
 }
 
 std::string serializeLists(const EventTable& mouseList, const EventTable& keyboardList)

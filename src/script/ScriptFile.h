@@ -14,8 +14,13 @@ class EventTable;
 // `EncodeScriptText`: the characters a .qscr file holds for the script text.
 std::string encodeScriptText(std::string_view scriptText, const ScriptKeyBytes& key);
 
-// `DecodeScriptFile`: the script text of the file at `path`. An empty file gives an empty
-// text; a missing or unreadable one fails with the reason and leaves `scriptText` empty.
+// Whether a decoded text is a script: it holds "mouse:" and, after it, ",keyboard:". Anything
+// else (an empty file included) would load as two empty lists, which a later save would then
+// write over a file that was never a script.
+Status checkIsScript(std::string_view scriptText, const std::string& path);
+
+// `DecodeScriptFile`: the script text of the file at `path`. A file that cannot be read or is
+// not a script (see checkIsScript) fails with the reason and leaves `scriptText` empty.
 Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key,
                         std::string& scriptText);
 

@@ -2,15 +2,18 @@
 #include "RecordingView.h"
 #include "app/AppState.h"
 #include "app/FileIo.h"
+#include "app/FileTestSupport.h"
 #include "app/SettingsApplier.h"
 #include "platform/fake/FakeClock.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sys/stat.h>
 
 using namespace vorlen;
+using namespace vorlen::test;
 
 namespace {
 
@@ -21,13 +24,8 @@ struct SettingsFixture : ::testing::Test {
     FakeClock clock;
     AppState state{clock, settings};
 
-    std::string fileBytes() const
-    {
-        std::string bytes;
-        readWholeFile(settings.path(), bytes);
-        return bytes;
-    }
-    void writeFile(const std::string& bytes) const { writeFileAtomically(settings.path(), bytes); }
+    std::string fileBytes() const { return plainFileBytes(settings.path()); }
+    void writeFile(const std::string& bytes) const { writePlainFile(settings.path(), bytes); }
 };
 
 TEST_F(SettingsFixture, BooleansAreCodePage936BytesOnDisk)
@@ -98,6 +96,60 @@ TEST_F(SettingsFixture, AFailedWriteIsReportedOnceAndTheChoiceStillApplies)
     ASSERT_EQ(view.calls().size(), 1u);
     EXPECT_EQ(view.calls()[0].rfind("log ", 0), 0u);
     ::chmod(folder.c_str(), 0700);
+}
+
+TEST_F(SettingsFixture, TheFileIsReadOnceAndEditsWhileRunningWaitForTheNextStart)
+{
+    writeFile("[ALL]\r\nway=0\r\n[Mine]\r\nkept=1\r\n");
+    EXPECT_EQ(settings.load("way"), "0");
+    writeFile("[ALL]\r\nway=1\r\ncolour=\xA1\xCC\r\n");
+    EXPECT_EQ(settings.load("way"), "0");
+    EXPECT_FALSE(settings.has("colour"));
+    EXPECT_EQ(SettingsStore(folder).load("way"), "1") << "a new start reads the file again";
+    ASSERT_TRUE(settings.save("aero", "×"));
+    EXPECT_EQ(fileBytes(), "[ALL]\r\nway=0\r\naero=\xA1\xC1\r\n[Mine]\r\nkept=1\r\n");
+}
+
+// A settings file we cannot read holds settings we do not know: writing what we hold over it
+// would wipe them. The choice applies for the run and the log says once why it is not kept.
+TEST_F(SettingsFixture, AFileThatCannotBeReadIsNeverReplaced)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& file)> make;
+    };
+    std::vector<Case> cases = {
+        {"a folder", [](const std::string& file) { ::mkdir(file.c_str(), 0700); }},
+        {"a FIFO", [](const std::string& file) { ::mkfifo(file.c_str(), 0600); }},
+        {"a file past the limit",
+         [](const std::string& file) { makeSparseFile(file, FileReader::kMaxSettingsBytes + 1); }},
+    };
+    if (::geteuid() != 0)
+        cases.push_back({"a file we may not read", [](const std::string& file) {
+                             writePlainFile(file, "[ALL]\r\nway=0\r\n", 0200);
+                         }});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir caseDir;
+        SettingsStore store(caseDir.path().toStdString());
+        c.make(store.path());
+        struct stat before {};
+        ASSERT_EQ(::stat(store.path().c_str(), &before), 0);
+        std::vector<std::string> reports;
+        store.setFailureReporter([&](const std::string& why) { reports.push_back(why); });
+
+        EXPECT_FALSE(store.save("way", "1"));
+        EXPECT_FALSE(store.save("colour", "√"));
+        EXPECT_EQ(store.load("way"), "1") << "the change applies for the run";
+        EXPECT_EQ(store.load("colour"), "√");
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find("could not be read"), std::string::npos) << reports[0];
+        struct stat after {};
+        ASSERT_EQ(::stat(store.path().c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    }
 }
 
 TEST_F(SettingsFixture, SyncEntryShowsItsMessageOnlyWhenSwitchedOn)

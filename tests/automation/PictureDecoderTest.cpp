@@ -1,10 +1,14 @@
 #include "automation/PictureDecoder.h"
 #include "TestPictures.h"
+#include "app/FileTestSupport.h"
 #include "automation/ColorDelta.h"
+#include "automation/PictureCache.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <random>
+#include <sys/stat.h>
 
 using namespace vorlen;
 using namespace vorlen::test;
@@ -57,27 +61,65 @@ TEST(PictureDecoder, RefusesWhatIsNotAPicture)
     for (int i = 16; i < 24; ++i)
         hugeHeader[size_t(i)] = i % 4 < 2 ? '\0' : char(0xff);
     const std::string cases[] = {
-        "", "BM", "not a picture at all", good.substr(0, 40), std::string(200, '\0'), hugeHeader};
+        "",         "BM",     "not a picture at all", good.substr(0, 40), std::string(200, '\0'),
+        hugeHeader, wrongSize};
     for (const auto& bytes : cases) {
         PixelImage decoded;
         EXPECT_FALSE(decodePicture(bytes, decoded)) << bytes.size() << " bytes";
     }
-    PixelImage decoded;
-    const Status status = decodePicture(wrongSize, decoded);
-    if (status) { // Qt may pad a short BMP; it must then be the size the header says
-        EXPECT_EQ(decoded.pixels.size(), size_t(decoded.width) * size_t(decoded.height));
-    }
 }
 
-TEST(PictureDecoder, TruncatedFilesNeverCrash)
+TEST(PictureDecoder, TruncatedFilesAreRefused)
 {
-    for (const std::string& whole : {bmp24(sample()), bmp32(sample(), true, 255), png(sample())})
+    // Qt would fill the missing rows of a short BMP with black: a damaged picture must not
+    // pass for a different one.
+    for (const std::string& whole :
+         {bmp24(sample()), bmp24(sample(), true), bmp32(sample(), true, 255)})
         for (size_t length = 0; length < whole.size(); ++length) {
             PixelImage decoded;
-            if (decodePicture(whole.substr(0, length), decoded)) {
-                EXPECT_EQ(decoded.pixels.size(), size_t(decoded.width) * size_t(decoded.height));
-            }
+            EXPECT_FALSE(decodePicture(whole.substr(0, length), decoded)) << length;
         }
+    PixelImage decoded;
+    const std::string whole = bmp24(sample());
+    const Status cut = decodePicture(whole.substr(0, whole.size() - 1), decoded);
+    EXPECT_NE(cut.message.find("shorter than its header says"), std::string::npos) << cut.message;
+    EXPECT_TRUE(decodePicture(whole + "trailing bytes are harmless", decoded));
+    // Other formats carry no length to check against: they never crash.
+    const std::string picture = png(sample());
+    for (size_t length = 0; length < picture.size(); ++length)
+        if (decodePicture(picture.substr(0, length), decoded)) {
+            EXPECT_EQ(decoded.pixels.size(), size_t(decoded.width) * size_t(decoded.height));
+        }
+}
+
+// A picture wait polls ten times a second on a playback worker: a policy naming a pipe, a
+// device or a damaged picture must be refused at every poll, never block or pass, and the
+// picture put right in its place must be found at the next poll.
+TEST(PictureCache, RefusesHostilePictureFilesAndTakesTheRepairedOne)
+{
+    QTemporaryDir dir;
+    const std::string fifo = dir.filePath(QStringLiteral("fifo.bmp")).toStdString();
+    const std::string cut = dir.filePath(QStringLiteral("cut.bmp")).toStdString();
+    const std::string whole = bmp24(sample());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(writePlainFile(cut, whole.substr(0, whole.size() - 3)));
+    PictureCache cache;
+    const std::pair<std::string, const char*> cases[] = {
+        {fifo, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {cut, "shorter than its header says"},
+    };
+    for (int poll = 0; poll < 2; ++poll)
+        for (const auto& [path, message] : cases) {
+            Status why;
+            EXPECT_EQ(cache.load(path, why), nullptr) << path;
+            EXPECT_NE(why.message.find(message), std::string::npos) << why.message;
+        }
+    ASSERT_TRUE(writePlainFile(cut, whole));
+    Status why;
+    const auto picture = cache.load(cut, why);
+    ASSERT_NE(picture, nullptr) << why.message;
+    EXPECT_EQ(picture->pixels, sample().pixels);
 }
 
 TEST(ColorDelta, ReadsSixHexDigitsOnly)

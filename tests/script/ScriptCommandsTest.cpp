@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 
 namespace vorlen {
 namespace {
@@ -96,7 +97,13 @@ TEST_F(ScriptCommandsTest, ErrorsAreOneLineOnStandardErrorWithAFailingExitCode)
         {{QStringLiteral("decode"), file("a"), file("b")}, "unexpected argument"},
         {{QStringLiteral("encode"), file("missing.txt")}, "missing.txt"},
         {{QStringLiteral("encode"), QStringLiteral("--bogus")}, "unexpected argument"},
+        {{QStringLiteral("decode"), file("fifo")}, "not a regular file"},
+        {{QStringLiteral("decode"), QStringLiteral("/dev/zero")}, "not a regular file"},
+        {{QStringLiteral("encode"), QStringLiteral("/dev/zero")}, "not a regular file"},
+        {{QStringLiteral("decode"), file("notes.txt")}, "is not a script"},
     };
+    ASSERT_EQ(::mkfifo(file("fifo").toLocal8Bit().constData(), 0600), 0);
+    writeFile(file("notes.txt"), ScriptCodec(builtInScriptKey()).encode("plain notes"));
     for (const Case& c : cases) {
         const ProgramRun result = run(c.args);
         EXPECT_NE(result.exitCode, 0) << c.expected;
@@ -104,6 +111,15 @@ TEST_F(ScriptCommandsTest, ErrorsAreOneLineOnStandardErrorWithAFailingExitCode)
         EXPECT_NE(result.err.find(c.expected), std::string::npos) << result.err;
         EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
     }
+}
+
+TEST_F(ScriptCommandsTest, ASettingsFileThatIsAPipeNeverHangsACommand)
+{
+    ASSERT_TRUE(QDir(m_home.path()).mkpath(QStringLiteral("Documents")));
+    ASSERT_EQ(::mkfifo(file("Documents/Vorlen.ini").toLocal8Bit().constData(), 0600), 0);
+    const ProgramRun encoded = run({QStringLiteral("encode")}, kText);
+    ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
+    EXPECT_EQ(encoded.out, ScriptCodec(builtInScriptKey()).encode(kText));
 }
 
 TEST_F(ScriptCommandsTest, HelpListsBothCommands)

@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -189,33 +191,53 @@ TEST_F(ScriptFilesTest, CloseForgetsThePathAndEmptiesTheVisibleListsOnly)
     EXPECT_EQ(events[2].rfind("log:已关闭 ", 0), 0u) << events[2];
 }
 
-TEST_F(ScriptFilesTest, EmptyFileOpensAsTwoEmptyLists)
+// Whatever is not a script must not load as two empty lists: a later "保存" would write an
+// empty script over it. Files that cannot be read at all must not block the open.
+TEST_F(ScriptFilesTest, WhatIsNotAReadableScriptIsReportedAndChangesNothing)
 {
-    fill(m_state.mouseList, {Row(8, "old")});
-    const std::string file = path("empty.qscr");
-    ASSERT_TRUE(writeFileAtomically(file, ""));
-    ASSERT_TRUE(m_files.open(file));
-    ASSERT_TRUE(m_files.waitUntilOpened());
-    EXPECT_EQ(m_state.mouseList.rowCount(), 0);
-    EXPECT_EQ(m_state.keyboardList.rowCount(), 0);
-    EXPECT_EQ(m_state.currentScriptPath.get(), file);
-}
-
-TEST_F(ScriptFilesTest, UnreadableFileIsReportedAndChangesNothing)
-{
+    const auto encoded = [&](const std::string& text) {
+        return encodeScriptText(text, m_state.scriptKey);
+    };
+    struct Case {
+        const char* name;
+        std::optional<std::string> bytes; // none: made below, or missing
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty.qscr", "", "is empty, not a script"},
+        {"notes.txt", "shopping list\r\n", "is not a script"},
+        {"other.qscr", encoded("hello, world"), "is not a script"},
+        {"half.qscr", encoded("mouse:type=x,time1=1\\\\"), "is not a script"},
+        {"reversed.qscr", encoded(",keyboard:mouse:"), "is not a script"},
+        {"missing.qscr", {}, "No such file"},
+        {"fifo.qscr", {}, "not a regular file"},
+        {"folder", {}, "folder"},
+    };
+    ASSERT_EQ(::mkfifo(path("fifo.qscr").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir(path("folder").c_str(), 0700), 0);
     fill(m_state.mouseList, {Row(8, "kept")});
     m_state.currentScriptPath.set("/earlier.qscr");
-    for (const std::string& file : {path("missing.qscr"), m_dir.path().toStdString()}) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = path(c.name);
+        if (c.bytes)
+            ASSERT_TRUE(writeFileAtomically(file, *c.bytes));
         m_view.clear();
         const Status opened = m_files.open(file);
         EXPECT_FALSE(opened);
+        EXPECT_NE(opened.message.find(c.message), std::string::npos) << opened.message;
+        EXPECT_NE(opened.message.find(file), std::string::npos) << opened.message;
         EXPECT_EQ(m_state.mouseList.rowCount(), 1);
         EXPECT_EQ(m_state.currentScriptPath.get(), "/earlier.qscr");
         const auto events = m_view.events();
         ASSERT_EQ(events.size(), 2u);
         EXPECT_EQ(events[0], "status0:打开失败：" + opened.message);
-        EXPECT_NE(opened.message.find(file), std::string::npos);
     }
+    // The two empty lists of a real script are a script all the same.
+    ASSERT_TRUE(writeFileAtomically(path("none.qscr"), encoded("mouse:,keyboard:")));
+    ASSERT_TRUE(m_files.open(path("none.qscr")));
+    ASSERT_TRUE(m_files.waitUntilOpened());
+    EXPECT_EQ(m_state.mouseList.rowCount(), 0);
 }
 
 bool waitUntilSet(const std::atomic<bool>& flag)
@@ -252,7 +274,7 @@ TEST_F(ScriptFilesTest, FailedSaveLeavesTheOldFileAndThePathAsTheyWere)
 {
     const std::string file = writeScript("old.qscr", "old", 2);
     std::string before;
-    ASSERT_TRUE(readWholeFile(file, before));
+    ASSERT_TRUE(readWholeFile(file, FileKind::Script, before));
     m_state.currentScriptPath.set("/earlier.qscr");
     std::vector<Row> many(500, makeRow("1", "2", "鼠标静止", "3", "4", "5", ""));
     fill(m_state.mouseList, many);
@@ -264,15 +286,40 @@ TEST_F(ScriptFilesTest, FailedSaveLeavesTheOldFileAndThePathAsTheyWere)
     }
     EXPECT_FALSE(saved);
     std::string after;
-    ASSERT_TRUE(readWholeFile(file, after));
+    ASSERT_TRUE(readWholeFile(file, FileKind::Script, after));
     EXPECT_EQ(after, before);
     EXPECT_EQ(m_state.currentScriptPath.get(), "/earlier.qscr");
     EXPECT_EQ(m_view.events(), (std::vector<std::string>{"status0:保存失败：" + saved.message,
                                                          "log:保存失败：" + saved.message}));
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1) << "temporary file left behind";
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "temporary file left behind";
 
     EXPECT_FALSE(m_files.save(path("no/such/folder/x.qscr")));
     EXPECT_EQ(m_state.currentScriptPath.get(), "/earlier.qscr");
+}
+
+TEST_F(ScriptFilesTest, SavingKeepsAPrivateScriptPrivateAndLeavesReadOnlyOnesAlone)
+{
+    fill(m_state.mouseList, {makeRow("1", "2", "鼠标静止", "3", "4", "5", "")});
+    const std::string privateFile = writeScript("private.qscr", "old", 1);
+    ASSERT_EQ(::chmod(privateFile.c_str(), 0600), 0);
+    ASSERT_TRUE(m_files.save(privateFile));
+    struct stat info {};
+    ASSERT_EQ(::stat(privateFile.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u) << "recorded keystrokes stay private";
+
+    const std::string readOnly = writeScript("read-only.qscr", "old", 1);
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    std::string before;
+    ASSERT_TRUE(readWholeFile(readOnly, FileKind::Script, before));
+    m_view.clear();
+    const Status saved = m_files.save(readOnly);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(m_view.events().at(0), "status0:保存失败：" + saved.message);
+    EXPECT_EQ(m_state.currentScriptPath.get(), privateFile);
+    std::string after;
+    ASSERT_TRUE(readWholeFile(readOnly, FileKind::Script, after));
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(ScriptFilesTest, QuickSuccessiveOpensNeverMixRows)

@@ -1,0 +1,54 @@
+#pragma once
+#include "Status.h"
+
+#include <cstdint>
+#include <string>
+#include <sys/stat.h>
+
+namespace vorlen {
+
+// What a file is read as; each kind has its own size limit.
+enum class FileKind { Script, Picture, Settings };
+
+// The one way the program reads a file it is given. Opening never blocks (a FIFO or a device
+// is opened without waiting for a writer, then refused); links are followed; anything but a
+// regular file is refused, and so is a file larger than its kind allows, before any byte of
+// it is read. Every refusal is one line naming the path.
+class FileReader {
+public:
+    // Generous for real files, yet small enough that a mistyped path cannot fill the memory:
+    // a script of about a million rows, a 32-bit picture of 64 million pixels, and a settings
+    // file far beyond the few dozen lines it needs.
+    static constexpr int64_t kMaxScriptBytes = 256ll * 1024 * 1024;
+    static constexpr int64_t kMaxPictureBytes = 256ll * 1024 * 1024;
+    static constexpr int64_t kMaxSettingsBytes = 64ll * 1024 * 1024;
+    static int64_t maxBytes(FileKind kind);
+
+    FileReader() = default;
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+    ~FileReader();
+
+    // Opens the file and checks what it is. `missing()` tells afterwards whether it failed
+    // only because nothing is at the path.
+    Status open(const std::string& path, FileKind kind);
+    bool missing() const { return m_missing; }
+    // The status of the opened file (valid after a successful open).
+    const struct stat& info() const { return m_info; }
+    // Reads the opened file whole; a file that grows past its limit while read is refused too.
+    Status readAll(std::string& bytes);
+
+private:
+    Status refuse(const std::string& why);
+
+    int m_fd = -1;
+    std::string m_path;
+    FileKind m_kind = FileKind::Script;
+    struct stat m_info {};
+    bool m_missing = false;
+};
+
+// Opens and reads a whole file of the given kind.
+Status readWholeFile(const std::string& path, FileKind kind, std::string& bytes);
+
+} // namespace vorlen

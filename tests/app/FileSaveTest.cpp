@@ -1,0 +1,162 @@
+#include "app/FileIo.h"
+#include "app/FileTestSupport.h"
+#include "app/SettingsStore.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <sys/wait.h>
+
+using namespace vorlen;
+using namespace vorlen::test;
+
+namespace {
+
+constexpr const char* kOld = "[ALL]\r\nway=0\r\n";
+constexpr const char* kNew = "[ALL]\r\nway=1\r\n";
+
+// Both ways the program saves a file it keeps: a script (written whole) and the settings.
+struct Saver {
+    const char* name;
+    std::function<Status(const std::string& folder)> save;
+};
+const Saver kSavers[] = {
+    {"script",
+     [](const std::string& folder) { return writeFileAtomically(folder + "/Vorlen.ini", kNew); }},
+    {"settings", [](const std::string& folder) { return SettingsStore(folder).save("way", "1"); }},
+};
+
+struct FileSaveTest : ::testing::Test {
+    QTemporaryDir dir;
+    std::string root = dir.path().toStdString();
+
+    // Files in `folder` other than the ones named, sorted: what a save left behind.
+    static std::vector<std::string> strays(const std::string& folder,
+                                           const std::set<std::string>& expected)
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (!entry.is_directory() && !expected.count(entry.path().filename().string()))
+                found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    using Names = std::vector<std::string>;
+};
+
+struct SaveCase {
+    const char* name;
+    mode_t mode;
+    bool throughLink;
+    bool saved;
+    const char* message; // part of the failure's reason
+};
+
+TEST_F(FileSaveTest, KeepsTheModeFollowsLinksAndRefusesReadOnlyFiles)
+{
+    const SaveCase cases[] = {
+        {"over a private file", 0600, false, true, ""},
+        {"over a shared file", 0664, false, true, ""},
+        {"through a link", 0640, true, true, ""},
+        {"onto a read-only file", 0444, false, false, "read-only"},
+        {"onto a read-only file through a link", 0400, true, false, "read-only"},
+    };
+    int round = 0;
+    for (const Saver& saver : kSavers)
+        for (const SaveCase& c : cases) {
+            SCOPED_TRACE(std::string(saver.name) + " " + c.name);
+            const std::string folder = root + "/" + std::to_string(++round);
+            ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+            std::string target = folder + "/Vorlen.ini";
+            if (c.throughLink) {
+                ASSERT_EQ(::mkdir((folder + "/real").c_str(), 0700), 0);
+                target = folder + "/real/kept.ini";
+                ASSERT_EQ(::symlink("real/kept.ini", (folder + "/Vorlen.ini").c_str()), 0);
+            }
+            ASSERT_TRUE(writePlainFile(target, kOld, c.mode));
+
+            const Status status = saver.save(folder);
+            EXPECT_EQ(bool(status), c.saved) << status.message;
+            EXPECT_NE(status.message.find(c.message), std::string::npos) << status.message;
+            EXPECT_EQ(plainFileBytes(target), c.saved ? kNew : kOld);
+            EXPECT_EQ(fileMode(target), c.mode);
+            struct stat link {};
+            ASSERT_EQ(::lstat((folder + "/Vorlen.ini").c_str(), &link), 0);
+            EXPECT_EQ(S_ISLNK(link.st_mode), c.throughLink) << "the link was replaced by a file";
+            EXPECT_EQ(strays(folder, {"Vorlen.ini"}), Names());
+            if (c.throughLink) {
+                EXPECT_EQ(strays(folder + "/real", {"kept.ini"}), Names());
+            }
+        }
+}
+
+TEST_F(FileSaveTest, NewFilesGetWhatTheUmaskAllows)
+{
+    const mode_t saved = ::umask(027);
+    for (const Saver& saver : kSavers) {
+        const std::string folder = root + "/" + saver.name;
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        EXPECT_TRUE(saver.save(folder)) << saver.name;
+        EXPECT_EQ(plainFileBytes(folder + "/Vorlen.ini"), kNew) << saver.name;
+        EXPECT_EQ(fileMode(folder + "/Vorlen.ini"), mode_t(0640)) << saver.name;
+    }
+    ::umask(saved);
+}
+
+TEST_F(FileSaveTest, AFullDiskIsReportedAndTheOldFileKept)
+{
+    for (const Saver& saver : kSavers) {
+        SCOPED_TRACE(saver.name);
+        const std::string folder = root + "/" + saver.name;
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        SmallTmpfs disk(folder);
+        if (!disk.mounted())
+            GTEST_SKIP() << "cannot mount a tmpfs here (not root)";
+        ASSERT_TRUE(writePlainFile(folder + "/Vorlen.ini", kOld, 0600));
+        disk.fill();
+
+        const Status status = saver.save(folder);
+        EXPECT_FALSE(status);
+        EXPECT_NE(status.message.find("No space left on device"), std::string::npos)
+            << status.message;
+        EXPECT_EQ(plainFileBytes(folder + "/Vorlen.ini"), kOld);
+        EXPECT_EQ(fileMode(folder + "/Vorlen.ini"), mode_t(0600));
+        EXPECT_EQ(strays(folder, {"Vorlen.ini", "filler"}), Names());
+    }
+}
+
+TEST_F(FileSaveTest, RefusesToReplaceWhatIsNotAFile)
+{
+    ASSERT_EQ(::mkfifo((root + "/Vorlen.ini").c_str(), 0600), 0);
+    const Status status = writeFileAtomically(root + "/Vorlen.ini", kNew);
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.message.find("not a regular file"), std::string::npos) << status.message;
+    struct stat info {};
+    ASSERT_EQ(::lstat((root + "/Vorlen.ini").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST_F(FileSaveTest, RemovesWhatKilledSavesLeftButNotRunningOnes)
+{
+    // A process that has ended: its id is free (ids are not reused this soon).
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const std::string prefix(kSaveTempPrefix);
+    const std::string dead = prefix + std::to_string(child) + ".AbC123";
+    const std::string running = prefix + std::to_string(::getppid()) + ".x";
+    const std::string notOurs = prefix + "notes.txt";
+    for (const std::string& name : {dead, running, notOurs})
+        ASSERT_TRUE(writePlainFile(root + "/" + name, "partial"));
+
+    ASSERT_TRUE(writeFileAtomically(root + "/script.qscr", kNew));
+    EXPECT_EQ(strays(root, {"script.qscr"}), Names({running, notOurs}));
+}
+
+} // namespace
