@@ -1,6 +1,7 @@
 #include "app/ScriptKey.h"
 #include "app/TextCodec.h"
 #include "script/ScriptCodec.h"
+#include "support/ProgramRunner.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,30 +15,14 @@
 namespace vorlen {
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using testing::ProgramRun;
 
 // Runs the program with HOME in a fresh folder, so the settings (and the key) are the test's.
 class ScriptCommandsTest : public ::testing::Test {
 protected:
     ProgramRun run(const QStringList& args, const std::string& input = {})
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
-        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(VORLEN_BINARY), args);
-        EXPECT_TRUE(process.waitForStarted(10000));
-        process.write(input.data(), static_cast<qint64>(input.size()));
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(30000));
-        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-                process.readAllStandardError().toStdString()};
+        return testing::runProgram(QStringLiteral(VORLEN_BINARY), m_home, args, input);
     }
 
     QString file(const char* name) const { return m_home.filePath(QString::fromUtf8(name)); }

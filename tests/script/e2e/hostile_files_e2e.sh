@@ -64,8 +64,8 @@ until [ "$(grep -c '超时处理' "$work/play.out" 2>/dev/null)" -ge 4 ]; do
     kill -0 "$player" 2>/dev/null || fail "vorlen play ended while its rows were waiting"
     sleep 0.1
 done
-case "$("$held")" in
-keys=?*) ;;
+case " $("$held") " in
+*" Shift_L "*) ;;
 *) fail "Shift is not held while the keyboard row waits: $("$held")" ;;
 esac
 
@@ -75,5 +75,5 @@ status=0
 wait "$player" || status=$?
 player=
 [ "$status" = 130 ] || fail "vorlen play exited $status after SIGINT"
-[ "$("$held")" = "keys= buttons=0" ] || fail "left held after SIGINT: $("$held")"
+[ -z "$("$held")" ] || fail "left held after SIGINT: $("$held")"
 echo PASS
