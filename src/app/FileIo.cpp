@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,8 +137,12 @@ void syncFolder(const std::string& folder)
 
 } // namespace
 
-Status writeFileAtomically(const std::string& path, std::string_view bytes)
+Status writeFileAtomically(const std::string& path, std::string_view bytes,
+                           std::optional<unsigned> exactMode)
 {
+    const std::optional<mode_t> forced =
+        exactMode ? std::optional<mode_t>(static_cast<mode_t>(*exactMode) & kPermissionBits)
+                  : std::nullopt;
     std::string target;
     Status resolved = resolveLinks(path, target);
     if (!resolved)
@@ -152,12 +157,14 @@ Status writeFileAtomically(const std::string& path, std::string_view bytes)
     const std::string folder = folderOf(target);
     removeLeftovers(folder);
     // A new file gets what the umask leaves of 0666, as any program's new file does.
-    const mode_t mode = exists ? (info.st_mode & kPermissionBits) : 0666;
+    const mode_t mode = forced ? *forced : exists ? (info.st_mode & kPermissionBits) : 0666;
     std::string temp;
-    const int fd = createTemporary(folder, exists ? mode & 0777 : mode, temp);
+    const int fd = createTemporary(folder, exists || forced ? mode & 0777 : mode, temp);
     if (fd < 0)
         return Status::failure(failure("cannot create a temporary file beside", path, errno));
-    if (exists) {
+    if (forced) {
+        ::fchmod(fd, mode);
+    } else if (exists) {
         // The umask may have taken bits away; the old file's owner matters when root saves
         // a user's file, and only root can give it back, so a refusal is no failure.
         [[maybe_unused]] const bool ownerKept = ::fchown(fd, info.st_uid, info.st_gid) == 0;

@@ -2,6 +2,7 @@
 #include "FileReader.h"
 #include "Status.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,10 @@ namespace vorlen {
 // temporary file in the target's folder, created with the final mode, flushed to the disk and
 // renamed over the target, so a failure (a full disk) leaves the old file as it was. Temporary
 // files that a killed save left behind are removed by the next save into their folder.
-Status writeFileAtomically(const std::string& path, std::string_view bytes);
+// With `exactMode`, the file gets exactly that mode whether it existed or not (a file only its
+// owner may read, such as a recovery script).
+Status writeFileAtomically(const std::string& path, std::string_view bytes,
+                           std::optional<unsigned> exactMode = std::nullopt);
 
 // Our temporary files are named this prefix, the saving process's id, a dot and a random tail.
 inline constexpr std::string_view kSaveTempPrefix = ".vorlen-save.";

@@ -2,7 +2,6 @@
 #include "ScriptCommandArgs.h"
 #include "app/ScriptKey.h"
 #include "app/SettingsStore.h"
-#include "app/TextCodec.h"
 #include "script/ScriptFile.h"
 
 #include <cstdio>
@@ -18,18 +17,22 @@ int runDecode(const std::vector<std::string>& args)
         return 2;
     const std::string& path = parsed.path;
     if (path.empty()) {
-        std::fprintf(stderr, "vorlen decode: no script file given (vorlen decode FILE [--utf8])\n");
+        std::fprintf(stderr,
+                     "vorlen decode: no script file given (vorlen decode FILE [--utf8|--cp936])\n");
         return 2;
     }
     const SettingsStore settings;
     std::string text;
-    const Status decoded = decodeScriptFile(path, loadScriptKey(settings), text);
+    int foreignShift = -1;
+    const Status decoded = decodeScriptFile(path, loadScriptKey(settings), text, &foreignShift);
     if (!decoded) {
         std::fprintf(stderr, "vorlen decode: %s\n", decoded.message.c_str());
         return 1;
     }
-    if (parsed.utf8)
-        text = cp936ToUtf8(text);
+    if (foreignShift >= 0)
+        std::fprintf(stderr, "vorlen decode: %s was written under another key (shift %d)\n",
+                     path.c_str(), foreignShift);
+    text = scriptTextToCharset(std::move(text), parsed.charset);
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
         std::fflush(stdout) != 0) {
         std::perror("vorlen decode: cannot write the script text");
@@ -42,8 +45,10 @@ int runDecode(const std::vector<std::string>& args)
 
 CliCommand decodeCommand()
 {
-    return {"decode", "FILE [--utf8]",
-            "print the script text of a .qscr file (code page 936 bytes, or UTF-8)", runDecode};
+    return {"decode", "FILE [--utf8|--cp936]",
+            "print the script text of a .qscr file (in the terminal's character set, UTF-8 or "
+            "code page 936)",
+            runDecode};
 }
 
 } // namespace vorlen

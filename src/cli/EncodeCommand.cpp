@@ -3,7 +3,6 @@
 #include "app/FileIo.h"
 #include "app/ScriptKey.h"
 #include "app/SettingsStore.h"
-#include "app/TextCodec.h"
 #include "script/ScriptFile.h"
 
 #include <cstdio>
@@ -31,6 +30,25 @@ Status readStandardInput(std::string& bytes)
     return Status::success();
 }
 
+// Editors here end lines with LF alone; records are separated by CR LF. A line break that ends
+// the text, or the mouse part, would read as one more (empty) row, so it goes.
+std::string withScriptLineBreaks(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 32);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out.push_back('\r');
+        out.push_back(text[i]);
+    }
+    while (out.size() >= 2 && out.compare(out.size() - 2, 2, "\r\n") == 0)
+        out.resize(out.size() - 2);
+    const std::string lineBreakThenKeyboard = "\r\n" + std::string(kKeyboardPartTag);
+    for (size_t at; (at = out.find(lineBreakThenKeyboard)) != std::string::npos;)
+        out.erase(at, 2);
+    return out;
+}
+
 int runEncode(const std::vector<std::string>& args)
 {
     ScriptCommandArgs parsed;
@@ -44,8 +62,12 @@ int runEncode(const std::vector<std::string>& args)
         std::fprintf(stderr, "vorlen encode: %s\n", read.message.c_str());
         return 1;
     }
-    if (parsed.utf8)
-        text = utf8ToCp936(text);
+    text = withScriptLineBreaks(scriptTextFromCharset(std::move(text), parsed.charset));
+    const Status isScript = checkIsScript(text, path.empty() || path == "-" ? "the input" : path);
+    if (!isScript) {
+        std::fprintf(stderr, "vorlen encode: %s\n", isScript.message.c_str());
+        return 1;
+    }
     const SettingsStore settings;
     const std::string file = encodeScriptText(text, loadScriptKey(settings));
     if (std::fwrite(file.data(), 1, file.size(), stdout) != file.size() ||
@@ -60,9 +82,9 @@ int runEncode(const std::vector<std::string>& args)
 
 CliCommand encodeCommand()
 {
-    return {"encode", "[FILE|-] [--utf8]",
+    return {"encode", "[FILE|-] [--utf8|--cp936]",
             "print the .qscr characters of a script text read from FILE or the standard input "
-            "(code page 936 bytes, or UTF-8)",
+            "(in the terminal's character set, UTF-8 or code page 936; LF or CR LF lines)",
             runEncode};
 }
 

@@ -1,5 +1,9 @@
 #include "ScriptCommandArgs.h"
+#include "app/TextCodec.h"
 
+#include <langinfo.h>
+
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,7 +16,9 @@ bool parseScriptCommandArgs(const char* command, const std::vector<std::string>&
     for (const std::string& arg : args) {
         const bool option = arg.size() > 1 && arg[0] == '-';
         if (arg == "--utf8") {
-            parsed.utf8 = true;
+            parsed.charset = TextCharset::Utf8;
+        } else if (arg == "--cp936") {
+            parsed.charset = TextCharset::Cp936;
         } else if (parsed.path.empty() && !option) {
             parsed.path = arg;
         } else {
@@ -22,6 +28,35 @@ bool parseScriptCommandArgs(const char* command, const std::vector<std::string>&
         }
     }
     return true;
+}
+
+namespace {
+
+// The locale's character set (Qt has taken the environment's locale by now).
+bool terminalSpeaksCp936()
+{
+    std::string codeset = nl_langinfo(CODESET);
+    for (char& c : codeset)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return codeset.rfind("GB", 0) == 0 || codeset == "CP936" || codeset == "EUC-CN";
+}
+
+bool usesCp936(TextCharset charset)
+{
+    return charset == TextCharset::Cp936 ||
+           (charset == TextCharset::Terminal && terminalSpeaksCp936());
+}
+
+} // namespace
+
+std::string scriptTextToCharset(std::string cp936Text, TextCharset charset)
+{
+    return usesCp936(charset) ? cp936Text : cp936ToUtf8(cp936Text);
+}
+
+std::string scriptTextFromCharset(std::string text, TextCharset charset)
+{
+    return usesCp936(charset) ? text : utf8ToCp936(text);
 }
 
 std::optional<double> parsePlaySpeed(std::string_view text)

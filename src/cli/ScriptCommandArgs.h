@@ -6,11 +6,20 @@
 
 namespace vorlen {
 
-// The arguments of `vorlen decode` and `vorlen encode`: one optional file and --utf8.
+// The character set of the script text `vorlen decode` prints and `vorlen encode` reads: the
+// terminal's by default, UTF-8 with --utf8, the files' own code page 936 bytes with --cp936.
+enum class TextCharset { Terminal, Utf8, Cp936 };
+
+// The arguments of `vorlen decode` and `vorlen encode`: one optional file and the charset.
 struct ScriptCommandArgs {
     std::string path;
-    bool utf8 = false;
+    TextCharset charset = TextCharset::Terminal;
 };
+
+// Code page 936 bytes of a script text into the chosen charset, and back. A terminal whose
+// character set is not a GB one gets UTF-8, the only other set that holds the texts.
+std::string scriptTextToCharset(std::string cp936Text, TextCharset charset);
+std::string scriptTextFromCharset(std::string text, TextCharset charset);
 
 // Prints the reason to stderr, prefixed by the command, and returns false on a bad argument.
 bool parseScriptCommandArgs(const char* command, const std::vector<std::string>& args,

@@ -30,6 +30,7 @@
 #include "script/ScriptFiles.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -80,7 +81,7 @@ void Application::createParts()
                                                    *m_files, *m_playback);
     m_playback->setPolicyWaiter(*m_policies);
     m_fileMenu = new FileMenu(
-        m_state, *m_files, [this] { exitProgram(); }, m_window.get());
+        m_state, *m_files, [this] { exitProgram(true); }, m_window.get());
 
     EditorActions actions;
     actions.save = [this] { m_fileMenu->saveScript(); };
@@ -244,6 +245,9 @@ bool Application::startUp()
         [this](const std::string& script) { takeHandOver(script); });
     for (const std::string& notice : m_platform.notices)
         m_state.window.appendLog(notice);
+    if (const std::string recovery = m_files->recoveryScriptPath();
+        QFile::exists(QString::fromStdString(recovery)))
+        m_state.window.appendLog("发现上次未保存的记录，存在恢复脚本：" + recovery);
     m_automation->prepare();
     m_automation->create();
     m_state.screenWidth = m_platform.screen->screenWidth();
@@ -345,10 +349,10 @@ void Application::refreshBalloonTips()
 void Application::closeByUser()
 {
     if (m_fileMenu->settleUnsavedChanges())
-        exitProgram();
+        exitProgram(true);
 }
 
-void Application::exitProgram()
+void Application::exitProgram(bool unsavedSettled)
 {
     if (m_exiting)
         return;
@@ -358,6 +362,8 @@ void Application::exitProgram()
     if (m_platform.capture->isInstalled())
         m_platform.capture->remove();
     m_files->stop();
+    if (!unsavedSettled)
+        (void)m_files->saveRecoveryScript();
     QCoreApplication::exit(0);
 }
 

@@ -47,7 +47,9 @@ public:
     void handOverToRunningWindow(const std::string& script);
     // Unregisters the hotkeys, stops playback, removes the capture and ends the event loop
     // with code 0. Nothing is saved.
-    void exitProgram();
+    // Without `unsavedSettled` (Ctrl+T, a signal) rows no file has go to the recovery script
+    // first; the window's own ways out have asked about them already.
+    void exitProgram(bool unsavedSettled = false);
     // Closing the window: asks about unsaved changes first, then exits unless cancelled.
     void closeByUser();
     // "打开" of a file named on the command line.

@@ -20,12 +20,18 @@ int digitValue(unsigned char c)
 
 } // namespace
 
-ScriptCodec::ScriptCodec(const ScriptKeyBytes& key)
+int ScriptCodec::keyShift(const ScriptKeyBytes& key)
 {
     // Each forward pass adds (k + 1) mod 16, each backward pass takes it away again.
     int shift = 0;
     for (const uint8_t k : key)
-        shift = (shift + k + 1) % 16;
+        shift = (shift + k + 1) % kShifts;
+    return shift;
+}
+
+ScriptCodec::ScriptCodec(int shift)
+{
+    shift = ((shift % kShifts) + kShifts) % kShifts;
     const auto rotate = [shift](int value) { return kHexDigits[(value + shift) % 16]; };
     for (int byte = 0; byte < 256; ++byte) {
         m_encodePairs[2 * byte] = rotate(byte / 16);

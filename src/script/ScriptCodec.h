@@ -12,7 +12,13 @@ namespace vorlen {
 // of the format add up to one shift per digit, so a codec computes its tables once.
 class ScriptCodec {
 public:
-    explicit ScriptCodec(const ScriptKeyBytes& key);
+    // How far a key turns every digit: the sum of (k + 1) over its bytes, modulo 16. Keys with
+    // the same shift write the same files, so there are only this many kinds of file.
+    static constexpr int kShifts = 16;
+    static int keyShift(const ScriptKeyBytes& key);
+
+    explicit ScriptCodec(const ScriptKeyBytes& key) : ScriptCodec(keyShift(key)) {}
+    explicit ScriptCodec(int shift);
 
     // The file's characters for the script text: exactly twice as many as its bytes.
     std::string encode(std::string_view scriptText) const;

@@ -59,15 +59,29 @@ Status checkIsScript(std::string_view scriptText, const std::string& path)
     return Status::success();
 }
 
-Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key, std::string& scriptText)
+Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key, std::string& scriptText,
+                        int* foreignShift)
 {
     scriptText.clear();
+    if (foreignShift)
+        *foreignShift = -1;
     std::string bytes;
     Status read = readWholeFile(path, FileKind::Script, bytes);
     if (!read)
         return read;
-    std::string text = ScriptCodec(key).decode(bytes);
+    const int own = ScriptCodec::keyShift(key);
+    std::string text = ScriptCodec(own).decode(bytes);
     Status isScript = checkIsScript(text, path);
+    for (int step = 1; !isScript && !text.empty() && step < ScriptCodec::kShifts; ++step) {
+        const int shift = (own + step) % ScriptCodec::kShifts;
+        std::string other = ScriptCodec(shift).decode(bytes);
+        if (checkIsScript(other, path)) {
+            text = std::move(other);
+            isScript = Status::success();
+            if (foreignShift)
+                *foreignShift = shift;
+        }
+    }
     if (isScript)
         scriptText = std::move(text);
     return isScript;
@@ -84,10 +98,10 @@ std::string serializeLists(const EventTable& mouseList, const EventTable& keyboa
     return text;
 }
 
-Status saveScript(AppState& state, const std::string& path)
+Status saveScript(AppState& state, const std::string& path, std::optional<unsigned> mode)
 {
     const std::string text = serializeLists(state.mouseList, state.keyboardList);
-    return writeFileAtomically(path, encodeScriptText(text, state.scriptKey));
+    return writeFileAtomically(path, encodeScriptText(text, state.scriptKey), mode);
 }
 
 } // namespace vorlen

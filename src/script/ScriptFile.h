@@ -3,6 +3,7 @@
 #include "app/ScriptKey.h"
 #include "app/Status.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,11 @@ Status checkIsScript(std::string_view scriptText, const std::string& path);
 
 // `DecodeScriptFile`: the script text of the file at `path`. A file that cannot be read or is
 // not a script (see checkIsScript) fails with the reason and leaves `scriptText` empty.
-Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key,
-                        std::string& scriptText);
+// A file written by a program with another key is read too: the key only shifts the digits,
+// so when our own shift gives no script the other shifts are tried, and `foreignShift` (when
+// given) tells which one opened it, or -1 for our own.
+Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key, std::string& scriptText,
+                        int* foreignShift = nullptr);
 
 // The script text of the two lists, read row by row. On the event-loop thread it lets events
 // through every few milliseconds, so the window stays responsive while a long list is written.
@@ -30,7 +34,9 @@ std::string serializeLists(const EventTable& mouseList, const EventTable& keyboa
 
 // `SaveScript`: writes MouseList and KeyboardList to `path` under the state's script key,
 // through a temporary file renamed over the target, so a failure leaves the old file as it
-// was. Reports nothing and leaves CurrentScriptPath alone: callers decide what to show.
-Status saveScript(AppState& state, const std::string& path);
+// was. Reports nothing and leaves CurrentScriptPath alone: callers decide what to show. With
+// `mode`, the file gets exactly that mode (see writeFileAtomically).
+Status saveScript(AppState& state, const std::string& path,
+                  std::optional<unsigned> mode = std::nullopt);
 
 } // namespace vorlen

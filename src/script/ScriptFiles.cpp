@@ -1,5 +1,6 @@
 #include "ScriptFiles.h"
 #include "ScriptFile.h"
+#include "app/SettingsStore.h"
 
 namespace vorlen {
 
@@ -19,7 +20,11 @@ ScriptFiles::ScriptFiles(AppState& state)
 Status ScriptFiles::readParts(const std::string& path, ScriptParts& parts) const
 {
     std::string text;
-    Status decoded = decodeScriptFile(path, m_state.scriptKey, text);
+    int foreignShift = -1;
+    Status decoded = decodeScriptFile(path, m_state.scriptKey, text, &foreignShift);
+    if (decoded && foreignShift >= 0)
+        m_state.window.appendLog("该脚本由另一密钥写成(移位" + std::to_string(foreignShift) +
+                                 ")，已按其读出：" + path);
     if (decoded)
         parts = splitScriptText(text);
     return decoded;
@@ -76,6 +81,27 @@ void ScriptFiles::close()
     m_visibleLoader.stopAndClear();
     m_state.unsaved.markSaved();
     m_state.window.reportStatus("已关闭 " + clockText());
+}
+
+std::string ScriptFiles::recoveryScriptPath() const
+{
+    const std::string settings = m_state.settings.path();
+    const size_t slash = settings.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : settings.substr(0, slash);
+    return folder + "/" + kRecoveryScriptName;
+}
+
+Status ScriptFiles::saveRecoveryScript()
+{
+    if (!m_state.unsaved.hasUnsavedChanges())
+        return Status::success();
+    const std::string path = recoveryScriptPath();
+    Status saved = saveScript(m_state, path, kPrivateMode);
+    if (saved)
+        m_state.window.appendLog("未保存的记录已存入恢复脚本：" + path);
+    else
+        m_state.window.appendLog("恢复脚本保存失败：" + saved.message);
+    return saved;
 }
 
 Status ScriptFiles::loadScriptIntoPolicyLists(const std::string& path)

@@ -16,6 +16,8 @@ class ScriptFiles {
 public:
     static constexpr const char* kUnsavedTip = "该数据未保存!";
     static constexpr const char* kClosedTip = "无数据！";
+    static constexpr const char* kRecoveryScriptName = "Vorlen-recovery.qscr";
+    static constexpr unsigned kPrivateMode = 0600;
 
     explicit ScriptFiles(AppState& state);
     ScriptFiles(const ScriptFiles&) = delete;
@@ -31,6 +33,13 @@ public:
     Status save(const std::string& path);
     // "关闭": forgets the path, stops a running load, empties MouseList and KeyboardList.
     void close();
+
+    // Ctrl+T and the signals end the program without asking: rows no file has yet go to the
+    // recovery script beside the settings file, readable by the user alone (recorded keys are
+    // private), and the log says where. Nothing is written when nothing is unsaved.
+    Status saveRecoveryScript();
+    // Where that script is; the next start says in the log when one is there.
+    std::string recoveryScriptPath() const;
 
     // `LoadScriptIntoPolicyLists`: fills the hidden policy lists from the file and returns
     // while their loaders run; policyLoadDone() tells when each list is complete. A file that

@@ -62,7 +62,7 @@ ctrl-t)
 hand-over)
     # A script whose one row puts the cursor at (123, 456), made with the program itself.
     printf 'mouse:type=鼠标静止,time1=10,time2=1,x=123,y=456,dy=-1,policy=\\\\,keyboard:' |
-        iconv -f UTF-8 -t GB18030 | "$vorlen" encode >"$home/a.qscr"
+        "$vorlen" encode --utf8 >"$home/a.qscr"
     "$vorlen" "$home/a.qscr" &
     second=$!
     wait_exit "$second" 10

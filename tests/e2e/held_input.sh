@@ -20,7 +20,7 @@ nothing_held=""
 encode() {
     local file=$1 mouse=$2 keyboard=$3
     printf 'mouse:%s,keyboard:%s' "$mouse" "$keyboard" | iconv -f UTF-8 -t GB18030 |
-        "$vorlen" encode >"$file" || fail "cannot encode $file"
+        "$vorlen" encode --cp936 >"$file" || fail "cannot encode $file"
 }
 row() { printf 'type=%s,time1=%s,time2=-,x=%s,y=%s,dy=,policy=\\\\' "$1" "$2" "$3" "$4"; }
 

@@ -1,9 +1,14 @@
 #include "GuiFixture.h"
 #include "gui/FileMenu.h"
+#include "platform/VirtualKeys.h"
+#include "script/ScriptFile.h"
 #include "script/ScriptFiles.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
@@ -192,6 +197,44 @@ TEST_F(HandOverTest, NoScriptIsOpenedUnderARecording)
     static_cast<FakeSingleInstance&>(*platform->instance).deliver(missing);
     EXPECT_TRUE(state.currentScriptPath.get().empty());
     ASSERT_TRUE(hotkeys().press(112));
+}
+
+} // namespace
+
+namespace {
+
+using RecoveryTest = UnsavedChangesTest;
+
+TEST_F(RecoveryTest, CtrlTWritesUnsavedRowsToAPrivateRecoveryScriptThatTheNextStartNames)
+{
+    recordAClick();
+    const int rows = state.mouseList.rowCount();
+    ASSERT_TRUE(hotkeys().press(vk::kT, kModControl));
+    EXPECT_EQ(questions, 0) << "Ctrl+T never waits for an answer";
+    const std::string recovery = app->scriptFiles().recoveryScriptPath();
+    EXPECT_EQ(recovery, dir.filePath(QStringLiteral("Vorlen-recovery.qscr")).toStdString());
+    struct stat info {};
+    ASSERT_EQ(::stat(recovery.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    std::string text;
+    ASSERT_TRUE(decodeScriptFile(recovery, state.scriptKey, text));
+    EXPECT_EQ(splitPartLines(splitScriptText(text).mouse).size(), static_cast<size_t>(rows));
+
+    app.reset();
+    start();
+    EXPECT_NE(window().logBox()->toPlainText().indexOf(QString::fromStdString(recovery)), -1)
+        << "the next start says where the recovery script is";
+}
+
+TEST_F(RecoveryTest, NothingIsWrittenWhenNothingIsUnsavedOrTheUserDiscardedIt)
+{
+    const std::string recovery = app->scriptFiles().recoveryScriptPath();
+    recordAClick();
+    answer = FileMenu::SaveChoice::Discard;
+    window().close();
+    settle();
+    EXPECT_EQ(questions, 1);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(recovery)));
 }
 
 } // namespace

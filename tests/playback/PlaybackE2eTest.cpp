@@ -115,7 +115,7 @@ protected:
     QString encode(const std::string& scriptText)
     {
         const QString file = home.filePath(QStringLiteral("script.qscr"));
-        Vorlen encoder(home, {QStringLiteral("encode")});
+        Vorlen encoder(home, {QStringLiteral("encode"), QStringLiteral("--cp936")});
         encoder.write(QByteArray::fromStdString(utf8ToCp936(scriptText)));
         EXPECT_TRUE(encoder.waitForExit());
         EXPECT_EQ(encoder.exitCode(), 0) << encoder.errors();

@@ -298,7 +298,8 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), home.path());
         decoder.setProcessEnvironment(env);
-        decoder.start(QStringLiteral(VORLEN_BINARY), {QStringLiteral("decode"), m_file});
+        decoder.start(QStringLiteral(VORLEN_BINARY),
+                      {QStringLiteral("decode"), m_file, QStringLiteral("--cp936")});
         if (!decoder.waitForFinished(20000) || decoder.exitCode() != 0)
             return false;
         const std::string text = decoder.readAllStandardOutput().toStdString();

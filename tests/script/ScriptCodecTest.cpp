@@ -1,6 +1,9 @@
 #include "script/ScriptCodec.h"
+#include "app/FileIo.h"
+#include "script/ScriptFile.h"
 #include "script/ScriptText.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -150,6 +153,39 @@ TEST(ScriptCodec, TwoEmptyListsAreThirtyTwoDigits)
     const ScriptParts parts = splitScriptText(codec.decode(file));
     EXPECT_EQ(parts.mouse, "");
     EXPECT_EQ(parts.keyboard, "");
+}
+
+} // namespace
+} // namespace vorlen
+
+namespace vorlen {
+namespace {
+
+// Another program's key changes only the shift of every digit: the file of each of the 16
+// shifts opens with our key, and says which shift it took; a non-script opens under none.
+TEST(ScriptFileKeys, AScriptWrittenUnderAnyOfTheSixteenShiftsOpens)
+{
+    QTemporaryDir dir;
+    const std::string text = "mouse:type=x,time1=5,time2=1,x=1,y=2,dy=-1,policy=\\\\,keyboard:";
+    const int own = ScriptCodec::keyShift(kKey);
+    for (int shift = 0; shift < ScriptCodec::kShifts; ++shift) {
+        ScriptKeyBytes other{}; // sixteen zero bytes turn the digits by 16, that is by 0
+        other[0] = static_cast<uint8_t>(shift);
+        const std::string path = dir.filePath(QStringLiteral("s%1.qscr").arg(shift)).toStdString();
+        const std::string notes = dir.filePath(QStringLiteral("n%1.qscr").arg(shift)).toStdString();
+        ASSERT_TRUE(writeFileAtomically(path, referenceEncode(text, other)));
+        ASSERT_TRUE(writeFileAtomically(notes, referenceEncode("plain notes, no script", other)));
+
+        std::string decoded;
+        int foreignShift = 99;
+        EXPECT_TRUE(decodeScriptFile(path, kKey, decoded, &foreignShift)) << shift;
+        EXPECT_EQ(decoded, text) << shift;
+        EXPECT_EQ(foreignShift, shift == own ? -1 : shift);
+        EXPECT_FALSE(decodeScriptFile(notes, kKey, decoded, &foreignShift)) << shift;
+        EXPECT_TRUE(decoded.empty());
+    }
+    // What we write is always under our own key.
+    EXPECT_EQ(encodeScriptText(text, kKey), referenceEncode(text, kKey));
 }
 
 } // namespace

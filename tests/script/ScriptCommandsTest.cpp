@@ -42,12 +42,13 @@ const std::string kText = "mouse:type=" + utf8ToCp936("鼠标静止") +
 
 TEST_F(ScriptCommandsTest, EncodeThenDecodeGivesTheTextBack)
 {
-    const ProgramRun encoded = run({QStringLiteral("encode")}, kText);
+    const ProgramRun encoded = run({QStringLiteral("encode"), QStringLiteral("--cp936")}, kText);
     ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
     EXPECT_EQ(encoded.out, ScriptCodec(builtInScriptKey()).encode(kText));
     writeFile(file("a.qscr"), encoded.out);
 
-    const ProgramRun decoded = run({QStringLiteral("decode"), file("a.qscr")});
+    const ProgramRun decoded =
+        run({QStringLiteral("decode"), file("a.qscr"), QStringLiteral("--cp936")});
     EXPECT_EQ(decoded.exitCode, 0) << decoded.err;
     EXPECT_EQ(decoded.out, kText);
     const ProgramRun asUtf8 =
@@ -65,7 +66,7 @@ TEST_F(ScriptCommandsTest, TheKeyComesFromTheSettings)
     const std::string keyHex = "00112233445566778899AABBCCDDEEFF";
     ASSERT_TRUE(QDir(m_home.path()).mkpath(QStringLiteral("Documents")));
     writeFile(file("Documents/Vorlen.ini"), "[ALL]\r\nscriptkey=" + keyHex + "\r\n");
-    const ProgramRun encoded = run({QStringLiteral("encode")}, kText);
+    const ProgramRun encoded = run({QStringLiteral("encode"), QStringLiteral("--cp936")}, kText);
     ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
     EXPECT_EQ(encoded.out, ScriptCodec(*parseScriptKey(keyHex)).encode(kText));
 }
@@ -86,7 +87,9 @@ TEST_F(ScriptCommandsTest, ErrorsAreOneLineOnStandardErrorWithAFailingExitCode)
         {{QStringLiteral("decode"), QStringLiteral("/dev/zero")}, "not a regular file"},
         {{QStringLiteral("encode"), QStringLiteral("/dev/zero")}, "not a regular file"},
         {{QStringLiteral("decode"), file("notes.txt")}, "is not a script"},
+        {{QStringLiteral("encode"), file("plain.txt")}, "is not a script"},
     };
+    writeFile(file("plain.txt"), "type=no markers\n");
     ASSERT_EQ(::mkfifo(file("fifo").toLocal8Bit().constData(), 0600), 0);
     writeFile(file("notes.txt"), ScriptCodec(builtInScriptKey()).encode("plain notes"));
     for (const Case& c : cases) {
@@ -102,8 +105,37 @@ TEST_F(ScriptCommandsTest, ASettingsFileThatIsAPipeNeverHangsACommand)
 {
     ASSERT_TRUE(QDir(m_home.path()).mkpath(QStringLiteral("Documents")));
     ASSERT_EQ(::mkfifo(file("Documents/Vorlen.ini").toLocal8Bit().constData(), 0600), 0);
-    const ProgramRun encoded = run({QStringLiteral("encode")}, kText);
+    const ProgramRun encoded = run({QStringLiteral("encode"), QStringLiteral("--cp936")}, kText);
     ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
+    EXPECT_EQ(encoded.out, ScriptCodec(builtInScriptKey()).encode(kText));
+}
+
+// Editors here write LF lines and end the file with one; the file is the same as from the
+// CR LF text the program itself writes.
+TEST_F(ScriptCommandsTest, LfLinesEncodeToTheSameFileAsCrLfLines)
+{
+    const std::string row =
+        "type=" + utf8ToCp936("鼠标静止") + ",time1=5,time2=1,x=1,y=2,dy=-1,policy=\\\\";
+    const std::string crLf = "mouse:" + row + "\r\n" + row + ",keyboard:" + row;
+    const std::string lf = "mouse:" + row + "\n" + row + "\n,keyboard:" + row + "\n";
+    const ProgramRun fromCrLf = run({QStringLiteral("encode"), QStringLiteral("--cp936")}, crLf);
+    const ProgramRun fromLf = run({QStringLiteral("encode"), QStringLiteral("--cp936")}, lf);
+    ASSERT_EQ(fromLf.exitCode, 0) << fromLf.err;
+    EXPECT_EQ(fromLf.out, fromCrLf.out);
+    EXPECT_EQ(fromCrLf.out, ScriptCodec(builtInScriptKey()).encode(crLf));
+}
+
+TEST_F(ScriptCommandsTest, TheTerminalsCharacterSetIsTheDefault)
+{
+    writeFile(file("a.qscr"), ScriptCodec(builtInScriptKey()).encode(kText));
+    const ProgramRun decoded = testing::runProgram(QStringLiteral(VORLEN_BINARY), m_home,
+                                                   {QStringLiteral("decode"), file("a.qscr")}, {},
+                                                   {QStringLiteral("LC_ALL=C.UTF-8")});
+    EXPECT_EQ(decoded.exitCode, 0) << decoded.err;
+    EXPECT_EQ(decoded.out, cp936ToUtf8(kText));
+    const ProgramRun encoded =
+        testing::runProgram(QStringLiteral(VORLEN_BINARY), m_home, {QStringLiteral("encode")},
+                            cp936ToUtf8(kText), {QStringLiteral("LC_ALL=C.UTF-8")});
     EXPECT_EQ(encoded.out, ScriptCodec(builtInScriptKey()).encode(kText));
 }
 

@@ -16,12 +16,15 @@ struct ProgramRun {
 };
 
 // Runs the built program with HOME in the given folder (so its settings and key are the
-// test's), feeds `input` on stdin and waits for it to end.
+// test's) and the extra NAME=VALUE variables, feeds `input` on stdin and waits for it to end.
 inline ProgramRun runProgram(const QString& binary, const QTemporaryDir& home,
-                             const QStringList& args, const std::string& input = {})
+                             const QStringList& args, const std::string& input = {},
+                             const QStringList& environment = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : environment)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     env.insert(QStringLiteral("HOME"), home.path());
     env.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
     env.remove(QStringLiteral("XDG_CONFIG_HOME"));

@@ -128,7 +128,7 @@ xdotool key ctrl+s
 sleep 1
 xdotool key ctrl+t
 for _ in $(seq 1 50); do kill -0 "$gui" 2>/dev/null || break; sleep 0.1; done
-"$vorlen" decode "$work/script.qscr" >"$work/decoded.txt" 2>/dev/null || fail "vorlen decode failed"
+"$vorlen" decode "$work/script.qscr" --cp936 >"$work/decoded.txt" 2>/dev/null || fail "vorlen decode failed"
 grep -q "PS/pic" "$work/decoded.txt" && grep -q "capture.bmp\"waiting1()L-error90" "$work/decoded.txt" || fail "the saved script has no policy row: $(cat "$work/decoded.txt")"
 
 # Replaying waits on the first row until the picture is on the screen.
