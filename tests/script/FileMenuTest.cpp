@@ -26,6 +26,11 @@ protected:
             m_asked.push_back(saving ? "save" : "open");
             return m_answer;
         });
+        // Replacing lists with unsaved rows asks first; these tests drop them.
+        m_menu.setSaveQuestion([this](QWidget*) {
+            m_asked.push_back("unsaved");
+            return FileMenu::SaveChoice::Discard;
+        });
     }
 
     QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
