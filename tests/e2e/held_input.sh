@@ -8,11 +8,7 @@ set -euo pipefail
 vorlen=$1
 xheld=$2
 case_name=$3
-home=$(mktemp -d)
-export HOME=$home XDG_RUNTIME_DIR=$home
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
-
-fail() { echo "FAIL: $case_name: $*" >&2; exit 1; }
+source "$(dirname "$0")/e2e_lib.sh"
 
 nothing_held=""
 
@@ -80,19 +76,6 @@ wait_ended() {
         sleep 0.05
     done
     return 1
-}
-# Waits up to $2 seconds for our child $1; sets `code` to its exit code.
-wait_exit() {
-    local pid=$1 limit=$2
-    code=timeout
-    for _ in $(seq 1 $((limit * 20))); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            code=0
-            wait "$pid" || code=$?
-            return
-        fi
-        sleep 0.05
-    done
 }
 
 [ "$("$xheld")" = "$nothing_held" ] || fail "input held before the test: $("$xheld")"

@@ -11,25 +11,7 @@ vorlen=$1
 xheld=$2
 xclose=$3
 case_name=$4
-home=$(mktemp -d)
-export HOME=$home XDG_RUNTIME_DIR=$home
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Waits up to $2 seconds for our child $1 to end; sets `code` to its exit code.
-wait_exit() {
-    local pid=$1 limit=$2
-    code=timeout
-    for _ in $(seq 1 $((limit * 20))); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            code=0
-            wait "$pid" || code=$?
-            return
-        fi
-        sleep 0.05
-    done
-}
+source "$(dirname "$0")/e2e_lib.sh"
 
 # Waits up to 20 s until the server holds every one of the names given (xheld's words).
 wait_held() {

@@ -1,0 +1,22 @@
+# Sourced by the end-to-end scripts (which set `case_name` first): a throwaway HOME with the
+# program's settings, a one-line failure, and waiting for a child with a limit.
+home=$(mktemp -d)
+export HOME=$home XDG_RUNTIME_DIR=$home
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
+
+fail() { echo "FAIL: $case_name: $*" >&2; exit 1; }
+
+# Waits up to $2 seconds for our child $1 to end; sets `code` to its exit code ("timeout" if
+# it did not end).
+wait_exit() {
+    local pid=$1 limit=$2
+    code=timeout
+    for _ in $(seq 1 $((limit * 20))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            code=0
+            wait "$pid" || code=$?
+            return
+        fi
+        sleep 0.05
+    done
+}
