@@ -147,7 +147,21 @@ TEST_F(StartUpTest, TimeSourceEntriesAreExclusiveAndSaved)
 
 namespace {
 
-using WiringTest = GuiFixture;
+struct WiringTest : GuiFixture {
+    // "监视类型" and "延时方式" of the "设置" menu, as a user picks them.
+    bool openBothToolWindowsFromTheMenu()
+    {
+        auto* menu = window().findChild<QMenu*>(QStringLiteral("设置菜单"));
+        if (!menu)
+            return false;
+        for (QAction* action : menu->actions())
+            if (action->text() == QStringLiteral("监视类型") ||
+                action->text() == QStringLiteral("延时方式"))
+                action->trigger();
+        settle();
+        return true;
+    }
+};
 
 TEST_F(WiringTest, F1RecordsCapturedEventsIntoTheListsAndF1AgainStops)
 {
@@ -186,13 +200,7 @@ TEST_F(WiringTest, F1RecordsCapturedEventsIntoTheListsAndF1AgainStops)
 TEST_F(WiringTest, SettingsEntriesOpenTheTwoToolWindows)
 {
     start();
-    auto* menu = window().findChild<QMenu*>(QStringLiteral("设置菜单"));
-    ASSERT_NE(menu, nullptr);
-    for (QAction* action : menu->actions())
-        if (action->text() == QStringLiteral("监视类型") ||
-            action->text() == QStringLiteral("延时方式"))
-            action->trigger();
-    settle();
+    ASSERT_TRUE(openBothToolWindowsFromTheMenu());
     EXPECT_TRUE(app->monitorConfigWindow().isVisible());
     EXPECT_TRUE(app->delayMethodWindow().isVisible());
     app->toggleShowHide();
@@ -206,13 +214,7 @@ TEST_F(WiringTest, F4KeepsAClosedToolWindowClosedAndTheMainWindowInPlace)
     start();
     window().move(220, 150);
     settle();
-    auto* menu = window().findChild<QMenu*>(QStringLiteral("设置菜单"));
-    ASSERT_NE(menu, nullptr);
-    for (QAction* action : menu->actions())
-        if (action->text() == QStringLiteral("监视类型") ||
-            action->text() == QStringLiteral("延时方式"))
-            action->trigger();
-    settle();
+    ASSERT_TRUE(openBothToolWindowsFromTheMenu());
     const QRect mainFrame = window().frameGeometry();
     const QPoint delayCorner = app->delayMethodWindow().frameGeometry().topLeft();
     app->monitorConfigWindow().close();
