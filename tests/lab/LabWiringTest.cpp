@@ -34,8 +34,11 @@ TEST_F(LabWiringTest, OneLabAtTheMainWindowsRightAndItsPolicyOutlivesIt)
     LabWindow* lab = window().findChild<LabWindow*>();
     ASSERT_NE(lab, nullptr);
     EXPECT_TRUE(lab->isVisible());
-    EXPECT_EQ(lab->frameGeometry().left(), window().frameGeometry().right() + 1)
-        << "the lab docks at the main window's right edge";
+    // Docked: its left edge one pixel inside the main window's right edge.
+    EXPECT_TRUE(waitFor([&] {
+        return lab->frameGeometry().left() == window().frameGeometry().right();
+    })) << lab->frameGeometry().left()
+        << " against " << window().frameGeometry().right();
     window().labButton()->click();
     EXPECT_EQ(window().findChildren<LabWindow*>().size(), 1);
 
