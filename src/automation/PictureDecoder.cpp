@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -60,12 +61,16 @@ Status checkBmpLength(std::string_view bytes)
         compression == kUncompressed || compression == kBitFields || compression == kAlphaBitFields;
     if (!uncompressed || width <= 0 || height == 0 || bitsPerPixel == 0)
         return Status::success();
+    // Below 2^47: the width is under 2^31 and the bits per pixel under 2^16.
     const int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    const int64_t needed = int64_t(littleEndian(bytes, 10, 4)) + rowBytes * std::abs(height);
-    if (int64_t(bytes.size()) < needed)
+    const int64_t rows = std::abs(height);
+    const int64_t pixelBytes = int64_t(bytes.size()) - int64_t(littleEndian(bytes, 10, 4));
+    // Divided, not multiplied: a hostile header's rows times row length overflows 64 bits.
+    if (pixelBytes < 0 || pixelBytes / rowBytes < rows)
         return Status::failure("the picture data is shorter than its header says (" +
-                               std::to_string(bytes.size()) + " of " + std::to_string(needed) +
-                               " bytes)");
+                               std::to_string(rows) + " rows of " + std::to_string(rowBytes) +
+                               " bytes, " + std::to_string(std::max<int64_t>(pixelBytes, 0)) +
+                               " there)");
     return Status::success();
 }
 

@@ -84,6 +84,18 @@ TEST(PictureDecoder, TruncatedFilesAreRefused)
     const Status cut = decodePicture(whole.substr(0, whole.size() - 1), decoded);
     EXPECT_NE(cut.message.find("shorter than its header says"), std::string::npos) << cut.message;
     EXPECT_TRUE(decodePicture(whole + "trailing bytes are harmless", decoded));
+    // A header whose rows times row length passes 64 bits is short, not an overflow.
+    std::string huge = whole;
+    const auto put = [&huge](size_t at, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            huge[at + size_t(i)] = char((value >> (8 * i)) & 0xFF);
+    };
+    put(18, 0x7FFFFFFF, 4); // width
+    put(22, 0x7FFFFFFF, 4); // height
+    put(28, 0xFFFF, 2);     // bits per pixel
+    const Status hostile = decodePicture(huge, decoded);
+    EXPECT_NE(hostile.message.find("shorter than its header says"), std::string::npos)
+        << hostile.message;
     // Other formats carry no length to check against: they never crash.
     const std::string picture = png(sample());
     for (size_t length = 0; length < picture.size(); ++length)
