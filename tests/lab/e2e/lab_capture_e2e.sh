@@ -26,16 +26,7 @@ fail() {
     for log in "$work"/*.err; do [ -f "$log" ] && sed "s|^|  $(basename "$log"): |" "$log" >&2; done
     exit 1
 }
-now_ms() { date +%s%3N; }
-cursor() { xdotool getmouselocation | sed -E 's/^x:([0-9]+) y:([0-9]+).*/\1,\2/'; }
-wait_cursor() {
-    local deadline=$(($(now_ms) + $2))
-    while [ "$(now_ms)" -le $deadline ]; do
-        [ "$(cursor)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "the cursor is at $(cursor), not $1, after $2 ms"
-}
+source "$(dirname "$0")/../../e2e/cursor_lib.sh"
 # window_at NAME: the absolute x y of the named window's client area.
 window_at() {
     local id

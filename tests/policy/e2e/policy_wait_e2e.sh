@@ -24,19 +24,7 @@ fail() {
     exit 1
 }
 
-cursor() { xdotool getmouselocation | sed -E 's/^x:([0-9]+) y:([0-9]+).*/\1,\2/'; }
-
-now_ms() { date +%s%3N; }
-
-# wait_cursor X,Y MILLISECONDS: polls until the cursor is at X,Y.
-wait_cursor() {
-    local deadline=$(($(now_ms) + $2))
-    while [ "$(now_ms)" -le $deadline ]; do
-        [ "$(cursor)" = "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "the cursor is at $(cursor), not $1, after $2 ms"
-}
+source "$(dirname "$0")/../../e2e/cursor_lib.sh"
 
 # stays_at X,Y MILLISECONDS: the cursor does not leave X,Y for that long.
 stays_at() {

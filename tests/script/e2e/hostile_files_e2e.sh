@@ -3,7 +3,7 @@
 # hold Shift while their picture policies name a FIFO or /dev/zero as the picture and as the
 # timeout script keeps playing (the timeout handling runs and finds no script), and SIGINT
 # still ends it with exit 130 and nothing held. The settings file is a FIFO throughout.
-# Usage (inside with-xvfb.sh): hostile_files_e2e.sh VORLEN HELD_INPUT
+# Usage (inside with-xvfb.sh): hostile_files_e2e.sh VORLEN XHELD
 set -euo pipefail
 vorlen=$1
 held=$2
