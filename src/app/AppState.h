@@ -17,6 +17,9 @@ class SettingsStore;
 inline constexpr int kOperationCount = 8;
 inline constexpr int kMonitorFlagCount = 9;
 inline constexpr int kKeyboardFlag = 8;
+// Indexes of OperationNames (and of their MonitorFlags) that code looks at by kind.
+inline constexpr int kStillOperation = 0; // "鼠标静止"
+inline constexpr int kTrackOperation = 1; // "鼠标移动轨迹"
 
 // The check marks of the "设置" menu: the live values of the settings.
 struct MenuChecks {

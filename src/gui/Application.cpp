@@ -208,7 +208,7 @@ QByteArray Application::captureScreen()
 void Application::putPolicyIntoRow(ListKind list, int row)
 {
     if (vorlen::putPolicyIntoRow(m_state.list(list), row, m_currentPolicy,
-                                 m_state.operationNames[kTrackOperationIndex]) ==
+                                 m_state.operationNames[kTrackOperation]) ==
         PutPolicyResult::NoPolicy)
         QMessageBox::critical(m_window.get(), QStringLiteral("实验室"),
                               QStringLiteral("策略或策略名为空！"));

@@ -11,10 +11,6 @@ namespace vorlen {
 
 namespace {
 
-// Indexes into OperationNames.
-constexpr int kStill = 0;
-constexpr int kTrack = 1;
-
 struct ButtonAction {
     MouseButton button;
     bool down;
@@ -54,7 +50,7 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& s
     run.setRowDone(Side::Mouse, false);
     if (stop.stopRequested())
         return;
-    if (operation == kTrack) {
+    if (operation == kTrackOperation) {
         // A track waits point by point and raises RowDone itself; it never evaluates a policy.
         TrackPlayer(m_services)
             .play(run, cell(ColXData), cell(ColYData), duration, cell(ColPointTimes), stop);
@@ -62,7 +58,7 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& s
     }
     if (operation) {
         run.input().moveCursor(leadingInteger32(cell(ColXData)), leadingInteger32(cell(ColYData)));
-        if (*operation != kStill) {
+        if (*operation != kStillOperation) {
             const ButtonAction action = buttonActionOf(*operation);
             run.input().mouseButton(action.button, action.down);
         }

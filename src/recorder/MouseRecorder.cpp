@@ -12,10 +12,6 @@ namespace vorlen {
 
 namespace {
 
-// Operation (and MonitorFlags) indexes.
-constexpr int kStill = 0;
-constexpr int kTrack = 1;
-
 // Written for a row that takes no time of its own: the row after it starts at once.
 constexpr const char* kNoWait = "-";
 
@@ -132,8 +128,8 @@ void MouseRecorder::endRun()
 
 void MouseRecorder::onMove(int64_t now, int x, int y)
 {
-    const bool stillOn = flag(kStill);
-    const bool moveOn = flag(kTrack);
+    const bool stillOn = flag(kStillOperation);
+    const bool moveOn = flag(kTrackOperation);
     m_lastMove = now;
     if (!m_trackActive) {
         // With moves unticked the run never ends (nothing would end it): the time spent
@@ -141,7 +137,7 @@ void MouseRecorder::onMove(int64_t now, int x, int y)
         m_trackActive = true;
         m_trackStart = now;
         if (moveOn)
-            m_trackRow = appendRow(kTrack, now, true);
+            m_trackRow = appendRow(kTrackOperation, now, true);
     }
     if (moveOn)
         m_movePoints.add(x, y, now - m_trackStart);
@@ -152,7 +148,7 @@ void MouseRecorder::onMove(int64_t now, int x, int y)
 void MouseRecorder::onPress(int b, int64_t now, int x, int y)
 {
     m_timer.stop();
-    if (m_trackActive && flag(kTrack))
+    if (m_trackActive && flag(kTrackOperation))
         endRun();
     const int operation = kButtons[static_cast<size_t>(b)].press;
     if (flag(operation))
@@ -162,21 +158,21 @@ void MouseRecorder::onPress(int b, int64_t now, int x, int y)
 void MouseRecorder::onRelease(int b, int64_t now, int x, int y)
 {
     m_timer.stop();
-    if (m_trackActive && flag(kTrack))
+    if (m_trackActive && flag(kTrackOperation))
         endRun();
-    const bool stillOn = flag(kStill);
+    const bool stillOn = flag(kStillOperation);
     const int operation = kButtons[static_cast<size_t>(b)].release;
     // The still row after a release holds the time that follows it; without one the release
     // row holds it itself.
     if (flag(operation))
         appendRowAt(operation, now, !stillOn, x, y);
     if (stillOn)
-        appendRowAt(kStill, now, true, x, y);
+        appendRowAt(kStillOperation, now, true, x, y);
 }
 
 void MouseRecorder::openStartRow(int64_t now, int x, int y)
 {
-    appendRowAt(kStill, now, true, x, y);
+    appendRowAt(kStillOperation, now, true, x, y);
 }
 
 int64_t MouseRecorder::restReachedAt() const
@@ -191,7 +187,7 @@ void MouseRecorder::onStillTimer(int64_t now, int x, int y)
     m_timer.stop();
     trimWorkingSet();
     endRun();
-    appendRowAt(kStill, now, true, x, y);
+    appendRowAt(kStillOperation, now, true, x, y);
 }
 
 void MouseRecorder::settleOnStop(int64_t now)

@@ -7,9 +7,6 @@ namespace vorlen {
 
 class EventTable;
 
-// The entry of OperationNames that names a mouse-track row.
-inline constexpr int kTrackOperationIndex = 1;
-
 enum class PutPolicyResult { Written, TrackRow, NoPolicy, NoRow };
 
 // "置入策略": writes the policy's name over the row's duration, "-" over its time of
