@@ -104,7 +104,6 @@ void BM_ReplayTimingFidelity(benchmark::State& bench)
     MonotonicClock clock;
     SettingsStore settings(std::filesystem::temp_directory_path().string());
     AppState state(clock, settings);
-    fillOperationNames(state);
     state.delayMode = delayMode;
 
     std::mt19937 random(7);

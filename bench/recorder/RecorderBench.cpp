@@ -31,7 +31,6 @@ private:
 struct Recording {
     explicit Recording(StillTimer& timer) : monitor(state, timer, [] { return CursorPos{}; })
     {
-        fillOperationNames(state);
         for (auto& flag : state.monitorFlags)
             flag = true;
         monitor.toggleFromHotkey();

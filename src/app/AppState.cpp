@@ -24,11 +24,4 @@ EventTable& AppState::list(ListKind kind)
     return mouseList;
 }
 
-void fillOperationNames(AppState& state)
-{
-    // The middle press text really ends with one blank; scripts and playback rely on it.
-    state.operationNames = {"鼠标静止",     "鼠标移动轨迹", "鼠标左键按下",  "鼠标左键放开",
-                            "鼠标右键按下", "鼠标右键放开", "鼠标中键按下 ", "鼠标中键放开"};
-}
-
 } // namespace vorlen

@@ -1,6 +1,7 @@
 #pragma once
 #include "EventTable.h"
 #include "MainWindowState.h"
+#include "RowFormat.h"
 #include "UnsavedChanges.h"
 
 #include <array>
@@ -13,13 +14,6 @@ namespace vorlen {
 
 class Clock;
 class SettingsStore;
-
-inline constexpr int kOperationCount = 8;
-inline constexpr int kMonitorFlagCount = 9;
-inline constexpr int kKeyboardFlag = 8;
-// Indexes of OperationNames (and of their MonitorFlags) that code looks at by kind.
-inline constexpr int kStillOperation = 0; // "鼠标静止"
-inline constexpr int kTrackOperation = 1; // "鼠标移动轨迹"
 
 // The check marks of the "设置" menu: the live values of the settings.
 struct MenuChecks {
@@ -68,7 +62,6 @@ public:
     EventTable policyMouseList{ListKind::PolicyMouse};
     EventTable policyKeyboardList{ListKind::PolicyKeyboard};
 
-    std::array<std::string, kOperationCount> operationNames; // filled by start-up
     std::array<std::atomic<bool>, kMonitorFlagCount> monitorFlags{};
 
     std::atomic<bool> mouseCaptureOff{true};
@@ -91,8 +84,5 @@ public:
     SharedText currentScriptPath;
     std::array<uint8_t, 16> scriptKey{};
 };
-
-// Fills OperationNames with the eight mouse operation texts.
-void fillOperationNames(AppState& state);
 
 } // namespace vorlen

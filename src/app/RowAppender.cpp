@@ -7,14 +7,14 @@ namespace vorlen {
 namespace {
 
 int appendRow(AppState& state, EventTable& list, const EventTable& other, std::atomic<int>& lastRow,
-              const std::string& operation, const std::string& duration)
+              std::string_view operation, std::string_view duration)
 {
     const std::string peer = std::to_string(other.rowCount() - 1);
     const std::string occurredAt = occurredAtText(state);
     const int index = list.appendRow([&](int newIndex, EventTable::Row& cells) {
-        cells[ColDuration] = duration;
+        cells[ColDuration] = std::string(duration);
         cells[ColSequence] = std::to_string(newIndex + 1);
-        cells[ColOperation] = operation;
+        cells[ColOperation] = std::string(operation);
         cells[ColPeer] = peer;
         cells[ColOccurredAt] = occurredAt;
     });
@@ -35,13 +35,13 @@ std::string occurredAtText(const AppState& state)
     return clockText();
 }
 
-int appendMouseRow(AppState& state, const std::string& operation, const std::string& duration)
+int appendMouseRow(AppState& state, std::string_view operation, std::string_view duration)
 {
     return appendRow(state, state.mouseList, state.keyboardList, state.lastMouseRow, operation,
                      duration);
 }
 
-int appendKeyboardRow(AppState& state, const std::string& operation, const std::string& duration)
+int appendKeyboardRow(AppState& state, std::string_view operation, std::string_view duration)
 {
     return appendRow(state, state.keyboardList, state.mouseList, state.lastKeyboardRow, operation,
                      duration);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace vorlen {
 
@@ -7,8 +8,8 @@ class AppState;
 
 // The recorder's two append routines: a whole row with Sequence, Operation, Peer and
 // OccurredAt, made current and visible, and the status sum "已捕获放行：".
-int appendMouseRow(AppState& state, const std::string& operation, const std::string& duration);
-int appendKeyboardRow(AppState& state, const std::string& operation, const std::string& duration);
+int appendMouseRow(AppState& state, std::string_view operation, std::string_view duration);
+int appendKeyboardRow(AppState& state, std::string_view operation, std::string_view duration);
 
 // OccurredAt as the time-source menu says at this moment.
 std::string occurredAtText(const AppState& state);

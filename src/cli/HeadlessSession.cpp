@@ -24,7 +24,6 @@ HeadlessSession::HeadlessSession(std::unique_ptr<Platform> platform, CommandLogV
     m_state.window.attachView(&m_view);
     for (const std::string& notice : m_platform->notices)
         m_state.window.appendLog(notice);
-    fillOperationNames(m_state);
     loadSettings(m_state);
     m_state.scriptKey = loadScriptKey(m_settings);
     m_state.screenWidth = m_platform->screen->screenWidth();

@@ -207,8 +207,7 @@ QByteArray Application::captureScreen()
 
 void Application::putPolicyIntoRow(ListKind list, int row)
 {
-    if (vorlen::putPolicyIntoRow(m_state.list(list), row, m_currentPolicy,
-                                 m_state.operationNames[kTrackOperation]) ==
+    if (vorlen::putPolicyIntoRow(m_state.list(list), row, m_currentPolicy) ==
         PutPolicyResult::NoPolicy)
         QMessageBox::critical(m_window.get(), QStringLiteral("实验室"),
                               QStringLiteral("策略或策略名为空！"));
@@ -231,7 +230,6 @@ void Application::chooseSkin(int skin)
 
 bool Application::startUp()
 {
-    fillOperationNames(m_state);
     loadSettings(m_state);
     applySkinSettings();
     m_window->subList()->move(m_window->subList()->x(), 24);

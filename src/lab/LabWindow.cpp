@@ -1,4 +1,5 @@
 #include "LabWindow.h"
+#include "app/RowFormat.h"
 #include "lab/core/PictureFiles.h"
 #include "lab/core/PolicyComposer.h"
 
@@ -91,7 +92,7 @@ LabWindow::LabWindow(CurrentPolicy& current, LabServices services, int skinIndex
     m_policyBox->viewport()->setMouseTracking(true);
     m_policyBox->viewport()->installEventFilter(this);
     label(this, "标签2", {5, 56, 51, 16}, "策略名：");
-    m_prefix = label(this, "标签7", {54, 56, 26, 16}, "PS/");
+    m_prefix = label(this, "标签7", {54, 56, 26, 16}, kPicturePolicyNamePrefix.data());
     m_name = place<QLineEdit>(this, "编辑框3", {84, 54, 102, 22});
     connect(button(this, "按钮1", {192, 54, 88, 22}, "生成使用策略"), &QPushButton::clicked, this,
             &LabWindow::generatePolicy);

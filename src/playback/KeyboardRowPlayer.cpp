@@ -3,7 +3,9 @@
 #include "RowText.h"
 #include "RowWait.h"
 #include "app/AppState.h"
+#include "app/RowFormat.h"
 
+#include <optional>
 #include <string>
 
 namespace vorlen {
@@ -11,14 +13,15 @@ namespace vorlen {
 void KeyboardRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& stop)
 {
     const int row = list.selection();
-    const int action = leadingInteger32(withoutMarks(list.text(row, ColXData)));
+    const std::optional<KeyAction> action =
+        keyActionOf(leadingInteger32(withoutMarks(list.text(row, ColXData))));
     // Scripts keep Windows virtual-key codes, which are one byte wide.
     const int vk = leadingInteger32(list.text(row, ColYData)) & 0xFF;
 
     if (stop.stopRequested())
         return;
-    if (action == kPress || action == kRelease)
-        inject(run, vk, action == kPress);
+    if (action)
+        inject(run, vk, *action == KeyAction::Press);
     if (run.active()) {
         const std::string name = list.text(row, ColDuration);
         const std::string policy = list.text(row, ColPolicy);

@@ -12,9 +12,6 @@ class StopToken;
 // timeline (the time the row took is part of its duration); raises RowDone[keyboard].
 class KeyboardRowPlayer {
 public:
-    static constexpr int kPress = 1;
-    static constexpr int kRelease = 2;
-
     explicit KeyboardRowPlayer(const PlayerServices& services) : m_services(services) {}
 
     void play(PlaybackRun& run, EventTable& list, const StopToken& stop);

@@ -4,6 +4,7 @@
 #include "RowWait.h"
 #include "TrackPlayer.h"
 #include "app/AppState.h"
+#include "app/RowFormat.h"
 
 #include <optional>
 
@@ -16,21 +17,26 @@ struct ButtonAction {
     bool down;
 };
 
-// The button event of OperationNames[2..7]: left, right, middle, each press then release.
-ButtonAction buttonActionOf(int index)
+// The button event of an operation; none for the still and track operations.
+std::optional<ButtonAction> buttonActionOf(MouseOperation operation)
 {
-    static constexpr MouseButton kButtons[] = {MouseButton::Left, MouseButton::Right,
-                                               MouseButton::Middle};
-    return {kButtons[(index - 2) / 2], index % 2 == 0};
-}
-
-// The index of the operation in OperationNames, compared byte for byte; none for any other
-// text (a name typed without the middle press's trailing blank matches nothing).
-std::optional<int> operationIndex(const AppState& state, const std::string& operation)
-{
-    for (int i = 0; i < kOperationCount; ++i)
-        if (!state.operationNames[i].empty() && state.operationNames[i] == operation)
-            return i;
+    switch (operation) {
+    case MouseOperation::LeftPress:
+        return ButtonAction{MouseButton::Left, true};
+    case MouseOperation::LeftRelease:
+        return ButtonAction{MouseButton::Left, false};
+    case MouseOperation::RightPress:
+        return ButtonAction{MouseButton::Right, true};
+    case MouseOperation::RightRelease:
+        return ButtonAction{MouseButton::Right, false};
+    case MouseOperation::MiddlePress:
+        return ButtonAction{MouseButton::Middle, true};
+    case MouseOperation::MiddleRelease:
+        return ButtonAction{MouseButton::Middle, false};
+    case MouseOperation::Still:
+    case MouseOperation::Track:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -43,14 +49,13 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& s
     const auto cell = [&](int column) {
         return column < static_cast<int>(cells.size()) ? cells[column] : std::string();
     };
-    const std::optional<int> operation =
-        operationIndex(m_services.state, withoutMarks(cell(ColOperation)));
+    const std::optional<MouseOperation> operation = operationOf(withoutMarks(cell(ColOperation)));
     const int32_t duration = leadingInteger32(cell(ColDuration));
 
     run.setRowDone(Side::Mouse, false);
     if (stop.stopRequested())
         return;
-    if (operation == kTrackOperation) {
+    if (operation == MouseOperation::Track) {
         // A track waits point by point and raises RowDone itself; it never evaluates a policy.
         TrackPlayer(m_services)
             .play(run, cell(ColXData), cell(ColYData), duration, cell(ColPointTimes), stop);
@@ -58,10 +63,8 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& s
     }
     if (operation) {
         run.input().moveCursor(leadingInteger32(cell(ColXData)), leadingInteger32(cell(ColYData)));
-        if (*operation != kStillOperation) {
-            const ButtonAction action = buttonActionOf(*operation);
-            run.input().mouseButton(action.button, action.down);
-        }
+        if (const auto action = buttonActionOf(*operation))
+            run.input().mouseButton(action->button, action->down);
     }
     if (!run.active()) {
         m_services.state.subList.setEnabled(true);

@@ -34,8 +34,6 @@ Playback::Playback(AppState& state, InputInjector& injector, PlaybackWaiter& wai
       m_timeoutRun(RunKind::Timeout, state.policyMouseList, state.policyKeyboardList,
                    m_timeoutActive, injector)
 {
-    if (m_state.operationNames[0].empty())
-        fillOperationNames(m_state);
 }
 
 Playback::~Playback()

@@ -1,5 +1,6 @@
 #include "RowText.h"
 #include "app/LeadingInteger.h"
+#include "app/RowFormat.h"
 
 #include <algorithm>
 #include <limits>
@@ -46,7 +47,8 @@ std::vector<std::string> splitItems(std::string_view text)
 
 int32_t trackCoordinate(std::string_view item)
 {
-    return item.size() > 4 ? leadingInteger32(item.substr(4)) : 0;
+    const size_t skip = kTrackItemPrefix.size();
+    return item.size() > skip ? leadingInteger32(item.substr(skip)) : 0;
 }
 
 } // namespace vorlen

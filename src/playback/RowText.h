@@ -12,7 +12,7 @@ namespace vorlen {
 std::string withoutMarks(std::string_view cell);
 // Splits a track coordinate list at every ","; an empty text gives no items.
 std::vector<std::string> splitItems(std::string_view text);
-// A track item's coordinate: the number after its first four bytes ("512_" by the recorder).
+// A track item's coordinate: the number after its prefix's length in bytes, whatever they are.
 int32_t trackCoordinate(std::string_view item);
 
 } // namespace vorlen

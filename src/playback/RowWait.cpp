@@ -5,6 +5,7 @@
 #include "PolicyWaiter.h"
 #include "RowText.h"
 #include "app/AppState.h"
+#include "app/RowFormat.h"
 
 namespace vorlen {
 
@@ -27,11 +28,10 @@ void reanchorSide(const PlayerServices& services, PlaybackRun& run, Side side)
 bool waitAfterRow(const PlayerServices& services, PlaybackRun& run, Side side,
                   const std::string& durationCell, const std::string& policy, const StopToken& stop)
 {
-    // Only the first two bytes of a policy name matter.
-    const std::string_view kind = std::string_view(durationCell).substr(0, 2);
-    if (kind == "PS" || kind == "MK") {
+    const PolicyKind kind = policyKindOf(durationCell);
+    if (kind != PolicyKind::None) {
         if (services.policies) {
-            if (kind == "PS")
+            if (kind == PolicyKind::Picture)
                 services.policies->pictureWait(run, side, policy, stop);
             else
                 services.policies->syncWait(run, side, policy, stop);

@@ -9,10 +9,6 @@ namespace vorlen {
 
 namespace {
 
-constexpr const char* kIdle = "键盘空闲";
-// Written for the last release: the idle row after it starts at once and holds the time.
-constexpr const char* kNoWait = "-";
-
 bool isOwnHotkey(int code)
 {
     return code >= vk::kF1 && code <= vk::kF4;
@@ -50,7 +46,7 @@ void KeyboardRecorder::handle(const InputEvent& event, int64_t now)
         onPress(k, now);
 }
 
-int KeyboardRecorder::appendRow(const std::string& operation, int64_t t, bool lasts)
+int KeyboardRecorder::appendRow(std::string_view operation, int64_t t, bool lasts)
 {
     m_timeline.closeAt(t);
     const int row = appendKeyboardRow(m_state, operation, lasts ? kPendingDuration : kNoWait);
@@ -59,11 +55,11 @@ int KeyboardRecorder::appendRow(const std::string& operation, int64_t t, bool la
     return row;
 }
 
-void KeyboardRecorder::appendKeyRow(const char* verb, const char* xData, int k, int64_t t,
-                                    bool lasts)
+void KeyboardRecorder::appendKeyRow(KeyAction action, int k, int64_t t, bool lasts)
 {
-    const int row = appendRow(verb + keyName(k), t, lasts);
-    m_state.keyboardList.setText(row, ColXData, xData);
+    const std::string_view verb = action == KeyAction::Press ? kKeyPressVerb : kKeyReleaseVerb;
+    const int row = appendRow(std::string(verb) + keyName(k), t, lasts);
+    m_state.keyboardList.setText(row, ColXData, std::to_string(static_cast<int>(action)));
     m_state.keyboardList.setText(row, ColYData, std::to_string(k));
 }
 
@@ -73,7 +69,7 @@ void KeyboardRecorder::onPress(int k, int64_t t)
         return; // auto-repeat
     m_down[static_cast<size_t>(k)] = true;
     ++m_keysDown;
-    appendKeyRow("按下", "1", k, t, true);
+    appendKeyRow(KeyAction::Press, k, t, true);
 }
 
 void KeyboardRecorder::onRelease(int k, int64_t t)
@@ -83,14 +79,15 @@ void KeyboardRecorder::onRelease(int k, int64_t t)
     m_down[static_cast<size_t>(k)] = false;
     --m_keysDown;
     const bool idle = m_keysDown == 0;
-    appendKeyRow("弹起", "2", k, t, !idle);
+    // The idle row after the last release starts at once and holds the time.
+    appendKeyRow(KeyAction::Release, k, t, !idle);
     if (idle)
-        appendRow(kIdle, t, true);
+        appendRow(kKeyboardIdle, t, true);
 }
 
 void KeyboardRecorder::openStartRow(int64_t now)
 {
-    appendRow(kIdle, now, true);
+    appendRow(kKeyboardIdle, now, true);
 }
 
 void KeyboardRecorder::settleOnStop(int64_t now)

@@ -1,10 +1,12 @@
 #pragma once
 #include "RowTimeline.h"
+#include "app/RowFormat.h"
 #include "platform/InputEvent.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vorlen {
 
@@ -35,8 +37,8 @@ private:
     void onRelease(int k, int64_t t);
     // Appends a row at `t`, which closes the open row; a row that `lasts` stays open until
     // the next one, any other is written with "-".
-    int appendRow(const std::string& operation, int64_t t, bool lasts);
-    void appendKeyRow(const char* verb, const char* xData, int k, int64_t t, bool lasts);
+    int appendRow(std::string_view operation, int64_t t, bool lasts);
+    void appendKeyRow(KeyAction action, int k, int64_t t, bool lasts);
 
     AppState& m_state;
     RowTimeline m_timeline;

@@ -5,40 +5,32 @@
 #include "app/AppState.h"
 #include "app/RowAppender.h"
 
-#include <array>
+#include <optional>
 #include <string>
 
 namespace vorlen {
 
 namespace {
 
-// Written for a row that takes no time of its own: the row after it starts at once.
-constexpr const char* kNoWait = "-";
-
 struct ButtonOperations {
-    int press;
-    int release;
+    MouseOperation press;
+    MouseOperation release;
 };
 
-constexpr std::array<ButtonOperations, 3> kButtons = {{
-    {2, 3}, // left
-    {4, 5}, // right
-    {6, 7}, // middle
-}};
-
-int buttonIndex(MouseButton button)
+// The operations of a recorded button; none for the buttons no row is written for.
+std::optional<ButtonOperations> operationsOf(MouseButton button)
 {
     switch (button) {
     case MouseButton::Left:
-        return 0;
+        return ButtonOperations{MouseOperation::LeftPress, MouseOperation::LeftRelease};
     case MouseButton::Right:
-        return 1;
+        return ButtonOperations{MouseOperation::RightPress, MouseOperation::RightRelease};
     case MouseButton::Middle:
-        return 2;
+        return ButtonOperations{MouseOperation::MiddlePress, MouseOperation::MiddleRelease};
     case MouseButton::Other:
         break;
     }
-    return -1;
+    return std::nullopt;
 }
 
 } // namespace
@@ -48,9 +40,9 @@ MouseRecorder::MouseRecorder(AppState& state, StillTimer& timer)
 {
 }
 
-bool MouseRecorder::flag(int index) const
+bool MouseRecorder::flag(MouseOperation operation) const
 {
-    return m_state.monitorFlags[index].load(std::memory_order_relaxed);
+    return m_state.monitorFlags[monitorFlagOf(operation)].load(std::memory_order_relaxed);
 }
 
 void MouseRecorder::resetForNewRecording()
@@ -76,31 +68,31 @@ void MouseRecorder::handle(const InputEvent& event, int64_t now)
         onMove(now, event.x, event.y);
         break;
     case InputEventKind::MouseDown:
-        if (const int b = buttonIndex(event.button); b >= 0)
-            onPress(b, now, event.x, event.y);
+        if (const auto button = operationsOf(event.button))
+            onPress(button->press, now, event.x, event.y);
         break;
     case InputEventKind::MouseUp:
-        if (const int b = buttonIndex(event.button); b >= 0)
-            onRelease(b, now, event.x, event.y);
+        if (const auto button = operationsOf(event.button))
+            onRelease(button->release, now, event.x, event.y);
         break;
     default:
         break;
     }
 }
 
-int MouseRecorder::appendRow(int operation, int64_t now, bool lasts)
+int MouseRecorder::appendRow(MouseOperation operation, int64_t now, bool lasts)
 {
     if (m_timeline.openRow() == m_trackRow)
         writeTrackPoints(); // a track row closed while its run goes on (moves unticked)
     m_timeline.closeAt(now);
-    const int row = appendMouseRow(m_state, m_state.operationNames[operation],
-                                   lasts ? kPendingDuration : kNoWait);
+    const int row =
+        appendMouseRow(m_state, operationName(operation), lasts ? kPendingDuration : kNoWait);
     if (lasts)
         m_timeline.open(row, now);
     return row;
 }
 
-void MouseRecorder::appendRowAt(int operation, int64_t now, bool lasts, int x, int y)
+void MouseRecorder::appendRowAt(MouseOperation operation, int64_t now, bool lasts, int x, int y)
 {
     const int row = appendRow(operation, now, lasts);
     m_state.mouseList.setText(row, ColXData, std::to_string(x));
@@ -128,8 +120,8 @@ void MouseRecorder::endRun()
 
 void MouseRecorder::onMove(int64_t now, int x, int y)
 {
-    const bool stillOn = flag(kStillOperation);
-    const bool moveOn = flag(kTrackOperation);
+    const bool stillOn = flag(MouseOperation::Still);
+    const bool moveOn = flag(MouseOperation::Track);
     m_lastMove = now;
     if (!m_trackActive) {
         // With moves unticked the run never ends (nothing would end it): the time spent
@@ -137,7 +129,7 @@ void MouseRecorder::onMove(int64_t now, int x, int y)
         m_trackActive = true;
         m_trackStart = now;
         if (moveOn)
-            m_trackRow = appendRow(kTrackOperation, now, true);
+            m_trackRow = appendRow(MouseOperation::Track, now, true);
     }
     if (moveOn)
         m_movePoints.add(x, y, now - m_trackStart);
@@ -145,34 +137,32 @@ void MouseRecorder::onMove(int64_t now, int x, int y)
         m_timer.restart();
 }
 
-void MouseRecorder::onPress(int b, int64_t now, int x, int y)
+void MouseRecorder::onPress(MouseOperation operation, int64_t now, int x, int y)
 {
     m_timer.stop();
-    if (m_trackActive && flag(kTrackOperation))
+    if (m_trackActive && flag(MouseOperation::Track))
         endRun();
-    const int operation = kButtons[static_cast<size_t>(b)].press;
     if (flag(operation))
         appendRowAt(operation, now, true, x, y);
 }
 
-void MouseRecorder::onRelease(int b, int64_t now, int x, int y)
+void MouseRecorder::onRelease(MouseOperation operation, int64_t now, int x, int y)
 {
     m_timer.stop();
-    if (m_trackActive && flag(kTrackOperation))
+    if (m_trackActive && flag(MouseOperation::Track))
         endRun();
-    const bool stillOn = flag(kStillOperation);
-    const int operation = kButtons[static_cast<size_t>(b)].release;
+    const bool stillOn = flag(MouseOperation::Still);
     // The still row after a release holds the time that follows it; without one the release
     // row holds it itself.
     if (flag(operation))
         appendRowAt(operation, now, !stillOn, x, y);
     if (stillOn)
-        appendRowAt(kStillOperation, now, true, x, y);
+        appendRowAt(MouseOperation::Still, now, true, x, y);
 }
 
 void MouseRecorder::openStartRow(int64_t now, int x, int y)
 {
-    appendRowAt(kStillOperation, now, true, x, y);
+    appendRowAt(MouseOperation::Still, now, true, x, y);
 }
 
 int64_t MouseRecorder::restReachedAt() const
@@ -187,7 +177,7 @@ void MouseRecorder::onStillTimer(int64_t now, int x, int y)
     m_timer.stop();
     trimWorkingSet();
     endRun();
-    appendRowAt(kStillOperation, now, true, x, y);
+    appendRowAt(MouseOperation::Still, now, true, x, y);
 }
 
 void MouseRecorder::settleOnStop(int64_t now)

@@ -1,6 +1,7 @@
 #pragma once
 #include "MovePoints.h"
 #include "RowTimeline.h"
+#include "app/RowFormat.h"
 #include "platform/InputEvent.h"
 
 #include <cstdint>
@@ -34,18 +35,18 @@ public:
     void settleOnStop(int64_t now);
 
 private:
-    bool flag(int index) const;
+    bool flag(MouseOperation operation) const;
     void resetForNewRecording();
     void onMove(int64_t now, int x, int y);
-    void onPress(int b, int64_t now, int x, int y);
-    void onRelease(int b, int64_t now, int x, int y);
+    void onPress(MouseOperation operation, int64_t now, int x, int y);
+    void onRelease(MouseOperation operation, int64_t now, int x, int y);
     // The run of moves is over: its points go into the track row if that row is still open.
     void endRun();
     void writeTrackPoints();
     // Appends a row at `now`, which closes the open row; a row that `lasts` stays open until
     // the next one, any other is written with "-".
-    int appendRow(int operation, int64_t now, bool lasts);
-    void appendRowAt(int operation, int64_t now, bool lasts, int x, int y);
+    int appendRow(MouseOperation operation, int64_t now, bool lasts);
+    void appendRowAt(MouseOperation operation, int64_t now, bool lasts, int x, int y);
 
     AppState& m_state;
     StillTimer& m_timer;

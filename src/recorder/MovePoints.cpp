@@ -1,17 +1,15 @@
 #include "MovePoints.h"
+#include "app/RowFormat.h"
 
 namespace vorlen {
 
 namespace {
 
-// The message number of a move, as the script format has always carried it.
-constexpr const char* kItemPrefix = "512_";
-
 void appendItem(std::string& text, int value)
 {
     if (!text.empty())
         text += ',';
-    text += kItemPrefix;
+    text += kTrackItemPrefix;
     text += std::to_string(value);
 }
 

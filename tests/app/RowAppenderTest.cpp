@@ -15,11 +15,7 @@ struct AppendFixture : ::testing::Test {
     SettingsStore settings{"/nonexistent-folder-for-tests"};
     AppState state{clock, settings};
     RecordingView view;
-    void SetUp() override
-    {
-        fillOperationNames(state);
-        state.window.attachView(&view);
-    }
+    void SetUp() override { state.window.attachView(&view); }
 };
 
 TEST_F(AppendFixture, FirstRowsOfARecordingPointAtEachOther)

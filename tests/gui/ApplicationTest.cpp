@@ -60,7 +60,6 @@ TEST_F(StartUpTest, HotkeysAreRegisteredInOrderAndCaptureIsInstalledSwitchedOff)
     EXPECT_TRUE(capture().isInstalled());
     EXPECT_TRUE(state.mouseCaptureOff);
     EXPECT_TRUE(state.keyboardCaptureOff);
-    EXPECT_EQ(state.operationNames[6], "鼠标中键按下 ");
     EXPECT_EQ(state.screenWidth, platform->screen->screenWidth());
     EXPECT_EQ(app->indicator().pos(), QPoint(0, 0));
     EXPECT_FALSE(app->indicator().isVisible());

@@ -1,4 +1,5 @@
 #include "app/ListColumns.h"
+#include "app/RowFormat.h"
 #include "editor/ListContextMenu.h"
 #include "editor/ListEditor.h"
 #include "gui/GuiFixture.h"
@@ -50,7 +51,7 @@ TEST_F(LabWiringTest, OneLabAtTheMainWindowsRightAndItsPolicyOutlivesIt)
     EXPECT_EQ(app->currentPolicy().name, "PS/wait");
 
     addRow(state.mouseList, "鼠标左键按下");
-    addRow(state.mouseList, state.operationNames[1]);
+    addRow(state.mouseList, std::string(operationName(MouseOperation::Track)));
     addRow(state.keyboardList, "A键按下");
     const std::string text = app->currentPolicy().text;
     const auto putInto = [&](ListKind list, int row) {

@@ -199,7 +199,7 @@ TEST_P(PutPolicyIntoRow, WritesNameDashAndTextOrLeavesTheRow)
             cells[ColXData] = "10";
         });
     const EventTable::Row before = table.row(1);
-    EXPECT_EQ(putPolicyIntoRow(table, 1, c.policy, kTrack), c.result);
+    EXPECT_EQ(putPolicyIntoRow(table, 1, c.policy), c.result);
     const EventTable::Row after = table.row(1);
     if (c.result != PutPolicyResult::Written) {
         EXPECT_EQ(after, before);

@@ -56,7 +56,6 @@ TEST(InterruptStress, FiveHundredRandomStartsAndInterruptsLeaveNothingHeldOrRunn
     MonotonicClock clock;
     SettingsStore settings(std::filesystem::temp_directory_path().string());
     AppState state(clock, settings);
-    fillOperationNames(state);
     FakeInputInjector injector;
     DelayWaiter waiter;
     Playback playback(state, injector, waiter);

@@ -301,7 +301,6 @@ protected:
         : m_folder(makeFolder()), settings(m_folder.string()), state(clock, settings),
           injector(timeline, clock), waiter(timeline, clock)
     {
-        fillOperationNames(state);
         state.window.attachView(&view);
         watchSelection(state.mouseList, "mouse");
         watchSelection(state.keyboardList, "keyboard");

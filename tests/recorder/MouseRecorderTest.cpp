@@ -104,8 +104,7 @@ TEST_P(SecondPressTest, FirstPressRowLastsUntilTheStillRowOfItsRelease)
     press(1100, button, 1, 1);
     release(1150, button, 1, 1);
     press(1400, button, 2, 2);
-    const auto& names = state.operationNames;
-    const std::string pressName = names[releaseFlag - 1];
+    const std::string pressName(kOperationNames[releaseFlag - 1]);
     EXPECT_EQ(mouseRows(), (Rows{
                                "100|鼠标静止|0|0|-1",
                                "50|" + pressName + "|1|1|0",

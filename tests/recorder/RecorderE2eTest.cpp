@@ -172,7 +172,6 @@ struct RecorderE2eTest : ::testing::Test {
         platform = std::move(loaded.platform);
         settings = std::make_unique<SettingsStore>(dir.path().toStdString());
         state = std::make_unique<AppState>(*platform->clock, *settings);
-        fillOperationNames(*state);
         for (auto& flag : state->monitorFlags)
             flag = true;
         timer = std::make_unique<QtStillTimer>(*platform->clock);

@@ -50,7 +50,6 @@ struct RecorderFixture : ::testing::Test {
 
     void SetUp() override
     {
-        fillOperationNames(state);
         state.window.attachView(&view);
         setAllFlags(true);
     }

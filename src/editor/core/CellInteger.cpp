@@ -1,5 +1,6 @@
 #include "CellInteger.h"
 #include "app/LeadingInteger.h"
+#include "app/RowFormat.h"
 
 #include <algorithm>
 #include <limits>
@@ -66,7 +67,7 @@ int32_t cellInteger32(std::string_view text)
 std::string normalisedDuration(std::string_view text)
 {
     const long long value = cellInteger(text);
-    return value == 0 ? std::string("-") : std::to_string(value);
+    return value == 0 ? std::string(kNoWait) : std::to_string(value);
 }
 
 } // namespace vorlen

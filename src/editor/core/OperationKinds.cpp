@@ -1,12 +1,13 @@
 #include "OperationKinds.h"
+#include "app/RowFormat.h"
 
 namespace vorlen {
 
 const std::array<OperationKind, 5>& operationKinds()
 {
     static constexpr std::array<OperationKind, 5> kinds{{
-        {"鼠标静止", "鼠标静止"},
-        {"鼠标轨迹", "鼠标移动轨迹"},
+        {"鼠标静止", operationName(MouseOperation::Still)},
+        {"鼠标轨迹", operationName(MouseOperation::Track)},
         {"鼠标左键", "鼠标左键"},
         {"鼠标右键", "鼠标右键"},
         {"鼠标中键", "鼠标中键"},

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/RowFormat.h"
+
 #include <string>
 
 namespace vorlen {
@@ -18,7 +20,7 @@ struct LabForm {
     std::string item;
     std::string timeoutScript;
     std::string name;
-    std::string namePrefix = "PS/";
+    std::string namePrefix = std::string(kPicturePolicyNamePrefix);
 };
 
 } // namespace vorlen

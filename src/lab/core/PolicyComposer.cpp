@@ -1,4 +1,5 @@
 #include "PolicyComposer.h"
+#include "app/RowFormat.h"
 #include "app/TextCodec.h"
 #include "policy/PicturePolicy.h"
 #include "policy/SyncPolicy.h"
@@ -38,9 +39,9 @@ std::string PolicyComposer::prefixAfterTabChange(LabTab tab, const std::string& 
 {
     switch (tab) {
     case LabTab::Picture:
-        return "PS/";
+        return std::string(kPicturePolicyNamePrefix);
     case LabTab::Sync:
-        return "MK/";
+        return std::string(kSyncPolicyNamePrefix);
     case LabTab::Timeout:
         break;
     }

@@ -1,8 +1,6 @@
 #pragma once
 #include "CurrentPolicy.h"
 
-#include <string>
-
 namespace vorlen {
 
 class EventTable;
@@ -12,7 +10,6 @@ enum class PutPolicyResult { Written, TrackRow, NoPolicy, NoRow };
 // "置入策略": writes the policy's name over the row's duration, "-" over its time of
 // occurrence and the text into its policy cell. Track rows never carry a policy (nothing
 // happens, nothing is said); without a generated policy the caller reports NoPolicy.
-PutPolicyResult putPolicyIntoRow(EventTable& table, int row, const CurrentPolicy& policy,
-                                 const std::string& trackOperation);
+PutPolicyResult putPolicyIntoRow(EventTable& table, int row, const CurrentPolicy& policy);
 
 } // namespace vorlen
