@@ -4,12 +4,7 @@
 
 namespace vorlen {
 
-MainWindowState::MainWindowState()
-{
-    m_buttons[0] = {"监视(F1)", true, false};
-    m_buttons[1] = {"演示(F2)", true, false};
-    m_buttons[2] = {"循环演示(F3)", true, false};
-}
+MainWindowState::MainWindowState() = default;
 
 void MainWindowState::attachView(MainView* view)
 {
@@ -20,6 +15,11 @@ ButtonState MainWindowState::button(Button which) const
 {
     std::lock_guard lock(m_mutex);
     return m_buttons[static_cast<int>(which)];
+}
+
+std::string MainWindowState::caption(Button which) const
+{
+    return std::string(runButtonCaption(which, button(which).running));
 }
 
 void MainWindowState::setButton(Button which, const ButtonState& state)

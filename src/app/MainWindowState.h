@@ -5,16 +5,34 @@
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace vorlen {
 
 enum class Button { Monitor = 0, Demo = 1, Loop = 2 }; // "超级按钮1", "超级按钮2", "超级按钮3"
 
 struct ButtonState {
-    std::string caption;
+    bool running = false; // shows the caption that ends its run
     bool enabled = true;
     bool down = false;
 };
+
+// The captions of each run button, by Button: at rest, and while its run goes on.
+struct RunButtonCaptions {
+    std::string_view idle;
+    std::string_view running;
+};
+inline constexpr std::array<RunButtonCaptions, 3> kRunButtonCaptions = {{
+    {"监视(F1)", "停止(F1)"},
+    {"演示(F2)", "终止(F2)"},
+    {"循环演示(F3)", "终止循环(F3)"},
+}};
+
+constexpr std::string_view runButtonCaption(Button which, bool running)
+{
+    const RunButtonCaptions& captions = kRunButtonCaptions[static_cast<size_t>(which)];
+    return running ? captions.running : captions.idle;
+}
 
 // The state of the main window's controls that the core owns (the three run buttons, Busy,
 // the idle indicator, the status bar) and its output channels. Thread-safe; every change is
@@ -30,6 +48,8 @@ public:
     MainView* view() const { return m_view.load(); }
 
     ButtonState button(Button which) const;
+    // The caption the button shows now.
+    std::string caption(Button which) const;
     void setButton(Button which, const ButtonState& state);
     // Changes several controls under one lock and notifies once.
     template <typename F> void update(F change)

@@ -2,24 +2,28 @@
 #include "AppState.h"
 
 #include <array>
+#include <string_view>
 
 namespace vorlen {
 
 namespace {
 
+enum class Enable { Leave, On, Off };
+
 struct Command {
-    std::string_view text;
-    std::string_view indicator; // empty: indicator unchanged
+    RunCommand command;
+    std::string_view indicator;
     bool busy;
-    std::array<int, 3> enable; // per button: 1 enable, 0 disable, -1 leave
+    std::array<Enable, 3> enable; // by Button
 };
 
+// Every command but Idle; Idle restores the buttons instead.
 constexpr std::array<Command, 5> kCommands = {{
-    {"监控", "开始监控...", true, {-1, 0, 0}},
-    {"停止监控", "已停止监控", false, {-1, 1, 1}},
-    {"演示", "开始演示...", true, {0, -1, 0}},
-    {"循环演示", "开始演示...", true, {0, 0, -1}},
-    {"中断演示", "中断演示!", false, {1, 1, 1}},
+    {RunCommand::Monitor, "开始监控...", true, {Enable::Leave, Enable::Off, Enable::Off}},
+    {RunCommand::StopMonitor, "已停止监控", false, {Enable::Leave, Enable::On, Enable::On}},
+    {RunCommand::Demo, "开始演示...", true, {Enable::Off, Enable::Leave, Enable::Off}},
+    {RunCommand::LoopDemo, "开始演示...", true, {Enable::Off, Enable::Off, Enable::Leave}},
+    {RunCommand::Interrupt, "中断演示!", false, {Enable::On, Enable::On, Enable::On}},
 }};
 
 // True for the texts that say the program records or plays.
@@ -34,9 +38,7 @@ bool saysBusy(const std::string& indicator)
 void becomeIdle(AppState& state)
 {
     state.window.update([](auto& buttons, bool& busy, std::string& indicator, bool&) {
-        buttons[0] = {"监视(F1)", true, false};
-        buttons[1] = {"演示(F2)", true, false};
-        buttons[2] = {"循环演示(F3)", true, false};
+        buttons.fill(ButtonState{});
         busy = false;
         // A playback that ends by itself issues no text of its own: without this the
         // indicator would go on saying it plays. A stop's or an interrupt's text stays.
@@ -49,21 +51,21 @@ void becomeIdle(AppState& state)
 
 } // namespace
 
-void setRunState(AppState& state, std::string_view command)
+void setRunState(AppState& state, RunCommand command)
 {
-    if (command == "空闲") {
+    if (command == RunCommand::Idle) {
         becomeIdle(state);
         return;
     }
     for (const Command& entry : kCommands) {
-        if (entry.text != command)
+        if (entry.command != command)
             continue;
         state.window.showIndicatorText(std::string(entry.indicator));
         state.window.update([&](auto& buttons, bool& busy, std::string&, bool&) {
             busy = entry.busy;
-            for (int i = 0; i < 3; ++i)
-                if (entry.enable[i] >= 0)
-                    buttons[i].enabled = entry.enable[i] == 1;
+            for (size_t i = 0; i < buttons.size(); ++i)
+                if (entry.enable[i] != Enable::Leave)
+                    buttons[i].enabled = entry.enable[i] == Enable::On;
         });
         return;
     }

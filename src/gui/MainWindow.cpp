@@ -93,9 +93,11 @@ ReportListView* MainWindow::makeList(int listKind, QRect place)
 void MainWindow::refreshControls()
 {
     for (int i = 0; i < 3; ++i) {
-        const ButtonState button = m_state.window.button(static_cast<Button>(i));
+        const auto which = static_cast<Button>(i);
+        const ButtonState button = m_state.window.button(which);
         QPushButton* widget = m_runButtons[static_cast<size_t>(i)];
-        widget->setText(QString::fromStdString(button.caption));
+        const std::string_view caption = runButtonCaption(which, button.running);
+        widget->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
         widget->setEnabled(button.enabled);
         widget->setChecked(button.down);
     }

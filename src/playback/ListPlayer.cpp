@@ -118,7 +118,7 @@ bool ListPlayer::endPass(PlaybackRun& run, Side side, bool loop, const StopToken
     run.setPlayPosition(Side::Keyboard, 0);
     run.setActive(false);
     if (run.isMain())
-        setRunState(m_services.state, "空闲");
+        setRunState(m_services.state, RunCommand::Idle);
     run.notifyEnded();
     return false;
 }

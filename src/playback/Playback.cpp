@@ -9,16 +9,9 @@ namespace vorlen {
 
 namespace {
 
-struct ToggleButton {
-    Button button;
-    const char* idleCaption;
-    const char* runningCaption;
-};
-
-ToggleButton toggleButtonFor(bool loop)
+Button toggleButtonFor(bool loop)
 {
-    return loop ? ToggleButton{Button::Loop, "循环演示(F3)", "终止循环(F3)"}
-                : ToggleButton{Button::Demo, "演示(F2)", "终止(F2)"};
+    return loop ? Button::Loop : Button::Demo;
 }
 
 } // namespace
@@ -57,14 +50,13 @@ void Playback::setSpeed(double speed)
 
 void Playback::toggleFromHotkey(bool loop)
 {
-    const ToggleButton toggle = toggleButtonFor(loop);
-    if (!m_state.window.button(toggle.button).enabled)
+    const Button toggle = toggleButtonFor(loop);
+    if (!m_state.window.button(toggle).enabled)
         return;
     bool nowDown = false;
     m_state.window.update([&](auto& buttons, bool&, std::string&, bool&) {
-        ButtonState& button = buttons[static_cast<int>(toggle.button)];
-        button.caption =
-            button.caption == toggle.idleCaption ? toggle.runningCaption : toggle.idleCaption;
+        ButtonState& button = buttons[static_cast<int>(toggle)];
+        button.running = !button.running;
         button.down = !button.down;
         nowDown = button.down;
     });
@@ -77,12 +69,12 @@ void Playback::toggleFromHotkey(bool loop)
 
 void Playback::toggleFromButton(bool loop)
 {
-    const ToggleButton toggle = toggleButtonFor(loop);
-    ButtonState button = m_state.window.button(toggle.button);
-    const bool idle = button.caption == toggle.idleCaption;
-    button.caption = idle ? toggle.runningCaption : toggle.idleCaption;
-    m_state.window.setButton(toggle.button, button);
-    if (!idle) {
+    const Button toggle = toggleButtonFor(loop);
+    ButtonState button = m_state.window.button(toggle);
+    const bool wasRunning = button.running;
+    button.running = !wasRunning;
+    m_state.window.setButton(toggle, button);
+    if (wasRunning) {
         interruptDemo(false);
         return;
     }
@@ -95,7 +87,7 @@ void Playback::startMainRun(bool loop, StartKind kind)
     // alone ends first.
     endWorkers(m_mainRun);
     m_mainRun.workers().open();
-    setRunState(m_state, loop ? "循环演示" : "演示");
+    setRunState(m_state, loop ? RunCommand::LoopDemo : RunCommand::Demo);
     if (kind == StartKind::Button) {
         m_state.window.appendLog(loop ? "循环播放中" : "演示中");
         resetMainRun();
@@ -153,13 +145,13 @@ void Playback::endWorkers(PlaybackRun& run)
 void Playback::interruptDemo(bool exiting)
 {
     qCDebug(lcPlayback) << "interrupt" << (exiting ? "at exit" : "");
-    setRunState(m_state, "中断演示");
+    setRunState(m_state, RunCommand::Interrupt);
     // MainRun first: its policy waits may start TimeoutRun until they have been joined.
     for (PlaybackRun* run : {&m_mainRun, &m_timeoutRun}) {
         run->workers().stop();
         run->input().releaseAll();
     }
-    setRunState(m_state, "空闲");
+    setRunState(m_state, RunCommand::Idle);
     m_state.window.appendLog("已中断演示 " + clockText());
     m_mainRun.setActive(false);
     // The track lock needs no replacing: stopped workers are joined and never hold it. The

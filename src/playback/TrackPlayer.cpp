@@ -50,7 +50,7 @@ void TrackPlayer::play(PlaybackRun& run, const std::string& xText, const std::st
 {
     const std::vector<TrackPoint> points = trackPointsOf(xText, yText);
     if (run.singleItem(Side::Mouse))
-        setRunState(m_services.state, "演示");
+        setRunState(m_services.state, RunCommand::Demo);
     const std::vector<int64_t> offsets = trackPointOffsets(pointTimesCell, duration, points.size());
     if (!run.lockTrack(stop))
         return;
@@ -63,7 +63,7 @@ void TrackPlayer::play(PlaybackRun& run, const std::string& xText, const std::st
         if (run.active())
             run.setRowDone(Side::Mouse, true);
         else
-            setRunState(m_services.state, "空闲");
+            setRunState(m_services.state, RunCommand::Idle);
     }
     run.unlockTrack();
 }

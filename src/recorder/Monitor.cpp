@@ -9,13 +9,6 @@
 
 namespace vorlen {
 
-namespace {
-
-constexpr const char* kMonitorCaption = "监视(F1)";
-constexpr const char* kStopCaption = "停止(F1)";
-
-} // namespace
-
 Monitor::Monitor(AppState& state, StillTimer& timer, CursorSource cursor, InputCapture* capture)
     : m_state(state), m_timer(timer), m_cursor(std::move(cursor)), m_capture(capture),
       m_mouse(state, timer), m_keyboard(state)
@@ -57,17 +50,17 @@ void Monitor::toggleFromButton()
     if (!button.enabled)
         return;
     button.down = !button.down;
-    if (button.caption != kMonitorCaption) {
-        button.caption = kMonitorCaption;
+    if (button.running) {
+        button.running = false;
         m_state.window.setButton(Button::Monitor, button);
         stopMonitoring();
         return;
     }
     if (reportsCaptureUnavailable())
         return;
-    button.caption = kStopCaption;
+    button.running = true;
     m_state.window.setButton(Button::Monitor, button);
-    setRunState(m_state, "监控");
+    setRunState(m_state, RunCommand::Monitor);
     m_state.window.appendLog("录制中");
     startMonitoring();
 }
@@ -79,14 +72,14 @@ void Monitor::toggleFromHotkey()
         return;
     m_state.mouseList.setEnabled(false);
     m_state.keyboardList.setEnabled(false);
-    button.caption = button.caption == kMonitorCaption ? kStopCaption : kMonitorCaption;
+    button.running = !button.running;
     button.down = !button.down;
     m_state.window.setButton(Button::Monitor, button);
     if (!button.down) {
         stopMonitoring();
         return;
     }
-    setRunState(m_state, "监控");
+    setRunState(m_state, RunCommand::Monitor);
     m_state.window.appendLog("开始监视 " + clockText());
     startMonitoring();
 }
@@ -131,7 +124,7 @@ void Monitor::stopMonitoring()
     if (m_capture)
         m_capture->setActive(false);
     m_timer.stop();
-    setRunState(m_state, "停止监控");
+    setRunState(m_state, RunCommand::StopMonitor);
     m_state.window.appendLog("已停止监视 " + clockText());
     if (m_capture) {
         if (const int unmapped = m_capture->takeUnmappedKeyCount(); unmapped > 0)
@@ -140,7 +133,7 @@ void Monitor::stopMonitoring()
     const int64_t now = clockTime();
     m_mouse.settleOnStop(now);
     m_keyboard.settleOnStop(now);
-    setRunState(m_state, "空闲");
+    setRunState(m_state, RunCommand::Idle);
 }
 
 } // namespace vorlen

@@ -12,7 +12,7 @@ using namespace vorlen;
 namespace {
 
 struct Expected {
-    const char* command;
+    RunCommand command;
     const char* indicator; // after the command
     bool busy;
     bool enabled[3];
@@ -24,26 +24,26 @@ TEST_F(RunStateTest, CommandTable)
 {
     start();
     const Expected table[] = {
-        {"监控", "开始监控...", true, {true, false, false}},
-        {"停止监控", "已停止监控", false, {true, true, true}},
-        {"空闲", "已停止监控", false, {true, true, true}},
-        {"演示", "开始演示...", true, {false, true, false}},
-        {"中断演示", "中断演示!", false, {true, true, true}},
-        {"空闲", "中断演示!", false, {true, true, true}},
-        {"循环演示", "开始演示...", true, {false, false, true}},
+        {RunCommand::Monitor, "开始监控...", true, {true, false, false}},
+        {RunCommand::StopMonitor, "已停止监控", false, {true, true, true}},
+        {RunCommand::Idle, "已停止监控", false, {true, true, true}},
+        {RunCommand::Demo, "开始演示...", true, {false, true, false}},
+        {RunCommand::Interrupt, "中断演示!", false, {true, true, true}},
+        {RunCommand::Idle, "中断演示!", false, {true, true, true}},
+        {RunCommand::LoopDemo, "开始演示...", true, {false, false, true}},
         // A playback that ends by itself: the indicator no longer says it plays.
-        {"空闲", "空闲中...", false, {true, true, true}},
-        {"监控", "开始监控...", true, {true, false, false}},
-        {"unknown", "开始监控...", true, {true, false, false}},
+        {RunCommand::Idle, "空闲中...", false, {true, true, true}},
+        {RunCommand::Monitor, "开始监控...", true, {true, false, false}},
     };
-    for (const Expected& row : table) {
+    for (size_t step = 0; step < std::size(table); ++step) {
+        const Expected& row = table[step];
         setRunState(state, row.command);
         settle();
-        EXPECT_EQ(app->indicator().text(), QString::fromUtf8(row.indicator)) << row.command;
-        EXPECT_EQ(state.window.busy(), row.busy) << row.command;
+        EXPECT_EQ(app->indicator().text(), QString::fromUtf8(row.indicator)) << "step " << step;
+        EXPECT_EQ(state.window.busy(), row.busy) << "step " << step;
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(window().runButton(i)->isEnabled(), row.enabled[i])
-                << row.command << " button " << i;
+                << "step " << step << " button " << i;
     }
 }
 
@@ -51,13 +51,11 @@ TEST_F(RunStateTest, IdleRestoresCaptionsButtonsAndLists)
 {
     start();
     state.window.update([](auto& buttons, bool&, std::string&, bool&) {
-        buttons[0] = {"停止(F1)", false, true};
-        buttons[1] = {"终止(F2)", false, true};
-        buttons[2] = {"终止循环(F3)", false, true};
+        buttons.fill(ButtonState{true, false, true});
     });
     state.mouseList.setEnabled(false);
     state.keyboardList.setEnabled(false);
-    setRunState(state, "空闲");
+    setRunState(state, RunCommand::Idle);
     settle();
     const char* captions[] = {"监视(F1)", "演示(F2)", "循环演示(F3)"};
     for (int i = 0; i < 3; ++i) {
@@ -73,12 +71,12 @@ TEST_F(RunStateTest, IndicatorShowsOnlyWhileTheMainWindowIsHidden)
 {
     start();
     app->toggleShowHide();
-    setRunState(state, "监控");
+    setRunState(state, RunCommand::Monitor);
     settle();
     EXPECT_TRUE(app->indicator().isVisible());
     EXPECT_EQ(app->indicator().text(), QStringLiteral("开始监控..."));
     app->toggleShowHide();
-    setRunState(state, "停止监控");
+    setRunState(state, RunCommand::StopMonitor);
     settle();
     EXPECT_FALSE(app->indicator().isVisible());
 }
@@ -87,14 +85,14 @@ TEST_F(RunStateTest, IndicatorStaysHiddenAfterAStartWhileHiddenAndAShow)
 {
     start();
     app->toggleShowHide();
-    setRunState(state, "演示");
+    setRunState(state, RunCommand::Demo);
     settle();
     ASSERT_TRUE(app->indicator().isVisible());
     app->toggleShowHide();
     settle();
     EXPECT_FALSE(app->indicator().isVisible());
     // Any later change of the controls redraws the indicator from the state.
-    setRunState(state, "空闲");
+    setRunState(state, RunCommand::Idle);
     settle();
     EXPECT_FALSE(app->indicator().isVisible());
     EXPECT_FALSE(state.window.indicatorVisible());

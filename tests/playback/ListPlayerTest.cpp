@@ -61,7 +61,7 @@ TEST_F(ListPlayerTest, MixedListsPlayInOrderAndEndThePass)
                             [](auto& l) { return startsWith(l, "键盘演示完毕 "); }),
               1);
     // Back to idle: captions, buttons up and enabled, lists enabled, not busy.
-    EXPECT_EQ(state.window.button(Button::Demo).caption, "演示(F2)");
+    EXPECT_EQ(state.window.caption(Button::Demo), "演示(F2)");
     EXPECT_FALSE(state.window.button(Button::Demo).down);
     EXPECT_TRUE(state.window.button(Button::Monitor).enabled);
     EXPECT_TRUE(state.mouseList.isEnabled());

@@ -39,7 +39,7 @@ TEST_F(PlaybackControlTest, HotkeyTogglesStartAndInterruptAndReleaseWhatTheRunHo
 {
     addHoldingRows();
     makePlayback().toggleFromHotkey(false);
-    EXPECT_EQ(state.window.button(Button::Demo).caption, "终止(F2)");
+    EXPECT_EQ(state.window.caption(Button::Demo), "终止(F2)");
     EXPECT_TRUE(state.window.button(Button::Demo).down);
     EXPECT_FALSE(state.window.button(Button::Monitor).enabled);
     EXPECT_FALSE(state.window.button(Button::Loop).enabled);
@@ -55,7 +55,7 @@ TEST_F(PlaybackControlTest, HotkeyTogglesStartAndInterruptAndReleaseWhatTheRunHo
                    InjectedAction{InjectedAction::Kind::Key, 0, 0, MouseButton::Left, 65, false}),
         1);
     EXPECT_TRUE(startsWith(logLines().back(), "已中断演示 "));
-    EXPECT_EQ(state.window.button(Button::Demo).caption, "演示(F2)");
+    EXPECT_EQ(state.window.caption(Button::Demo), "演示(F2)");
     EXPECT_FALSE(state.window.button(Button::Demo).down);
     EXPECT_FALSE(state.playbackActive.load());
     EXPECT_FALSE(state.window.busy());
@@ -89,7 +89,7 @@ TEST_F(PlaybackControlTest, EachRunButtonIgnoresItsHotkeyWhileTheOtherKindRuns)
     makePlayback().toggleFromHotkey(true); // loop: F2's button is disabled
     ASSERT_TRUE(bothSidesHolding());
     playback->toggleFromHotkey(false);
-    EXPECT_EQ(state.window.button(Button::Demo).caption, "演示(F2)");
+    EXPECT_EQ(state.window.caption(Button::Demo), "演示(F2)");
     EXPECT_TRUE(state.playbackActive.load());
     playback->toggleFromHotkey(true);
     EXPECT_FALSE(state.playbackActive.load());
@@ -97,7 +97,7 @@ TEST_F(PlaybackControlTest, EachRunButtonIgnoresItsHotkeyWhileTheOtherKindRuns)
     playback->toggleFromHotkey(false); // once: F3's button is disabled
     ASSERT_TRUE(bothSidesHolding());
     playback->toggleFromHotkey(true);
-    EXPECT_EQ(state.window.button(Button::Loop).caption, "循环演示(F3)");
+    EXPECT_EQ(state.window.caption(Button::Loop), "循环演示(F3)");
     EXPECT_TRUE(state.playbackActive.load());
     playback->interruptDemo(false);
 }
@@ -124,7 +124,7 @@ TEST_F(PlaybackControlTest, StartsLogAndResetInTheOrderOfTheirControl)
         const size_t before = view.calls().size();
         c.button ? playback->toggleFromButton(c.loop) : playback->toggleFromHotkey(c.loop);
         const Button button = c.loop ? Button::Loop : Button::Demo;
-        EXPECT_EQ(state.window.button(button).caption, c.caption);
+        EXPECT_EQ(state.window.caption(button), c.caption);
         EXPECT_EQ(state.window.button(button).down, !c.button)
             << "only the hotkey flips the button";
         const auto calls = callsAfter(before);
@@ -136,7 +136,7 @@ TEST_F(PlaybackControlTest, StartsLogAndResetInTheOrderOfTheirControl)
         ASSERT_TRUE(bothSidesHolding());
         c.button ? playback->toggleFromButton(c.loop) : playback->toggleFromHotkey(c.loop);
         EXPECT_FALSE(state.playbackActive.load());
-        EXPECT_EQ(state.window.button(button).caption, c.loop ? "循环演示(F3)" : "演示(F2)");
+        EXPECT_EQ(state.window.caption(button), c.loop ? "循环演示(F3)" : "演示(F2)");
     }
 }
 

@@ -19,7 +19,7 @@ TEST_F(MonitorTest, HotkeyStartAndStopWithoutInputGiveTwoTimedRows)
     EXPECT_FALSE(state.mouseList.isEnabled());
     EXPECT_FALSE(state.keyboardList.isEnabled());
     const ButtonState monitoring = state.window.button(Button::Monitor);
-    EXPECT_EQ(monitoring.caption, "停止(F1)");
+    EXPECT_EQ(runButtonCaption(Button::Monitor, monitoring.running), "停止(F1)");
     EXPECT_TRUE(monitoring.down);
     EXPECT_FALSE(state.window.button(Button::Demo).enabled);
     EXPECT_FALSE(state.window.button(Button::Loop).enabled);
@@ -33,7 +33,7 @@ TEST_F(MonitorTest, HotkeyStartAndStopWithoutInputGiveTwoTimedRows)
     EXPECT_EQ(mouseRows(), (Rows{"750|鼠标静止|30|40|-1"}));
     EXPECT_EQ(keyboardRows(), (Rows{"750|键盘空闲|||0"}));
     const ButtonState idle = state.window.button(Button::Monitor);
-    EXPECT_EQ(idle.caption, "监视(F1)");
+    EXPECT_EQ(runButtonCaption(Button::Monitor, idle.running), "监视(F1)");
     EXPECT_FALSE(idle.down);
     EXPECT_TRUE(state.window.button(Button::Demo).enabled);
     EXPECT_TRUE(state.mouseList.isEnabled());
@@ -55,12 +55,12 @@ TEST_F(MonitorTest, ButtonPathLogsRecordingAndLeavesTheListsEnabled)
     monitor.toggleFromButton();
     EXPECT_EQ(logLines(), (std::vector<std::string>{"录制中"}));
     EXPECT_TRUE(state.mouseList.isEnabled());
-    EXPECT_EQ(state.window.button(Button::Monitor).caption, "停止(F1)");
+    EXPECT_EQ(state.window.caption(Button::Monitor), "停止(F1)");
     EXPECT_TRUE(state.window.button(Button::Monitor).down);
     clock.set(1200);
     monitor.toggleFromButton();
     EXPECT_FALSE(monitor.isMonitoring());
-    EXPECT_EQ(state.window.button(Button::Monitor).caption, "监视(F1)");
+    EXPECT_EQ(state.window.caption(Button::Monitor), "监视(F1)");
     EXPECT_FALSE(state.window.button(Button::Monitor).down);
     EXPECT_EQ(mouseRows(), (Rows{"200|鼠标静止|0|0|-1"}));
 }
@@ -73,12 +73,12 @@ TEST_F(MonitorTest, ButtonAndHotkeyPathsMix)
         clock.advance(100);
         startByButton ? monitor.toggleFromButton() : monitor.toggleFromHotkey();
         EXPECT_TRUE(monitor.isMonitoring());
-        EXPECT_EQ(state.window.button(Button::Monitor).caption, "停止(F1)");
+        EXPECT_EQ(state.window.caption(Button::Monitor), "停止(F1)");
         EXPECT_TRUE(state.window.button(Button::Monitor).down);
         clock.advance(100);
         stopByButton ? monitor.toggleFromButton() : monitor.toggleFromHotkey();
         EXPECT_FALSE(monitor.isMonitoring());
-        EXPECT_EQ(state.window.button(Button::Monitor).caption, "监视(F1)");
+        EXPECT_EQ(state.window.caption(Button::Monitor), "监视(F1)");
         EXPECT_FALSE(state.window.button(Button::Monitor).down);
     }
 }
