@@ -39,14 +39,14 @@ template <typename Wait> void measure(benchmark::State& state, Wait wait)
 
 void BM_ProgramDelay1usWorker(benchmark::State& state)
 {
-    measure(state, [] { programDelay(1, 1); });
+    measure(state, [] { programDelay(1, DelayUnit::Microsecond); });
 }
 BENCHMARK(BM_ProgramDelay1usWorker);
 
 void BM_ProgramDelay1usWorkerWithStopToken(benchmark::State& state)
 {
     StopToken stop;
-    measure(state, [&] { programDelay(1, 1, &stop); });
+    measure(state, [&] { programDelay(1, DelayUnit::Microsecond, &stop); });
 }
 BENCHMARK(BM_ProgramDelay1usWorkerWithStopToken);
 
@@ -56,13 +56,13 @@ void BM_ProgramDelay1usEventLoopThread(benchmark::State& state)
     char name[] = "bench";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    measure(state, [] { programDelay(1, 1); });
+    measure(state, [] { programDelay(1, DelayUnit::Microsecond); });
 }
 BENCHMARK(BM_ProgramDelay1usEventLoopThread);
 
 void BM_ProgramDelay1ms(benchmark::State& state)
 {
-    measure(state, [] { programDelay(1000, 1); });
+    measure(state, [] { programDelay(1000, DelayUnit::Microsecond); });
 }
 BENCHMARK(BM_ProgramDelay1ms)->Iterations(500);
 

@@ -165,7 +165,7 @@ BENCHMARK(BM_FilterOutShown)
     ->Unit(benchmark::kMillisecond);
 
 // What one sync of a shown 100,000-row list costs after rows were deleted (the view is
-// rebuilt): the longest single step a FilterOut yield can take.
+// rebuilt): the longest single step a filterOut yield can take.
 void BM_ShownListRebuildAfterDelete(benchmark::State& state)
 {
     FakeClock clock;
@@ -186,7 +186,7 @@ void BM_ShownListRebuildAfterDelete(benchmark::State& state)
 BENCHMARK(BM_ShownListRebuildAfterDelete)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same only-view pass yielding after every row with a 1 µs program delay, as a plain
-// reading of the behaviour would: the cost the paced loop avoids.
+// pause per row would: the cost the paced loop avoids.
 void BM_ShowOnlyYieldEveryRow(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
@@ -196,7 +196,8 @@ void BM_ShowOnlyYieldEveryRow(benchmark::State& state)
         SettingsStore settings("/nonexistent-bench-settings");
         AppState app(clock, settings);
         fillMouseList(app.mouseList, rows);
-        LoopPacer everyRow([] { programDelay(1, 1); }, nullptr, std::chrono::nanoseconds(0));
+        LoopPacer everyRow([] { programDelay(1, DelayUnit::Microsecond); }, nullptr,
+                           std::chrono::nanoseconds(0));
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         showOnly(app, "鼠标移动轨迹", everyRow);

@@ -104,7 +104,7 @@ void BM_ReplayTimingFidelity(benchmark::State& bench)
     MonotonicClock clock;
     SettingsStore settings(std::filesystem::temp_directory_path().string());
     AppState state(clock, settings);
-    state.delayMode = delayMode;
+    state.delayMode = static_cast<DelayMode>(delayMode);
 
     std::mt19937 random(7);
     std::uniform_int_distribution<int> duration(5, 200);

@@ -210,7 +210,7 @@ void BM_LoaderYield(benchmark::State& state)
 {
     StopToken stop;
     for (auto _ : state)
-        programDelay(1, 1, &stop);
+        programDelay(1, DelayUnit::Microsecond, &stop);
 }
 BENCHMARK(BM_LoaderYield)->Threads(1);
 

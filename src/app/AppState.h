@@ -1,4 +1,5 @@
 #pragma once
+#include "DelayMode.h"
 #include "EventTable.h"
 #include "MainWindowState.h"
 #include "RowFormat.h"
@@ -72,7 +73,7 @@ public:
     std::atomic<int> lastKeyboardRow{-1};
     std::atomic<int> screenWidth{0};
     std::atomic<int> screenHeight{0};
-    std::atomic<int> delayMode{0};
+    std::atomic<DelayMode> delayMode{DelayMode::Program};
     // True from the start of a demonstration until it has ended; menus refuse to open.
     std::atomic<bool> playbackActive{false};
 

@@ -54,32 +54,32 @@ bool waitPlain(std::chrono::nanoseconds duration, const StopToken* stop)
 
 } // namespace
 
-std::chrono::nanoseconds programDelayDuration(int32_t amount, int unit)
+std::chrono::nanoseconds programDelayDuration(int32_t amount, DelayUnit unit)
 {
     if (amount < 1)
         return std::chrono::nanoseconds(0);
     double ticksPerUnit = 0; // 100-ns ticks
     switch (unit) {
-    case 0:
+    case DelayUnit::Millisecond:
         ticksPerUnit = 10000.0;
         break;
-    case 1:
+    case DelayUnit::Microsecond:
         ticksPerUnit = 10.0;
         break;
-    case 2:
+    case DelayUnit::Second:
         ticksPerUnit = 1000.0 * 10000.0;
         break;
-    case 3:
+    case DelayUnit::Minute:
         ticksPerUnit = 60000.0 * 10000.0;
         break;
-    case 4:
+    case DelayUnit::Hour:
         ticksPerUnit = 3600000.0 * 10000.0;
         break;
-    case 5:
+    case DelayUnit::Day:
         ticksPerUnit = 86400000.0 * 10000.0;
         break;
     default:
-        ticksPerUnit = static_cast<double>(unit) * 10000.0;
+        ticksPerUnit = static_cast<double>(static_cast<int>(unit)) * 10000.0;
         break;
     }
     const double ticks = std::trunc(static_cast<double>(amount) * ticksPerUnit);
@@ -90,7 +90,7 @@ std::chrono::nanoseconds programDelayDuration(int32_t amount, int unit)
     return std::chrono::nanoseconds(static_cast<int64_t>(capped) * 100);
 }
 
-bool programDelay(int32_t amount, int unit, const StopToken* stop)
+bool programDelay(int32_t amount, DelayUnit unit, const StopToken* stop)
 {
     const auto duration = programDelayDuration(amount, unit);
     if (duration.count() <= 0)
@@ -102,10 +102,10 @@ bool programDelay(int32_t amount, int unit, const StopToken* stop)
     return waitPlain(duration, stop);
 }
 
-bool stepDelay(int32_t milliseconds, int mode, const StopToken* stop)
+bool stepDelay(int32_t milliseconds, DelayMode mode, const StopToken* stop)
 {
-    if (mode == 0)
-        return programDelay(milliseconds, 0, stop);
+    if (!sleeps(mode))
+        return programDelay(milliseconds, DelayUnit::Millisecond, stop);
     if (milliseconds <= 0)
         return !(stop && stop->stopRequested());
     return waitPlain(std::chrono::milliseconds(milliseconds), stop);

@@ -27,7 +27,8 @@ void loadSettings(AppState& state)
 {
     const SettingsStore& settings = state.settings;
     state.menu.mouseKeyboardSync = loadBool(settings, "mouse-keyboard");
-    state.delayMode = settings.has("way") ? loadInt(settings, "way") : 1;
+    state.delayMode =
+        settings.has("way") ? static_cast<DelayMode>(loadInt(settings, "way")) : DelayMode::System;
     state.menu.colourMarking = loadBool(settings, "colour");
     state.menu.tickTimeSource = loadBool(settings, "windowsstartime");
     state.menu.skin = loadInt(settings, "skin");
@@ -72,10 +73,10 @@ void setMonitorFlag(AppState& state, int index, bool on)
     state.settings.save(kMonitorFlagKeys[index], SettingsStore::boolText(on));
 }
 
-void setDelayMode(AppState& state, int mode)
+void setDelayMode(AppState& state, DelayMode mode)
 {
     state.delayMode = mode;
-    state.settings.save("way", std::to_string(mode));
+    state.settings.save("way", std::to_string(static_cast<int>(mode)));
 }
 
 } // namespace vorlen

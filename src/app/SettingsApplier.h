@@ -1,15 +1,16 @@
 #pragma once
+#include "DelayMode.h"
 
 namespace vorlen {
 
 class AppState;
 
-// Monitor flag settings keys, by MonitorFlags index.
+// Monitor flag settings keys, by `monitorFlags` index.
 extern const char* const kMonitorFlagKeys[9];
 
 // Reads every setting once, in the start-up order, into the menu checks, DelayMode and
-// MonitorFlags. A stored `way` survives a restart; only when it is absent does DelayMode
-// become 1 (the system delay).
+// `monitorFlags`. A stored `way` survives a restart; only when it is absent does DelayMode
+// become the system delay.
 void loadSettings(AppState& state);
 
 // The "设置" menu entries that only touch settings and state.
@@ -18,6 +19,6 @@ void toggleMouseKeyboardSync(AppState& state); // shows its message box when swi
 bool toggleColourMarking(AppState& state);
 void chooseTimeSource(AppState& state, bool tickCount);
 void setMonitorFlag(AppState& state, int index, bool on);
-void setDelayMode(AppState& state, int mode);
+void setDelayMode(AppState& state, DelayMode mode);
 
 } // namespace vorlen

@@ -124,7 +124,7 @@ bool ListEditor::handleViewportEvent(ListParts& parts, QEvent* event)
     const int row = table(parts.kind).selection();
     switch (event->type()) {
     case QEvent::MouseButtonDblClick: {
-        // Rows with a policy keep their Duration (the policy's name); while OccurredAt
+        // Rows with a policy keep their Duration (the policy's name); while `ColOccurredAt`
         // holds the slot there is no visible Duration cell to edit.
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || row < 0 ||
             hasPolicy(parts.kind, row) || parts.view->shownColumnWidth(ColDuration) == 0)
@@ -218,7 +218,7 @@ void ListEditor::mark(ListKind list, int row, bool marked)
         markThrough(table(list), row, marked);
         return;
     }
-    // A mark made in SubList also marks its source row, so it outlives "返回".
+    // A mark made in `subList` also marks its source row, so it outlives "返回".
     const int parent = cellInteger32(m_state.subList.text(row, kSubColParent));
     if (marked) {
         markThrough(m_state.mouseList, parent, true);
@@ -240,7 +240,7 @@ LoopPacer ListEditor::makePacer()
 {
     // The 1 µs program delay pumps the event queue: the window repaints and answers.
     return LoopPacer(
-        [] { programDelay(1, 1); },
+        [] { programDelay(1, DelayUnit::Microsecond); },
         [this](long long done, long long total) { m_state.window.setProgress(done, total); });
 }
 

@@ -8,8 +8,8 @@ namespace vorlen {
 class DelayWaiter final : public PlaybackWaiter {
 public:
     int64_t nowUs() const override;
-    bool stepUntil(int64_t deadlineUs, int mode, const StopToken& stop) override;
-    bool programDelay(int32_t amount, int unit, const StopToken& stop) override;
+    bool stepUntil(int64_t deadlineUs, DelayMode mode, const StopToken& stop) override;
+    bool programDelay(int32_t amount, DelayUnit unit, const StopToken& stop) override;
 };
 
 } // namespace vorlen

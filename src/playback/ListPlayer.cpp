@@ -13,7 +13,6 @@
 namespace vorlen {
 
 namespace {
-constexpr int kMicroseconds = 1;
 constexpr int32_t kPollMicroseconds = 1000;
 constexpr int32_t kNextRowPauseMicroseconds = 1;
 } // namespace
@@ -26,7 +25,8 @@ void ListPlayer::run(PlaybackRun& run, Side side, bool loop, const StopToken& st
         const int32_t rows = run.playedList(side).rowCount();
         const int32_t position = run.playPosition(side);
         if (position < rows - 1) {
-            if (!m_services.waiter.programDelay(kNextRowPauseMicroseconds, kMicroseconds, stop))
+            if (!m_services.waiter.programDelay(kNextRowPauseMicroseconds, DelayUnit::Microsecond,
+                                                stop))
                 return;
             run.setPlayPosition(side, position + 1);
             continue;
@@ -57,7 +57,7 @@ bool ListPlayer::playStep(PlaybackRun& run, Side side, const StopToken& stop)
 
     if (m_services.state.menu.mouseKeyboardSync.load()) {
         // The first poll always happens; the condition is tested after it.
-        if (!m_services.waiter.programDelay(kPollMicroseconds, kMicroseconds, stop))
+        if (!m_services.waiter.programDelay(kPollMicroseconds, DelayUnit::Microsecond, stop))
             return false;
         const auto otherIsThere = [&] {
             const int32_t target = run.syncTarget(side);
@@ -78,7 +78,7 @@ bool ListPlayer::playStep(PlaybackRun& run, Side side, const StopToken& stop)
     else
         KeyboardRowPlayer(m_services).play(run, list, stop);
     // The row player ran on this thread, so the row is normally done now; a row that did not
-    // raise RowDone (its run was ended) keeps this step waiting until the stop.
+    // raise rowDone (its run was ended) keeps this step waiting until the stop.
     return run.waitUntil([&] { return run.rowDone(side); }, stop);
 }
 
@@ -95,7 +95,7 @@ bool ListPlayer::endPass(PlaybackRun& run, Side side, bool loop, const StopToken
         run.countPass(side);
         // As with the synchronisation, the first poll always happens: it also keeps a loop
         // over rows that wait nothing from spinning.
-        if (!m_services.waiter.programDelay(kPollMicroseconds, kMicroseconds, stop))
+        if (!m_services.waiter.programDelay(kPollMicroseconds, DelayUnit::Microsecond, stop))
             return false;
         if (!run.waitUntil([&] { return run.passesDone(other) >= pass; }, stop))
             return false;

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/Delay.h"
+
 #include <cstdint>
 
 namespace vorlen {
@@ -13,11 +15,11 @@ public:
     // The replay's clock in microseconds (only differences matter).
     virtual int64_t nowUs() const = 0;
     // The waits taken from recorded data (row ends, track points): until nowUs() reaches
-    // `deadlineUs`; a deadline already passed waits nothing. Mode 0 waits through the program
-    // delay, any other mode sleeps. Returns false when `stop` was requested.
-    virtual bool stepUntil(int64_t deadlineUs, int mode, const StopToken& stop) = 0;
-    // ProgramDelay: the fixed short waits (units as programDelay in app/Delay.h).
-    virtual bool programDelay(int32_t amount, int unit, const StopToken& stop) = 0;
+    // `deadlineUs`; a deadline already passed waits nothing. The program delay waits through
+    // programDelay, every other mode sleeps. Returns false when `stop` was requested.
+    virtual bool stepUntil(int64_t deadlineUs, DelayMode mode, const StopToken& stop) = 0;
+    // The fixed short waits, as programDelay makes them.
+    virtual bool programDelay(int32_t amount, DelayUnit unit, const StopToken& stop) = 0;
 };
 
 } // namespace vorlen

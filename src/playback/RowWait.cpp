@@ -9,9 +9,9 @@
 
 namespace vorlen {
 
-int stepModeOf(const PlayerServices& services, const PlaybackRun& run)
+DelayMode stepModeOf(const PlayerServices& services, const PlaybackRun& run)
 {
-    return run.isMain() ? services.state.delayMode.load() : 0;
+    return run.isMain() ? services.state.delayMode.load() : DelayMode::Program;
 }
 
 bool waitUntilDeadline(const PlayerServices& services, const PlaybackRun& run, int64_t deadlineUs,

@@ -1,5 +1,6 @@
 #pragma once
 #include "Side.h"
+#include "app/DelayMode.h"
 
 #include <cstdint>
 #include <string>
@@ -10,11 +11,11 @@ class PlaybackRun;
 class StopToken;
 struct PlayerServices;
 
-// The StepDelay mode of a run: MainRun follows DelayMode, read afresh at each wait;
-// TimeoutRun always uses the program delay.
-int stepModeOf(const PlayerServices& services, const PlaybackRun& run);
+// The delay mode of a run's recorded waits: the main run follows `delayMode`, read afresh at each
+// wait; the timeout run always uses the program delay.
+DelayMode stepModeOf(const PlayerServices& services, const PlaybackRun& run);
 
-// Waits until `deadlineUs` on the replay's clock with the run's StepDelay mode; false when
+// Waits until `deadlineUs` on the replay's clock with the run's delay mode; false when
 // the run was stopped meanwhile.
 bool waitUntilDeadline(const PlayerServices& services, const PlaybackRun& run, int64_t deadlineUs,
                        const StopToken& stop);

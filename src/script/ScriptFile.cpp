@@ -21,7 +21,7 @@ public:
         const auto now = std::chrono::steady_clock::now();
         if (now - m_last < kInterval)
             return;
-        programDelay(1, 1);
+        programDelay(1, DelayUnit::Microsecond);
         m_last = std::chrono::steady_clock::now();
     }
 

@@ -25,7 +25,7 @@ TEST(ProgramDelay, UnitTable)
         {5, -2, nanoseconds(0)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(programDelayDuration(c.amount, c.unit), c.expected)
+        EXPECT_EQ(programDelayDuration(c.amount, static_cast<DelayUnit>(c.unit)), c.expected)
             << c.amount << " in unit " << c.unit;
 }
 
@@ -38,19 +38,19 @@ template <typename F> nanoseconds timed(F f)
 
 TEST(ProgramDelay, WaitsAtLeastTheTimeAndNegativeTimesDoNotWait)
 {
-    EXPECT_GE(timed([] { programDelay(20, 0); }), milliseconds(20));
-    EXPECT_GE(timed([] { stepDelay(20, 1); }), milliseconds(20));
-    EXPECT_GE(timed([] { stepDelay(20, 0); }), milliseconds(20));
-    EXPECT_LT(timed([] { stepDelay(-30, 1); }), milliseconds(5));
-    EXPECT_LT(timed([] { stepDelay(-30, 0); }), milliseconds(5));
-    EXPECT_LT(timed([] { programDelay(-5, 0); }), milliseconds(5));
+    EXPECT_GE(timed([] { programDelay(20, DelayUnit::Millisecond); }), milliseconds(20));
+    EXPECT_GE(timed([] { stepDelay(20, DelayMode::System); }), milliseconds(20));
+    EXPECT_GE(timed([] { stepDelay(20, DelayMode::Program); }), milliseconds(20));
+    EXPECT_LT(timed([] { stepDelay(-30, DelayMode::System); }), milliseconds(5));
+    EXPECT_LT(timed([] { stepDelay(-30, DelayMode::Program); }), milliseconds(5));
+    EXPECT_LT(timed([] { programDelay(-5, DelayUnit::Millisecond); }), milliseconds(5));
 }
 
 TEST(ProgramDelay, AStopRequestEndsAWorkerWaitAtOnce)
 {
     StopToken stop;
     bool completed = true;
-    std::thread worker([&] { completed = stepDelay(60000, 1, &stop); });
+    std::thread worker([&] { completed = stepDelay(60000, DelayMode::System, &stop); });
     std::this_thread::sleep_for(milliseconds(20));
     const auto elapsed = timed([&] {
         stop.requestStop();
@@ -58,7 +58,8 @@ TEST(ProgramDelay, AStopRequestEndsAWorkerWaitAtOnce)
     });
     EXPECT_FALSE(completed);
     EXPECT_LT(elapsed, seconds(2));
-    EXPECT_FALSE(programDelay(1000, 0, &stop)) << "a stopped run does not wait again";
+    EXPECT_FALSE(programDelay(1000, DelayUnit::Millisecond, &stop))
+        << "a stopped run does not wait again";
 }
 
 } // namespace

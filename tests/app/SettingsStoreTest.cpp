@@ -45,7 +45,8 @@ TEST_F(SettingsFixture, MissingFileGivesTheDefaults)
     EXPECT_FALSE(state.menu.tickTimeSource) << "system time is ticked";
     EXPECT_EQ(state.menu.skin, 0);
     EXPECT_FALSE(state.menu.aero);
-    EXPECT_EQ(state.delayMode, 1) << "an absent `way` starts with the system delay";
+    EXPECT_EQ(state.delayMode.load(), DelayMode::System)
+        << "an absent `way` starts with the system delay";
     for (const auto& flag : state.monitorFlags)
         EXPECT_FALSE(flag);
 }
@@ -58,7 +59,8 @@ TEST_F(SettingsFixture, StoredValuesAreReadAndGarbageIsFalseOrTheLeadingNumber)
         "keyboard-all= \xA1\xCC \r\n");
     loadSettings(state);
     EXPECT_TRUE(state.menu.mouseKeyboardSync);
-    EXPECT_EQ(state.delayMode, 0) << "a stored program delay survives a restart";
+    EXPECT_EQ(state.delayMode.load(), DelayMode::Program)
+        << "a stored program delay survives a restart";
     EXPECT_FALSE(state.menu.colourMarking) << "1 is not √";
     EXPECT_TRUE(state.menu.tickTimeSource);
     EXPECT_EQ(state.menu.skin, -1);

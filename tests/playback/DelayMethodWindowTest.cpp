@@ -27,7 +27,7 @@ TEST_F(DelayMethodWindowTest, LayoutAndTheButtonShownForEachStoredMode)
     };
     // A hand-written mode 2 sleeps like the system delay but shows the program delay.
     for (const Case& c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{-1, false}}) {
-        state.delayMode = c.mode;
+        state.delayMode = static_cast<DelayMode>(c.mode);
         DelayMethodWindow window(state);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("延时方式"));
         EXPECT_EQ(window.size(), QSize(219, 90));
@@ -43,13 +43,13 @@ TEST_F(DelayMethodWindowTest, LayoutAndTheButtonShownForEachStoredMode)
 
 TEST_F(DelayMethodWindowTest, AClickSetsTheModeAndSavesItAtOnce)
 {
-    state.delayMode = 0;
+    state.delayMode = DelayMode::Program;
     DelayMethodWindow window(state);
     window.systemDelayButton()->click();
-    EXPECT_EQ(state.delayMode.load(), 1);
+    EXPECT_EQ(state.delayMode.load(), DelayMode::System);
     EXPECT_EQ(settings.load("way"), "1");
     window.programDelayButton()->click();
-    EXPECT_EQ(state.delayMode.load(), 0);
+    EXPECT_EQ(state.delayMode.load(), DelayMode::Program);
     EXPECT_EQ(settings.load("way"), "0");
 }
 

@@ -16,8 +16,8 @@ namespace {
 // shared.
 TEST(DelayWaiter, BothModesWaitUntilTheDeadlineAndWakeOnStop)
 {
-    for (int mode : {0, 1}) {
-        SCOPED_TRACE("mode " + std::to_string(mode));
+    for (DelayMode mode : {DelayMode::Program, DelayMode::System}) {
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)));
         DelayWaiter waiter;
         StopToken stop;
         const int64_t start = waiter.nowUs();
@@ -36,7 +36,8 @@ TEST(DelayWaiter, BothModesWaitUntilTheDeadlineAndWakeOnStop)
         EXPECT_FALSE(waiter.stepUntil(longWait + 600'000'000, mode, stop));
         EXPECT_LT(waiter.nowUs() - longWait, 10'000'000) << "woken by the stop";
         stopper.join();
-        EXPECT_FALSE(waiter.programDelay(1, 1, stop)) << "a stopped run's pause reports it";
+        EXPECT_FALSE(waiter.programDelay(1, DelayUnit::Microsecond, stop))
+            << "a stopped run's pause reports it";
     }
 }
 

@@ -9,7 +9,7 @@ using namespace vorlen::test;
 
 namespace {
 
-// Picture rows of MainRun start TimeoutRun and wait a little, so interrupts also meet a
+// Picture rows of the main run start the timeout run and wait a little, so interrupts also meet a
 // second run being started from a worker thread.
 struct StartingTimeoutRun : PolicyWaiter {
     Playback* playback = nullptr;
@@ -69,7 +69,7 @@ TEST(InterruptStress, FiveHundredRandomStartsAndInterruptsLeaveNothingHeldOrRunn
     std::uniform_int_distribution<int> choice(0, 5);
     for (int cycle = 0; cycle < 500; ++cycle) {
         state.menu.mouseKeyboardSync = choice(random) == 0;
-        state.delayMode = choice(random) % 2;
+        state.delayMode = static_cast<DelayMode>(choice(random) % 2);
         switch (choice(random)) {
         case 0:
             playback.toggleFromButton(false);

@@ -25,7 +25,7 @@ class ListPlayerTest : public PlaybackFixture {};
 
 TEST_F(ListPlayerTest, MixedListsPlayInOrderAndEndThePass)
 {
-    state.delayMode = 1;
+    state.delayMode = DelayMode::System;
     waiter.advanceClock = false;
     addMouseRow(state.mouseList, "100", "鼠标静止", "10", "20");
     addMouseRow(state.mouseList, "50", "鼠标左键按下", "30", "40");
@@ -238,13 +238,13 @@ TEST_F(ListPlayerTest, MouseKeyboardSyncIsReadAfreshAtEveryStep)
 
 TEST_F(ListPlayerTest, DelayModeIsReadAfreshAtEveryWait)
 {
-    state.delayMode = 0;
+    state.delayMode = DelayMode::Program;
     waiter.holdMs = 7777;
     addMouseRow(state.mouseList, "7777", "鼠标静止", "1", "1");
     addMouseRow(state.mouseList, "20", "鼠标移动轨迹", "512_1,512_2,512_3", "512_1,512_2,512_3");
     makePlayback().toggleFromHotkey(false);
     ASSERT_TRUE(eventually([&] { return waiter.holding() == 1; }));
-    state.delayMode = 1;
+    state.delayMode = DelayMode::System;
     waiter.release();
     ASSERT_TRUE(waitIdle());
     EXPECT_EQ(timeline.threadOf("select mouse 0"),

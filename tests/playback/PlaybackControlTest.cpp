@@ -161,7 +161,7 @@ TEST_F(PlaybackControlTest, DemoThisItemOnSubListPlaysTheActionOnly)
 
 TEST_F(PlaybackControlTest, DemoThisItemOnATrackShowsTheRunStateAndLogsNothing)
 {
-    state.delayMode = 1;
+    state.delayMode = DelayMode::System;
     addMouseRow(state.mouseList, "40", "鼠标移动轨迹", "512_1,512_2", "512_3,512_4");
     state.mouseList.setSelection(0);
     timeline.clear();
@@ -201,7 +201,7 @@ TEST_F(PlaybackControlTest, DestroyingPlaybackReleasesHeldInput)
     EXPECT_TRUE(heldAfter(injector.fake().actions()).empty());
 }
 
-// Starts TimeoutRun from a MainRun picture wait and waits until it has played.
+// Starts the timeout run from a main-run picture wait and waits until it has played.
 struct TimeoutPolicies : PolicyWaiter {
     Playback* playback = nullptr;
     void pictureWait(PlaybackRun& run, Side, const std::string&, const StopToken& stop) override
@@ -218,7 +218,7 @@ struct TimeoutPolicies : PolicyWaiter {
 
 TEST_F(PlaybackControlTest, TimeoutRunPlaysThePolicyListsOnceWithTheProgramDelay)
 {
-    state.delayMode = 1;
+    state.delayMode = DelayMode::System;
     waiter.advanceClock = false;
     TimeoutPolicies policies;
     addMouseRow(state.mouseList, "PS/p", "鼠标静止", "1", "1", "", "policy");

@@ -144,10 +144,10 @@ public:
     }
 
     int64_t nowUs() const override { return m_clock.nowMs() * 1000; }
-    bool stepUntil(int64_t deadlineUs, int mode, const StopToken& stop) override
+    bool stepUntil(int64_t deadlineUs, DelayMode mode, const StopToken& stop) override
     {
         m_timeline.add("until " + msText(deadlineUs - m_originUs) + " mode " +
-                       std::to_string(mode));
+                       std::to_string(static_cast<int>(mode)));
         if (deadlineUs - m_originUs >= holdMs * 1000 && !hold(stop))
             return false;
         if (advanceClock) {
@@ -166,9 +166,10 @@ public:
         std::snprintf(text, sizeof text, "%.3f", static_cast<double>(us) / 1000.0);
         return text;
     }
-    bool programDelay(int32_t amount, int unit, const StopToken& stop) override
+    bool programDelay(int32_t amount, DelayUnit unit, const StopToken& stop) override
     {
-        m_timeline.add("delay " + std::to_string(amount) + " unit " + std::to_string(unit));
+        m_timeline.add("delay " + std::to_string(amount) + " unit " +
+                       std::to_string(static_cast<int>(unit)));
         return spend(stop);
     }
     void release()

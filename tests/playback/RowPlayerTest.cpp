@@ -74,7 +74,7 @@ TEST_F(RowPlayerTest, TrackRowsPlaceEachPointAtItsTimeAndLastTheirDuration)
          {"move 1,9", "until 45 mode 1", "move 2,8", "until 90 mode 1"}},
         {"-", "512_4", "512_5", "0", {"move 4,5", "until 0 mode 1"}},
     };
-    state.delayMode = 1;
+    state.delayMode = DelayMode::System;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.duration) + " over " + c.xs + " at " + c.pointTimes);
         state.mouseList.clear();
@@ -104,7 +104,7 @@ TEST_F(RowPlayerTest, KeyboardRowsEndAtTheirDeadlineWhateverTheInjectionCost)
         {"-", "2", 3, "until 0 mode 0", 3},
         {"200", "", 3, "until 200 mode 0", 200}, // no key injected
     };
-    state.delayMode = 0;
+    state.delayMode = DelayMode::Program;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.duration) + " with " + std::to_string(c.injectionMs) +
                      " ms injection");
@@ -123,7 +123,7 @@ TEST_F(RowPlayerTest, KeyboardRowsEndAtTheirDeadlineWhateverTheInjectionCost)
 
 TEST_F(RowPlayerTest, MarksAreIgnoredAndUnknownOperationsInjectNothingButStillWait)
 {
-    state.delayMode = 1;
+    state.delayMode = DelayMode::System;
     waiter.advanceClock = false;
     addMouseRow(state.mouseList, "15", "★鼠标右键按下★", "3", "4");
     addMouseRow(state.mouseList, "25", "鼠标跳舞", "5", "6");

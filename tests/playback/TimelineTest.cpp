@@ -24,7 +24,7 @@ std::vector<std::string> deadlinesOf(const std::vector<std::string>& lines)
 
 class TimelineTest : public PlaybackFixture {
 protected:
-    TimelineTest() { state.delayMode = 1; }
+    TimelineTest() { state.delayMode = DelayMode::System; }
     void playOnce()
     {
         makePlayback().toggleFromHotkey(false);

@@ -25,11 +25,14 @@ public:
     explicit PollWaiter(FakeClock& clock) : m_clock(clock) {}
 
     int64_t nowUs() const override { return m_clock.nowMs() * 1000; }
-    bool stepUntil(int64_t, int, const StopToken& stop) override { return !stop.stopRequested(); }
-    bool programDelay(int32_t amount, int unit, const StopToken& stop) override
+    bool stepUntil(int64_t, DelayMode, const StopToken& stop) override
+    {
+        return !stop.stopRequested();
+    }
+    bool programDelay(int32_t amount, DelayUnit unit, const StopToken& stop) override
     {
         EXPECT_EQ(amount, 100);
-        EXPECT_EQ(unit, 0) << "milliseconds";
+        EXPECT_EQ(static_cast<int>(unit), 0) << "milliseconds";
         const int number = ++m_polls;
         {
             // The stop request does not notify this condition: look again every millisecond.

@@ -9,9 +9,6 @@ namespace vorlen {
 
 namespace {
 
-constexpr int kSystemDelay = 1;
-constexpr int kProgramDelay = 0;
-
 QRadioButton* makeRadio(QWidget* parent, const char* name, const char* caption, int y)
 {
     auto* radio = new QRadioButton(QString::fromUtf8(caption), parent);
@@ -32,16 +29,16 @@ DelayMethodWindow::DelayMethodWindow(AppState& state, QWidget* parent)
     setFixedSize(kWidth, kHeight);
     applySkinToToolWindow(this, m_state.menu.skin.load());
     connect(m_system, &QRadioButton::clicked, this,
-            [this] { setDelayMode(m_state, kSystemDelay); });
+            [this] { setDelayMode(m_state, DelayMode::System); });
     connect(m_program, &QRadioButton::clicked, this,
-            [this] { setDelayMode(m_state, kProgramDelay); });
+            [this] { setDelayMode(m_state, DelayMode::Program); });
     refresh();
 }
 
 void DelayMethodWindow::refresh()
 {
     // Any other stored mode sleeps like the system delay but shows the program delay.
-    if (m_state.delayMode.load() == kSystemDelay)
+    if (m_state.delayMode.load() == DelayMode::System)
         m_system->setChecked(true);
     else
         m_program->setChecked(true);
