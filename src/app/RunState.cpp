@@ -26,24 +26,15 @@ constexpr std::array<Command, 5> kCommands = {{
     {RunCommand::Interrupt, "中断演示!", false, {Enable::On, Enable::On, Enable::On}},
 }};
 
-// True for the texts that say the program records or plays.
-bool saysBusy(const std::string& indicator)
-{
-    for (const Command& entry : kCommands)
-        if (entry.busy && entry.indicator == indicator)
-            return true;
-    return false;
-}
-
 void becomeIdle(AppState& state)
 {
     state.window.update([](auto& buttons, bool& busy, std::string& indicator, bool&) {
         buttons.fill(ButtonState{});
-        busy = false;
-        // A playback that ends by itself issues no text of its own: without this the
-        // indicator would go on saying it plays. A stop's or an interrupt's text stays.
-        if (saysBusy(indicator))
+        // A playback that ends by itself issues no text of its own: while Busy, the indicator
+        // still says it plays. A stop or an interrupt has cleared Busy and its text stays.
+        if (busy)
             indicator = MainWindowState::kIdleIndicatorText;
+        busy = false;
     });
     state.mouseList.setEnabled(true);
     state.keyboardList.setEnabled(true);
