@@ -112,7 +112,7 @@ void BM_KeyEvent(benchmark::State& bench)
 BENCHMARK(BM_KeyEvent);
 
 // For comparison: the row store's own share, one keyboard row appended as the recorder
-// appends it (AppendKeyboardRow, then the two data cells).
+// appends it (appendKeyboardRow, then the two data cells).
 void BM_AppendKeyboardRowOnly(benchmark::State& bench)
 {
     NoTimer timer;

@@ -18,7 +18,7 @@ enum Column : int {
     ColPointTimes = 8,
 };
 
-// SubList keeps the source row index in column 6 and the policy in column 7.
+// `subList` keeps the source row index in column 6 and the policy in column 7.
 inline constexpr int kSubColParent = 6;
 inline constexpr int kSubColPolicy = 7;
 

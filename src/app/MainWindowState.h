@@ -93,7 +93,7 @@ private:
     std::atomic<MainView*> m_view{nullptr};
 };
 
-// Local time as "H:M:S" without leading zeros, as every log line and OccurredAt use it.
+// Local time as "H:M:S" without leading zeros, as every log line and `ColOccurredAt` use it.
 std::string clockText();
 
 } // namespace vorlen

@@ -6,7 +6,7 @@ namespace vorlen {
 
 class EventTable;
 
-// Whether MouseList and KeyboardList hold rows that no file has: a recording, an edit, a
+// Whether `mouseList` and `keyboardList` hold rows that no file has: a recording, an edit, a
 // mark, a delete or a filter since the lists were last saved, opened or closed. Compares the
 // lists' content revisions with those they had when they last matched a file; any thread.
 class UnsavedChanges {

@@ -10,8 +10,8 @@
 
 namespace vorlen {
 
-// The context menu of one visible list ("menu" of MouseList, "menu4" of KeyboardList,
-// "menu3" of SubList) with its entries, nesting and shortcut texts. The shortcut texts are
+// The context menu of one visible list ("menu" of `mouseList`, "menu4" of `keyboardList`,
+// "menu3" of `subList`) with its entries, nesting and shortcut texts. The shortcut texts are
 // only shown: the keys themselves belong to the lists' key handling.
 class ListContextMenu : public QMenu {
     Q_OBJECT

@@ -34,14 +34,14 @@ public:
                QObject* parent = nullptr);
     ~ListEditor() override;
 
-    // "颜色标记" switched off: the row colours of SubList, MouseList and KeyboardList go.
+    // "颜色标记" switched off: the row colours of `subList`, `mouseList` and `keyboardList` go.
     void clearRowColours();
 
     // A menu entry or key of `list`, acting on its current row where it needs one.
     void run(ListKind list, EditorCommand command);
     void showOnly(std::string_view key);
     void filterOut(std::string_view key);
-    // "返回": MouseList back in SubList's place.
+    // "返回": `mouseList` back in `subList`'s place.
     void leaveSubList();
 
     const CellColourTable& colours() const { return m_colours; }

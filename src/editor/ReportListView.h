@@ -22,7 +22,7 @@ public:
     int shownColumnWidth(int column) const;
     // 0 hides the column.
     void setShownColumnWidth(int column, int width);
-    // A header click: the 88-pixel slot shows Duration or OccurredAt, in turn.
+    // A header click: the 88-pixel slot shows Duration or `ColOccurredAt`, in turn.
     void swapFirstColumn();
 
     static constexpr int kFirstColumnWidth = 88;

@@ -24,7 +24,7 @@ public:
     void scriptPathChanged() override;
 
 signals:
-    // On the GUI thread, after CurrentScriptPath changed.
+    // On the GUI thread, after `currentScriptPath` changed.
     void scriptPathChangedOnGuiThread();
 
 private:

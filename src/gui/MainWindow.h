@@ -42,7 +42,7 @@ public:
     void setProgress(long long done, long long total);
     // The title's marker of rows no file has yet (after a save, an open or any change).
     void refreshUnsavedMarker();
-    // The balloon tips of MouseList and KeyboardList.
+    // The balloon tips of `mouseList` and `keyboardList`.
     void setBalloonTip(const QString& text);
 
 signals:

@@ -7,7 +7,7 @@ namespace vorlen {
 class PlaybackRun;
 class StopToken;
 
-// The list player of one side of a run: one ListStep per row, on one worker thread that loops
+// The list player of one side of a run: one step per row, on one worker thread that loops
 // instead of starting a thread per step (the order of selections, waits and injections is the
 // same). Each step selects its row, waits for the other list when "鼠键同步" is checked, plays
 // the row, and moves on; at the end of a pass it ends the run or, in a loop, meets the other
@@ -19,7 +19,8 @@ public:
     void run(PlaybackRun& run, Side side, bool loop, const StopToken& stop);
 
 private:
-    // Steps 2-8 of a ListStep; false when the run was stopped.
+    // One row: select it, wait for the other list when synchronised, play it and wait until it
+    // is done; false when the run was stopped.
     bool playStep(PlaybackRun& run, Side side, const StopToken& stop);
     // The end of a pass; true when the chain goes on with the next pass.
     bool endPass(PlaybackRun& run, Side side, bool loop, const StopToken& stop);

@@ -56,7 +56,7 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& s
     if (stop.stopRequested())
         return;
     if (operation == MouseOperation::Track) {
-        // A track waits point by point and raises RowDone itself; it never evaluates a policy.
+        // A track waits point by point and raises rowDone itself; it never evaluates a policy.
         TrackPlayer(m_services)
             .play(run, cell(ColXData), cell(ColYData), duration, cell(ColPointTimes), stop);
         return;

@@ -7,9 +7,9 @@ class EventTable;
 class PlaybackRun;
 class StopToken;
 
-// PlayMouseRow: replays the selected row of a mouse list (cursor move, button, or a whole
+// Replays the selected row of a mouse list (cursor move, button, or a whole
 // track), then, while the run is active, waits for the row's policy or its duration and
-// raises RowDone[mouse].
+// raises the mouse side's rowDone.
 class MouseRowPlayer {
 public:
     explicit MouseRowPlayer(const PlayerServices& services) : m_services(services) {}

@@ -114,7 +114,7 @@ void Playback::resetMainRun()
     m_mainRun.setPassFinished(Side::Keyboard, false);
     m_mainRun.setPassFinished(Side::Mouse, false);
     m_state.keyboardList.setEnabled(false);
-    // A row played alone may have pointed the mouse side at SubList; the first step must
+    // A row played alone may have pointed the mouse side at `subList`; the first step must
     // select its row in the run's own list.
     m_mainRun.setPlayedList(Side::Mouse, m_mainRun.ownList(Side::Mouse));
     m_mainRun.setPlayedList(Side::Keyboard, m_mainRun.ownList(Side::Keyboard));
@@ -146,7 +146,7 @@ void Playback::interruptDemo(bool exiting)
 {
     qCDebug(lcPlayback) << "interrupt" << (exiting ? "at exit" : "");
     setRunState(m_state, RunCommand::Interrupt);
-    // MainRun first: its policy waits may start TimeoutRun until they have been joined.
+    // The main run first: its policy waits may start the timeout run until they have been joined.
     for (PlaybackRun* run : {&m_mainRun, &m_timeoutRun}) {
         run->workers().stop();
         run->input().releaseAll();
@@ -163,7 +163,7 @@ void Playback::demoThisItem(ListKind kind)
     if (kind != ListKind::Mouse && kind != ListKind::Sub)
         return;
     // During a demonstration a row played alone would take over the mouse player's flags
-    // and list; SubList stays clickable then, so refuse here.
+    // and list; `subList` stays clickable then, so refuse here.
     if (m_mainRun.active())
         return;
     EventTable& list = m_state.list(kind);

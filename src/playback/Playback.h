@@ -12,8 +12,8 @@ class InputInjector;
 
 // Playback control: starting a demonstration once or in a loop (buttons and hotkeys F2/F3),
 // interrupting it, playing one row alone, and the second run a picture policy starts on
-// timeout. Owns MainRun and TimeoutRun. The public functions are called on the GUI thread
-// (startTimeoutRun/stopTimeoutRun from a MainRun policy wait); they never wait for the GUI.
+// timeout. Owns the main run and the timeout run. The public functions are called on the GUI thread
+// (startTimeoutRun/stopTimeoutRun from a main-run policy wait); they never wait for the GUI.
 class Playback {
 public:
     // Waits for real (DelayWaiter).
@@ -36,17 +36,17 @@ public:
     void toggleFromButton(bool loop);
     // The hotkey F2 (loop false) or F3 (loop true).
     void toggleFromHotkey(bool loop);
-    // InterruptDemo: ends MainRun and TimeoutRun at once; when it returns, no worker of theirs
+    // Ends the main run and the timeout run at once; when it returns, no worker of theirs
     // acts any more and every key and button they held has been released. `exiting` is true
     // when the program ends.
     void interruptDemo(bool exiting);
-    // DemoThisItem ("演示该项"): plays the selected row of MouseList or SubList alone.
+    // "演示该项": plays the selected row of `mouseList` or `subList` alone.
     void demoThisItem(ListKind list);
 
-    // The start of TimeoutRun by a timeout: plays the two policy lists once, ending an earlier
-    // TimeoutRun first. Call from a MainRun worker or the GUI thread.
+    // The start of the timeout run by a timeout: plays the two policy lists once, ending an earlier
+    // the timeout run first. Call from a main-run worker or the GUI thread.
     void startTimeoutRun();
-    // Ends TimeoutRun's workers (as InterruptDemo does) before its lists are reloaded.
+    // Ends the timeout run's workers (as interruptDemo does) before its lists are reloaded.
     void stopTimeoutRun();
 
     PlaybackRun& mainRun() { return m_mainRun; }

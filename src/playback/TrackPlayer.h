@@ -26,8 +26,8 @@ std::vector<int64_t> trackPointOffsets(const std::string& pointTimesCell, int32_
 
 // Replays a recorded mouse track point by point under the run's track lock, each point at its
 // offset after the row's start on the mouse list's timeline; during a run the row then lasts
-// until its own end (start + duration). At its end it raises RowDone[mouse] when the run is
-// active, otherwise (a row played alone) returns to "空闲".
+// until its own end (start + duration). At its end it raises the mouse side's rowDone when the run
+// is active, otherwise (a row played alone) returns to "空闲".
 class TrackPlayer {
 public:
     explicit TrackPlayer(const PlayerServices& services) : m_services(services) {}

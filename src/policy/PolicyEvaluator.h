@@ -16,7 +16,7 @@ class ScriptFiles;
 struct PicturePolicy;
 
 // Evaluates the policy rows of both runs: picture waits that poll the screen every 100 ms
-// (with timeout handling for MainRun), and waits for the other list's player. Called by the
+// (with timeout handling for the main run), and waits for the other list's player. Called by the
 // row players on their worker threads, several at once; every wait ends as soon as the run's
 // stop is requested. Must outlive the Playback workers that call it.
 class PolicyEvaluator final : public PolicyWaiter {
@@ -30,12 +30,12 @@ public:
     PolicyEvaluator(const PolicyEvaluator&) = delete;
     PolicyEvaluator& operator=(const PolicyEvaluator&) = delete;
 
-    // PictureWait: MainRun rows and TimeoutRun mouse rows search with FindPicture, and only
-    // MainRun rows handle a timeout; TimeoutRun keyboard rows search the picture file's bytes
+    // main-run rows and timeout-run mouse rows search with FindPicture, and only
+    // main-run rows handle a timeout; timeout-run keyboard rows search the picture file's bytes
     // with PictureSearch and never time out.
     void pictureWait(PlaybackRun& run, Side side, const std::string& policy,
                      const StopToken& stop) override;
-    // SyncWait: until the watched player of the same run is on the policy's row or later; a
+    // Waits until the watched player of the same run is on the policy's row or later; a
     // position already reached does not wait at all.
     void syncWait(PlaybackRun& run, Side side, const std::string& policy,
                   const StopToken& stop) override;

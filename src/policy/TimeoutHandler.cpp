@@ -26,10 +26,10 @@ bool TimeoutHandler::handle(const std::string& scriptPath, const StopToken& stop
     std::lock_guard lock(m_mutex);
     if (stop.stopRequested())
         return false;
-    // The earlier TimeoutRun plays the very lists about to be emptied and refilled: its
+    // The earlier timeout run plays the very lists about to be emptied and refilled: its
     // workers must be gone first, or they would play rows of two scripts.
     m_playback.stopTimeoutRun();
-    // Clears both PolicyLoadDone flags before the loaders start. A file that cannot be read
+    // Clears both policyLoadDone flags before the loaders start. A file that cannot be read
     // leaves empty lists with both flags raised, so the run below plays nothing and ends.
     m_files.loadScriptIntoPolicyLists(scriptPath);
     if (!waitUntilLoaded(stop))

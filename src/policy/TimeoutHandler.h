@@ -9,17 +9,17 @@ class Playback;
 class ScriptFiles;
 class StopToken;
 
-// TimeoutHandling: what a MainRun picture wait does once its timeout has been reached — load
-// another script into the hidden policy lists and play them in TimeoutRun while the wait goes
+// What a main-run picture wait does once its timeout has been reached — load
+// another script into the hidden policy lists and play them in the timeout run while the wait goes
 // on. Safe to call from both sides' waits at once: handlings take turns, since each reloads
 // the same hidden lists.
 class TimeoutHandler {
 public:
     TimeoutHandler(AppState& state, ScriptFiles& files, Playback& playback);
 
-    // Ends an earlier TimeoutRun that still plays, reloads the hidden lists from `scriptPath`
+    // Ends an earlier timeout run that still plays, reloads the hidden lists from `scriptPath`
     // (UTF-8; an unreadable file gives empty lists), waits for both loaders, then logs
-    // "超时处理 " with the time and starts TimeoutRun without waiting for it. Returns false,
+    // "超时处理 " with the time and starts the timeout run without waiting for it. Returns false,
     // and starts nothing, when no demonstration runs any more or `stop` was requested.
     bool handle(const std::string& scriptPath, const StopToken& stop);
 

@@ -12,7 +12,7 @@ namespace vorlen {
 
 class AppState;
 
-// Turns key events into KeyboardList rows: "按下" and "弹起" rows named after the key and
+// Turns key events into `keyboardList` rows: "按下" and "弹起" rows named after the key and
 // "键盘空闲" rows for the time no key is held. Several keys may be held at once; each row
 // lasts until the next key event that writes a row (RowTimeline). F1 to F4, the program's
 // own hotkeys, leave no trace. Runs on the event-loop thread only.
@@ -21,12 +21,12 @@ public:
     explicit KeyboardRecorder(AppState& state);
 
     // The hook procedure: one key event at time `now` (ms). Does nothing while
-    // KeyboardCaptureOff is set or `keyboard-all` is off.
+    // `keyboardCaptureOff` is set or `keyboard-all` is off.
     void handle(const InputEvent& event, int64_t now);
 
-    // StartMonitoring: the first pending "键盘空闲" row.
+    // Monitor::startMonitoring: the first pending "键盘空闲" row.
     void openStartRow(int64_t now);
-    // StopMonitoring: the open row gets the time since it started.
+    // Monitor::stopMonitoring: the open row gets the time since it started.
     void settleOnStop(int64_t now);
 
 private:

@@ -29,10 +29,10 @@ public:
     // The still timer fired.
     void onStillTimer();
 
-    // ToggleMonitorByButton: a click on the two-state button flips it and starts or stops.
+    // A click on the two-state button flips it and starts or stops.
     // The view shows the button state from MainWindowState; it must not flip it itself.
     void toggleFromButton();
-    // ToggleMonitorByHotkey: F1; ignored while the button is disabled (a playback runs).
+    // The F1 hotkey: ignored while the button is disabled (a playback runs).
     void toggleFromHotkey();
 
     void startMonitoring();

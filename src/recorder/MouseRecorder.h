@@ -11,7 +11,7 @@ namespace vorlen {
 class AppState;
 class StillTimer;
 
-// Turns mouse events into MouseList rows. Each row lasts until the next row of the list
+// Turns mouse events into `mouseList` rows. Each row lasts until the next row of the list
 // starts (RowTimeline); a run of moves becomes one track row carrying its points and their
 // times, ended by a button event, by the still timer or by the stop. Runs on the event-loop
 // thread only.
@@ -20,18 +20,18 @@ public:
     MouseRecorder(AppState& state, StillTimer& timer);
 
     // The hook procedure: one mouse event at time `now` (ms). Wheel and extra buttons are
-    // passed over. Does nothing while MouseCaptureOff is set.
+    // passed over. Does nothing while `mouseCaptureOff` is set.
     void handle(const InputEvent& event, int64_t now);
 
-    // StartMonitoring: the first pending "鼠标静止" row, at the cursor position.
+    // Monitor::startMonitoring: the first pending "鼠标静止" row, at the cursor position.
     void openStartRow(int64_t now, int x, int y);
     // When the mouse has rested for the still timer's period: the last move's time plus the
     // period. The timer fires on the event loop somewhat later; the rest began here.
     int64_t restReachedAt() const;
-    // OnStillTimer: the mouse rested since `now` - period; ends the track and opens a still
-    // row at `now`.
+    // The still timer fired: the mouse rested since `now` - period; ends the track and opens a
+    // still row at `now`.
     void onStillTimer(int64_t now, int x, int y);
-    // StopMonitoring: the open row gets its duration (and a track its points).
+    // Monitor::stopMonitoring: the open row gets its duration (and a track its points).
     void settleOnStop(int64_t now);
 
 private:

@@ -22,7 +22,7 @@ public:
     void clear() { m_points.clear(); }
     bool empty() const { return m_points.empty(); }
     size_t size() const { return m_points.size(); }
-    // JoinMovePoints: the x items, the y items and the times, each joined by "," in order.
+    // The x items, the y items and the times, each joined by "," in order.
     Joined join() const;
 
 private:

@@ -12,7 +12,7 @@ namespace vorlen {
 class AppState;
 class EventTable;
 
-// `EncodeScriptText`: the characters a .qscr file holds for the script text.
+// The characters a .qscr file holds for the script text.
 std::string encodeScriptText(std::string_view scriptText, const ScriptKeyBytes& key);
 
 // Whether a decoded text is a script: it holds "mouse:" and, after it, ",keyboard:". Anything
@@ -20,7 +20,7 @@ std::string encodeScriptText(std::string_view scriptText, const ScriptKeyBytes& 
 // write over a file that was never a script.
 Status checkIsScript(std::string_view scriptText, const std::string& path);
 
-// `DecodeScriptFile`: the script text of the file at `path`. A file that cannot be read or is
+// The script text of the file at `path`. A file that cannot be read or is
 // not a script (see checkIsScript) fails with the reason and leaves `scriptText` empty.
 // A file written by a program with another key is read too: the key only shifts the digits,
 // so when our own shift gives no script the other shifts are tried, and `foreignShift` (when
@@ -32,9 +32,9 @@ Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key, std:
 // through every few milliseconds, so the window stays responsive while a long list is written.
 std::string serializeLists(const EventTable& mouseList, const EventTable& keyboardList);
 
-// `SaveScript`: writes MouseList and KeyboardList to `path` under the state's script key,
+// Writes `mouseList` and `keyboardList` to `path` under the state's script key,
 // through a temporary file renamed over the target, so a failure leaves the old file as it
-// was. Reports nothing and leaves CurrentScriptPath alone: callers decide what to show. With
+// was. Reports nothing and leaves `currentScriptPath` alone: callers decide what to show. With
 // `mode`, the file gets exactly that mode (see writeFileAtomically).
 Status saveScript(AppState& state, const std::string& path,
                   std::optional<unsigned> mode = std::nullopt);

@@ -23,15 +23,15 @@ public:
     ScriptFiles(const ScriptFiles&) = delete;
     ScriptFiles& operator=(const ScriptFiles&) = delete;
 
-    // "打开" with a chosen file: CurrentScriptPath := path, both lists emptied and refilled by
+    // "打开" with a chosen file: `currentScriptPath` := path, both lists emptied and refilled by
     // their loaders (this returns once they run), the path reported and shown as the tips.
     // A file that cannot be read is reported and changes nothing.
     Status open(const std::string& path);
     // "保存" / "另存为" with a chosen file: writes both lists to it; on success
-    // CurrentScriptPath := path, reported and shown as the tips. A failure is reported, the
-    // old file and CurrentScriptPath stay as they were.
+    // `currentScriptPath` := path, reported and shown as the tips. A failure is reported, the
+    // old file and `currentScriptPath` stay as they were.
     Status save(const std::string& path);
-    // "关闭": forgets the path, stops a running load, empties MouseList and KeyboardList.
+    // "关闭": forgets the path, stops a running load, empties `mouseList` and `keyboardList`.
     void close();
 
     // Ctrl+T and the signals end the program without asking: rows no file has yet go to the
@@ -41,18 +41,18 @@ public:
     // Where that script is; the next start says in the log when one is there.
     std::string recoveryScriptPath() const;
 
-    // `LoadScriptIntoPolicyLists`: fills the hidden policy lists from the file and returns
+    // Fills the hidden policy lists from the file and returns
     // while their loaders run; policyLoadDone() tells when each list is complete. A file that
     // cannot be read fails, and leaves both lists empty with both flags set.
     Status loadScriptIntoPolicyLists(const std::string& path);
-    // `PolicyLoadDone`: false from the start of a policy load until its list is complete.
+    // False from the start of a policy load until its list is complete.
     const LoadDone& policyLoadDone() const { return m_policyLoader.done(); }
 
     // Waits until the visible lists hold every row of the last "打开"; false when `stop` was
     // requested or the load was stopped or none was started.
     bool waitUntilOpened(const StopToken* stop = nullptr) const;
 
-    // The text of the balloon tips of MouseList and KeyboardList.
+    // The text of the balloon tips of `mouseList` and `keyboardList`.
     std::string balloonTip() const;
 
     // Stops every loader (at exit).

@@ -12,7 +12,8 @@ namespace vorlen {
 
 class EventTable;
 
-// Which lists of a load have received every row (for the policy lists: `PolicyLoadDone`).
+// Which lists of a load have received every row (for the policy lists:
+// ScriptFiles::policyLoadDone).
 struct LoadDone {
     std::atomic<bool> mouse{false};
     std::atomic<bool> keyboard{false};

@@ -32,7 +32,7 @@ TEST(DurationEditTest, ATracksPointTimesFollowItsEditedDuration)
         // Malformed or absent times stay as they are.
         {ListKind::Mouse, "200", "400", "", "400", ""},
         {ListKind::Mouse, "200", "400", "50,0", "400", "50,0"},
-        // SubList's column 8 is its policy column, never times.
+        // `subList`'s column 8 is its policy column, never times.
         {ListKind::Sub, "200", "400", "0,50", "400", "0,50"},
     };
     for (const EditCase& c : cases) {

@@ -101,7 +101,7 @@ TEST_F(ListFiltersTest, ShowOnlyCopiesMatchingRowsWithTheirParentIntoSubList)
     EXPECT_FALSE(state.mouseList.isVisible());
     for (Button button : {Button::Monitor, Button::Demo, Button::Loop})
         EXPECT_FALSE(state.window.button(button).enabled);
-    EXPECT_EQ(state.mouseList.rowCount(), 3); // MouseList keeps its rows
+    EXPECT_EQ(state.mouseList.rowCount(), 3); // `mouseList` keeps its rows
     ASSERT_EQ(view.logs.size(), 2u);
     EXPECT_TRUE(endsWithClock(view.logs[0], "正在加载... "));
     EXPECT_TRUE(endsWithClock(view.logs[1], "数据 鼠标移动轨迹 加载完毕！"));

@@ -33,7 +33,7 @@ TEST_F(ListViewTest, SelectingARowFollowsThePeerIntoTheOtherList)
     EXPECT_EQ(state.window.statusField(1), "1");
     EXPECT_EQ(state.window.statusField(2), "2");
 
-    click(mouse, 0); // Peer "-1": KeyboardList loses its selection
+    click(mouse, 0); // Peer "-1": `keyboardList` loses its selection
     EXPECT_EQ(state.keyboardList.selection(), -1);
     EXPECT_FALSE(keyboard->currentIndex().isValid());
     EXPECT_EQ(state.window.statusField(1), "0");

@@ -90,7 +90,7 @@ TEST_F(MarkingWidgetTest, AMarkMadeInSubListReachesMouseListAndOutlivesReturn)
     ASSERT_TRUE(sub->isVisible());
     ASSERT_FALSE(mouse->isVisible());
 
-    pressOn(sub, 1, Qt::Key_F7); // source row 2 of MouseList
+    pressOn(sub, 1, Qt::Key_F7); // source row 2 of `mouseList`
     EXPECT_EQ(state.subList.text(1, ColOperation), "★鼠标左键放开");
     EXPECT_EQ(state.mouseList.text(2, ColOperation), "★鼠标左键放开");
     EXPECT_TRUE(editor->colours().find(ListKind::Sub, 1, ColOperation).has_value());

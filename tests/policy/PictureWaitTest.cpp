@@ -5,8 +5,8 @@ using namespace vorlen::test;
 
 namespace {
 
-// Which search a picture row uses: FindPicture for MainRun rows and TimeoutRun mouse rows,
-// PictureSearch on the file's bytes for TimeoutRun keyboard rows.
+// Which search a picture row uses: FindPicture for main-run rows and timeout-run mouse rows,
+// PictureSearch on the file's bytes for timeout-run keyboard rows.
 struct RowKind {
     const char* name;
     bool mainRun;

@@ -72,7 +72,7 @@ TEST_F(PolicyFixture, SyncWaitEndsWhenTheWatchedPlayerOfItsOwnRunReachesTheRow)
 }
 
 // With the real 100 ms waits: every kind of wait, each on a worker of its own, ends as soon as
-// its stop is requested (as InterruptDemo requests it), not at its next poll or never.
+// its stop is requested (as interruptDemo requests it), not at its next poll or never.
 TEST_F(PolicyFixture, AStopEndsEveryKindOfWaitAtOnce)
 {
     const std::string script = writeScript("timeout.qscr", "mouse:,keyboard:");

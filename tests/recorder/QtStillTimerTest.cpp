@@ -38,7 +38,7 @@ TEST(QtStillTimerTest, FiresOnceAHundredMillisecondsAfterTheLastRestart)
     timer.setHandler([&] {
         ++fired;
         firedAt = clock.nowMs();
-        timer.stop(); // as OnStillTimer does
+        timer.stop(); // as MouseRecorder::onStillTimer does
     });
     int64_t lastRestart = 0;
     // Moves every ~20 ms for 300 ms keep it from firing.

@@ -9,7 +9,7 @@ void finishDurationEdit(EventTable& list, int row, std::string_view before)
 {
     const std::string stored = normalisedDuration(list.text(row, ColDuration));
     list.setText(row, ColDuration, stored);
-    // SubList's column of the same index is its empty policy column, not times.
+    // `subList`'s column of the same index is its empty policy column, not times.
     if (list.kind() != ListKind::Mouse && list.kind() != ListKind::PolicyMouse)
         return;
     const long long from = cellInteger(before);

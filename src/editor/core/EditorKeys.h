@@ -6,7 +6,7 @@
 namespace vorlen {
 
 // What a key does in a list or in the log box. The lists act on themselves, except that
-// "清空" of SubList and of the log box clears MouseList.
+// "清空" of `subList` and of the log box clears `mouseList`.
 enum class EditorCommand {
     None,
     ClearMouseList,
@@ -21,7 +21,7 @@ enum class EditorCommand {
     LeaveSubList,
 };
 
-// The key tables of MouseList, KeyboardList and SubList: the first rule that matches acts.
+// The key tables of `mouseList`, `keyboardList` and `subList`: the first rule that matches acts.
 // "Ctrl+" rules want Ctrl alone; F7, F8 and Delete take any modifiers. `selected` tells
 // whether the list has a current row.
 EditorCommand listKeyCommand(ListKind list, int key, Qt::KeyboardModifiers modifiers,

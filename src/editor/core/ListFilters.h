@@ -9,12 +9,12 @@ class LoopPacer;
 // Enables or disables the three run buttons ("只看" holds them off until "返回").
 void setRunButtonsEnabled(AppState& state, bool enabled);
 
-// "只看": copies the MouseList rows whose Operation contains the key into SubList (with the
-// source row's index as Parent) and shows SubList in MouseList's place; the run buttons stay
+// "只看": copies the `mouseList` rows whose Operation contains the key into `subList` (with the
+// source row's index as Parent) and shows `subList` in `mouseList`'s place; the run buttons stay
 // disabled until "返回". The row count is read once at the start.
 void showOnly(AppState& state, std::string_view key, LoopPacer& pacer);
 
-// "过滤": deletes every MouseList row whose Operation contains the key, in place; rows
+// "过滤": deletes every `mouseList` row whose Operation contains the key, in place; rows
 // appended meanwhile (a loader still running) are examined too.
 void filterOut(AppState& state, std::string_view key, LoopPacer& pacer);
 

@@ -38,7 +38,7 @@ void followSelection(AppState& state, ListKind list, int row)
     }
     case ListKind::Sub: {
         const int parent = cellInteger32(state.subList.text(row, kSubColParent));
-        // The source row may be gone (MouseList cleared while SubList is shown).
+        // The source row may be gone (`mouseList` cleared while `subList` is shown).
         if (parent < 0 || parent >= state.mouseList.rowCount())
             return;
         showRow(state.keyboardList, cellInteger32(state.mouseList.text(parent, ColPeer)));

@@ -13,7 +13,7 @@ public:
 
     CaptureSelection(int screenWidth, int screenHeight);
 
-    // Forgets the selection and the pointer state; keeps SkipNextSelect.
+    // Forgets the selection and the pointer state; keeps skipNextSelect.
     void reset();
     // Finds what the pointer is over, only while a completed selection is not being held and
     // when the pointer has moved since the last test.

@@ -17,7 +17,7 @@ struct BoxPlace {
     int width;
 };
 
-// By MonitorFlags index; the control names follow the designer's numbering, not the flags.
+// By `monitorFlags` index; the control names follow the designer's numbering, not the flags.
 constexpr std::array<BoxPlace, 9> kBoxes = {{
     {"选择框1", "鼠标静止", 8, 8, 72},
     {"选择框2", "鼠标移动轨迹", 112, 8, 96},

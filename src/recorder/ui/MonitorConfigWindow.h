@@ -11,7 +11,7 @@ namespace vorlen {
 
 class AppState;
 
-// "监视配置": nine check boxes that mirror MonitorFlags. A click takes effect at once, also
+// "监视配置": nine check boxes that mirror `monitorFlags`. A click takes effect at once, also
 // in a running recording, and is saved at once. Not modal.
 class MonitorConfigWindow : public QWidget {
     Q_OBJECT

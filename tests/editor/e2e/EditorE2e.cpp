@@ -205,7 +205,7 @@ int main(int argc, char** argv)
     check(cellColourOnScreen(screen, mouse, 3) != QColor(Qt::black), "an unmarked row stays plain");
     save(screen, windowArea, folder, "editor-marked-rows.png");
 
-    // The MouseList menu with its "只看" ▸ "鼠标" submenu open.
+    // The `mouseList` menu with its "只看" ▸ "鼠标" submenu open.
     ListContextMenu* mouseMenu = editor.contextMenu(ListKind::Mouse);
     clickAt(screenPoint(mouse, 4));
     clickAt(screenPoint(mouse, 4), 3);
@@ -230,7 +230,7 @@ int main(int argc, char** argv)
     save(screen, windowArea.united(kinds->geometry()).adjusted(0, 0, 4, 4), folder,
          "editor-menu-mouselist.png");
 
-    // A click on "鼠标左键" runs only-view: SubList takes MouseList's place.
+    // A click on "鼠标左键" runs only-view: `subList` takes `mouseList`'s place.
     QAction* leftEntry = mouseMenu->entry(QStringLiteral("鼠标左键"), kinds);
     clickAt(kinds->mapToGlobal(kinds->actionGeometry(leftEntry).center()));
     check(waitFor([&] { return sub->isVisible() && !mouse->isVisible(); }), "只看 shows SubList");
