@@ -2,10 +2,10 @@
 // reports what the player pressed and released, and the guard's loop over a real socket,
 // releasing through a fake injector.
 #include "platform/GuardedInputInjector.h"
-#include "platform/HeldInputChannel.h"
-#include "platform/HeldInputGuardLoop.h"
 #include "platform/HeldInputSet.h"
 #include "platform/fake/FakeInputInjector.h"
+#include "platform/posix/HeldInputChannel.h"
+#include "platform/posix/HeldInputGuardLoop.h"
 
 #include <gtest/gtest.h>
 
