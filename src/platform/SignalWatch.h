@@ -18,6 +18,8 @@ bool startSignalWatch(std::function<void(int signal)> handler, BrokenPipe broken
 // is not called again. A write into a closed pipe keeps failing instead of ending the process,
 // so whatever is written on the way out cannot replace the exit code by a signal.
 void stopSignalWatch();
+// True for the signal a write into a closed pipe raises (SIGPIPE).
+bool isBrokenPipeSignal(int signal);
 // The exit code a shell shows for a process ended by `signal` (130 for SIGINT).
 int signalExitCode(int signal);
 

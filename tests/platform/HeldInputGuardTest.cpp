@@ -308,4 +308,17 @@ TEST(HeldInputChannelTest, AGuardThatIsGoneOrStuckNeitherKillsNorStallsThePlayer
     }
 }
 
+TEST(HeldInputChannelTest, AnUnreachableGuardIsReportedOnce)
+{
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    ::close(ends[1]);
+    int reports = 0;
+    HeldInputChannel channel(ends[0], [&] { ++reports; });
+    for (int i = 0; i < 4; ++i)
+        channel.report(Change::key(65, i % 2 == 0));
+    EXPECT_TRUE(channel.broken());
+    EXPECT_EQ(reports, 1);
+}
+
 } // namespace

@@ -90,6 +90,11 @@ void stopSignalWatch()
     g_thread.join();
 }
 
+bool isBrokenPipeSignal(int signal)
+{
+    return signal == SIGPIPE;
+}
+
 int signalExitCode(int signal)
 {
     return kShellSignalBase + signal;
