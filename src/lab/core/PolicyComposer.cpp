@@ -1,6 +1,6 @@
 #include "PolicyComposer.h"
 #include "app/RowFormat.h"
-#include "app/TextCodec.h"
+#include "platform/TextCodec.h"
 #include "policy/PicturePolicy.h"
 #include "policy/SyncPolicy.h"
 
