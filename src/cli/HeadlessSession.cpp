@@ -1,6 +1,5 @@
 #include "HeadlessSession.h"
-#include "app/ScriptKey.h"
-#include "app/SettingsApplier.h"
+#include "core/StartUpSteps.h"
 
 #include <cstdio>
 
@@ -8,26 +7,19 @@ namespace vorlen {
 
 std::unique_ptr<HeadlessSession> HeadlessSession::open(CommandLogView view)
 {
-    PlatformResult loaded = loadPlatform();
-    if (!loaded.platform) {
-        std::fprintf(stderr, "%s\n", loaded.error.c_str());
+    std::unique_ptr<Platform> platform = openPlatform();
+    if (!platform)
         return nullptr;
-    }
     return std::unique_ptr<HeadlessSession>(
-        new HeadlessSession(std::move(loaded.platform), std::move(view)));
+        new HeadlessSession(std::move(platform), std::move(view)));
 }
 
 HeadlessSession::HeadlessSession(std::unique_ptr<Platform> platform, CommandLogView view)
     : m_platform(std::move(platform)), m_view(std::move(view)),
-      m_state(*m_platform->clock, m_settings)
+      m_state(*m_platform->clock, m_settings), m_core(m_state, *m_platform)
 {
     m_state.window.attachView(&m_view);
-    for (const std::string& notice : m_platform->notices)
-        m_state.window.appendLog(notice);
-    loadSettings(m_state);
-    m_state.scriptKey = loadScriptKey(m_settings);
-    m_state.screenWidth = m_platform->screen->screenWidth();
-    m_state.screenHeight = m_platform->screen->screenHeight();
+    prepareState(m_state, *m_platform);
 }
 
 bool HeadlessSession::canInject(const char* prefix) const

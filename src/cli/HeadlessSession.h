@@ -2,6 +2,7 @@
 #include "CommandLogView.h"
 #include "app/AppState.h"
 #include "app/SettingsStore.h"
+#include "core/Core.h"
 #include "platform/Platform.h"
 
 #include <memory>
@@ -9,9 +10,8 @@
 
 namespace vorlen {
 
-// The platform, settings and shared state of a command that works without a window,
-// prepared as the window's start-up prepares them: operation names, settings, script key and
-// screen size.
+// The platform, settings, shared state and core objects of a command that works without a
+// window, prepared by the start-up steps the window shares.
 class HeadlessSession {
 public:
     // Null, with the reason printed on stderr, when there is no platform (no X display).
@@ -19,6 +19,7 @@ public:
 
     Platform& platform() { return *m_platform; }
     AppState& state() { return m_state; }
+    Core& core() { return m_core; }
 
     // False, with one line on stderr after `prefix`, when input cannot be injected.
     bool canInject(const char* prefix) const;
@@ -34,6 +35,8 @@ private:
     SettingsStore m_settings;
     CommandLogView m_view;
     AppState m_state;
+    // Last, so its workers end before the state and the platform they use go.
+    Core m_core;
 };
 
 } // namespace vorlen

@@ -3,12 +3,7 @@
 #include "ScriptCommandArgs.h"
 #include "app/AppState.h"
 #include "app/SignalWatcher.h"
-#include "automation/PictureSearch.h"
-#include "automation/ScreenAutomation.h"
 #include "platform/VirtualKeys.h"
-#include "playback/Playback.h"
-#include "policy/PolicyEvaluator.h"
-#include "script/ScriptFiles.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -89,7 +84,7 @@ int runPlay(const std::vector<std::string>& args)
     Platform& platform = session->platform();
     AppState& state = session->state();
 
-    ScriptFiles files(state);
+    ScriptFiles& files = session->core().files();
     const Status opened = files.open(parsed.path);
     if (!opened || !files.waitUntilOpened()) {
         std::fprintf(stderr, "vorlen play: cannot open %s: %s\n", parsed.path.c_str(),
@@ -97,14 +92,9 @@ int runPlay(const std::vector<std::string>& args)
         return 1;
     }
 
-    // Declared after the script files and before the hotkeys, so it ends (releasing whatever
-    // is held) before the platform objects go.
-    Playback playback(state, *platform.injector);
-    ScreenAutomation automation(*platform.screen,
-                                [&](const std::string& line) { state.window.appendLog(line); });
-    PictureSearch search(*platform.screen);
-    PolicyEvaluator policies(state, automation, search, files, playback);
-    playback.setPolicyWaiter(policies);
+    // The session's core ends the playback (releasing whatever is held) before the platform
+    // objects go.
+    Playback& playback = session->core().playback();
     playback.setSpeed(parsed.speed);
     int exitCode = 0;
     const auto interrupt = [&](int code) {
@@ -142,8 +132,8 @@ int runPlay(const std::vector<std::string>& args)
     endWatch.stop();
     platform.hotkeys->unregisterAll();
     files.stop();
-    // A timeout run may still play after the demonstration; its workers use the policies,
-    // which are destroyed before the playback.
+    // A timeout run may still play after the demonstration: it ends here, before the
+    // exit code is returned, not when the session goes.
     playback.stopTimeoutRun();
     return exitCode;
 }

@@ -4,7 +4,6 @@
 #include "app/SignalWatcher.h"
 #include "platform/VirtualKeys.h"
 #include "recorder/Monitor.h"
-#include "recorder/QtStillTimer.h"
 #include "script/ScriptFile.h"
 
 #include <QCoreApplication>
@@ -56,11 +55,7 @@ int runRecord(const std::vector<std::string>& args)
             flag = true; // for this run only; the settings keep their own
     }
 
-    QtStillTimer timer(*platform.clock);
-    Monitor monitor(
-        state, timer, [&platform] { return platform.injector->cursorPos(); },
-        platform.capture.get());
-    timer.setHandler([&monitor] { monitor.onStillTimer(); });
+    Monitor& monitor = session->core().monitor();
     if (!platform.capture->install(
             [&monitor](const InputEvent& event) { monitor.handleEvent(event); })) {
         std::fprintf(stderr, "vorlen record: cannot capture the desktop's input: %s\n",

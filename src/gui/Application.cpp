@@ -3,17 +3,14 @@
 #include "GuiMainView.h"
 #include "MainWindow.h"
 #include "SettingsMenu.h"
-#include "app/ScriptKey.h"
-#include "app/SettingsApplier.h"
 #include "app/SettingsStore.h"
 #include "app/SignalWatcher.h"
-#include "automation/PictureSearch.h"
-#include "automation/ScreenAutomation.h"
 #include "chrome/IndicatorWindow.h"
 #include "chrome/ShowHideToggle.h"
 #include "chrome/SkinEngine.h"
 #include "chrome/ToolWindowBackground.h"
 #include "chrome/ToolWindowRegistry.h"
+#include "core/StartUpSteps.h"
 #include "editor/ListEditor.h"
 #include "editor/ReportListView.h"
 #include "lab/CaptureWindow.h"
@@ -21,13 +18,8 @@
 #include "lab/core/PolicyIntoRow.h"
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
-#include "playback/Playback.h"
 #include "playback/ui/DelayMethodWindow.h"
-#include "policy/PolicyEvaluator.h"
-#include "recorder/Monitor.h"
-#include "recorder/QtStillTimer.h"
 #include "recorder/ui/MonitorConfigWindow.h"
-#include "script/ScriptFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -57,36 +49,21 @@ Application::Application(Platform& platform, AppState& state)
 Application::~Application()
 {
     // Workers first: they report through the view and the lists the window shows.
-    m_playback.reset();
-    m_files.reset();
+    m_core.reset();
     m_state.window.attachView(nullptr);
     m_state.settings.setFailureReporter(nullptr);
 }
 
 void Application::createParts()
 {
-    m_files = std::make_unique<ScriptFiles>(m_state);
-    m_stillTimer = std::make_unique<QtStillTimer>(*m_platform.clock);
-    InputInjector* injector = m_platform.injector.get();
-    m_monitor = std::make_unique<Monitor>(
-        m_state, *m_stillTimer, [injector] { return injector->cursorPos(); },
-        m_platform.capture.get());
-    m_stillTimer->setHandler([this] { m_monitor->onStillTimer(); });
-    m_playback = std::make_unique<Playback>(m_state, *m_platform.injector);
-    m_automation = std::make_unique<ScreenAutomation>(
-        *m_platform.screen, [this](const std::string& line) { m_state.window.appendLog(line); });
-    m_pictureSearch = std::make_unique<PictureSearch>(*m_platform.screen);
-    // The evaluator outlives the playback workers that call it: ~Application ends them first.
-    m_policies = std::make_unique<PolicyEvaluator>(m_state, *m_automation, *m_pictureSearch,
-                                                   *m_files, *m_playback);
-    m_playback->setPolicyWaiter(*m_policies);
+    m_core = std::make_unique<Core>(m_state, m_platform);
     m_fileMenu = new FileMenu(
-        m_state, *m_files, [this] { exitProgram(true); }, m_window.get());
+        m_state, m_core->files(), [this] { exitProgram(true); }, m_window.get());
 
     EditorActions actions;
     actions.save = [this] { m_fileMenu->saveScript(); };
     actions.open = [this] { m_fileMenu->openScript(); };
-    actions.demoThisItem = [this](ListKind list, int) { m_playback->demoThisItem(list); };
+    actions.demoThisItem = [this](ListKind list, int) { playback().demoThisItem(list); };
     actions.putPolicyIntoRow = [this](ListKind list, int row) { putPolicyIntoRow(list, row); };
     m_editor =
         std::make_unique<ListEditor>(m_state, m_window->mouseList(), m_window->keyboardList(),
@@ -123,11 +100,11 @@ void Application::connectButtons()
     connect(m_window->labButton(), &QPushButton::clicked, this, [this] { openLab(); });
     connect(m_window->showHideButton(), &QPushButton::clicked, this, &Application::toggleShowHide);
     connect(m_window->runButton(0), &QPushButton::clicked, this,
-            [this] { m_monitor->toggleFromButton(); });
+            [this] { monitor().toggleFromButton(); });
     connect(m_window->runButton(1), &QPushButton::clicked, this,
-            [this] { m_playback->toggleFromButton(false); });
+            [this] { playback().toggleFromButton(false); });
     connect(m_window->runButton(2), &QPushButton::clicked, this,
-            [this] { m_playback->toggleFromButton(true); });
+            [this] { playback().toggleFromButton(true); });
     // A two-state button shows what the state says, not what the click made of it.
     for (int i = 0; i < 3; ++i)
         connect(m_window->runButton(i), &QPushButton::clicked, this,
@@ -230,26 +207,20 @@ void Application::chooseSkin(int skin)
 
 bool Application::startUp()
 {
-    loadSettings(m_state);
+    // The log starts empty, before the shared steps put the platform's notices in it.
+    m_window->logBox()->clear();
+    prepareState(m_state, m_platform);
     applySkinSettings();
     m_window->subList()->move(m_window->subList()->x(), 24);
-    m_window->logBox()->clear();
-    m_state.mouseCaptureOff = true;
-    m_state.keyboardCaptureOff = true;
-    m_state.scriptKey = loadScriptKey(m_state.settings);
     if (!m_platform.instance->acquire(kInstanceGuard))
         return false;
     m_platform.instance->setMessageHandler(
         [this](const std::string& script) { takeHandOver(script); });
-    for (const std::string& notice : m_platform.notices)
-        m_state.window.appendLog(notice);
-    if (const std::string recovery = m_files->recoveryScriptPath();
+    if (const std::string recovery = scriptFiles().recoveryScriptPath();
         QFile::exists(QString::fromStdString(recovery)))
         m_state.window.appendLog("发现上次未保存的记录，存在恢复脚本：" + recovery);
-    m_automation->prepare();
-    m_automation->create();
-    m_state.screenWidth = m_platform.screen->screenWidth();
-    m_state.screenHeight = m_platform.screen->screenHeight();
+    screenAutomation().prepare();
+    screenAutomation().create();
     m_window->resize(MainWindow::kWidth, MainWindow::kHeight);
     registerHotkeys();
     refreshBalloonTips();
@@ -273,9 +244,9 @@ void Application::applySkinSettings()
 void Application::registerHotkeys()
 {
     const std::string taken = registerHotkeyBindings(
-        *m_platform.hotkeys, {{vk::kF1, 0, [this] { m_monitor->toggleFromHotkey(); }},
-                              {vk::kF2, 0, [this] { m_playback->toggleFromHotkey(false); }},
-                              {vk::kF3, 0, [this] { m_playback->toggleFromHotkey(true); }},
+        *m_platform.hotkeys, {{vk::kF1, 0, [this] { monitor().toggleFromHotkey(); }},
+                              {vk::kF2, 0, [this] { playback().toggleFromHotkey(false); }},
+                              {vk::kF3, 0, [this] { playback().toggleFromHotkey(true); }},
                               {vk::kT, kModControl, [this] { exitProgram(); }},
                               {vk::kF4, 0, [this] { toggleShowHide(); }}});
     if (!taken.empty())
@@ -285,7 +256,7 @@ void Application::registerHotkeys()
 void Application::installCapture()
 {
     InputCapture& capture = *m_platform.capture;
-    if (!capture.install([this](const InputEvent& event) { m_monitor->handleEvent(event); })) {
+    if (!capture.install([this](const InputEvent& event) { monitor().handleEvent(event); })) {
         m_state.window.appendLog("录制不可用：" + capture.failure());
         return;
     }
@@ -323,7 +294,7 @@ void Application::comeToFront()
 
 void Application::openScript(const std::string& path)
 {
-    m_files->open(path);
+    scriptFiles().open(path);
 }
 
 void Application::toggleShowHide()
@@ -339,7 +310,7 @@ void Application::refreshIndicator()
 
 void Application::refreshBalloonTips()
 {
-    m_window->setBalloonTip(QString::fromStdString(m_files->balloonTip()));
+    m_window->setBalloonTip(QString::fromStdString(scriptFiles().balloonTip()));
     // Saves, opens and closes change the path: the lists now match a file, or none.
     m_window->refreshUnsavedMarker();
 }
@@ -356,12 +327,12 @@ void Application::exitProgram(bool unsavedSettled)
         return;
     m_exiting = true;
     m_platform.hotkeys->unregisterAll();
-    m_playback->interruptDemo(true);
+    playback().interruptDemo(true);
     if (m_platform.capture->isInstalled())
         m_platform.capture->remove();
-    m_files->stop();
+    scriptFiles().stop();
     if (!unsavedSettled)
-        (void)m_files->saveRecoveryScript();
+        (void)scriptFiles().saveRecoveryScript();
     QCoreApplication::exit(0);
 }
 

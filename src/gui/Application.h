@@ -1,5 +1,6 @@
 #pragma once
 #include "app/AppState.h"
+#include "core/Core.h"
 #include "lab/core/CurrentPolicy.h"
 
 #include <QObject>
@@ -17,14 +18,7 @@ class LabWindow;
 class ListEditor;
 class MainWindow;
 class DelayMethodWindow;
-class Monitor;
 class MonitorConfigWindow;
-class Playback;
-class PictureSearch;
-class PolicyEvaluator;
-class QtStillTimer;
-class ScreenAutomation;
-class ScriptFiles;
 class SettingsMenu;
 class ShowHideToggle;
 class SignalWatcher;
@@ -57,12 +51,13 @@ public:
 
     MainWindow& mainWindow() const { return *m_window; }
     IndicatorWindow& indicator() const { return *m_indicator; }
-    Monitor& monitor() const { return *m_monitor; }
-    Playback& playback() const { return *m_playback; }
-    ScriptFiles& scriptFiles() const { return *m_files; }
+    Core& core() const { return *m_core; }
+    Monitor& monitor() const { return m_core->monitor(); }
+    Playback& playback() const { return m_core->playback(); }
+    ScriptFiles& scriptFiles() const { return m_core->files(); }
     FileMenu& fileMenu() const { return *m_fileMenu; }
     ListEditor& listEditor() const { return *m_editor; }
-    ScreenAutomation& screenAutomation() const { return *m_automation; }
+    ScreenAutomation& screenAutomation() const { return m_core->automation(); }
     // The monitor configuration window, made on first use.
     MonitorConfigWindow& monitorConfigWindow();
     // The delay method window, made on first use.
@@ -96,13 +91,7 @@ private:
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<IndicatorWindow> m_indicator;
     std::unique_ptr<SkinEngine> m_skins;
-    std::unique_ptr<ScriptFiles> m_files;
-    std::unique_ptr<QtStillTimer> m_stillTimer;
-    std::unique_ptr<Monitor> m_monitor;
-    std::unique_ptr<Playback> m_playback;
-    std::unique_ptr<ScreenAutomation> m_automation;
-    std::unique_ptr<PictureSearch> m_pictureSearch;
-    std::unique_ptr<PolicyEvaluator> m_policies;
+    std::unique_ptr<Core> m_core;
     std::unique_ptr<ListEditor> m_editor;
     std::unique_ptr<ToolWindowRegistry> m_toolWindows;
     std::unique_ptr<ShowHideToggle> m_showHide;

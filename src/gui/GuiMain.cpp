@@ -3,29 +3,26 @@
 #include "MainWindow.h"
 #include "app/AppState.h"
 #include "app/SettingsStore.h"
+#include "core/StartUpSteps.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
 
-#include <cstdio>
-
 namespace vorlen {
 
 int runGui(int argc, char** argv)
 {
-    PlatformResult loaded = loadPlatform();
-    if (!loaded.platform) {
-        std::fprintf(stderr, "%s\n", loaded.error.c_str());
+    const std::unique_ptr<Platform> platform = openPlatform();
+    if (!platform)
         return 1;
-    }
     QApplication qtApp(argc, argv);
     // The lists ask for the Chinese UI font; on Linux WenQuanYi Micro Hei has the glyphs.
     QFont::insertSubstitution(QStringLiteral("微软雅黑"), QStringLiteral("WenQuanYi Micro Hei"));
     SettingsStore settings;
-    AppState state(*loaded.platform->clock, settings);
-    Application app(*loaded.platform, state);
+    AppState state(*platform->clock, settings);
+    Application app(*platform, state);
     // `vorlen FILE.qscr` opens the file as "打开" does, in this window or the running one.
     const QStringList arguments = qtApp.arguments();
     const std::string script =

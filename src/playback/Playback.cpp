@@ -105,19 +105,12 @@ void Playback::startMainRun(bool loop, StartKind kind)
 
 void Playback::resetMainRun()
 {
-    m_mainRun.prepareStart();
-    m_mainRun.setActive(true);
+    // The reset also points the mouse side back at MouseList, which a row played alone from
+    // SubList may have changed: the first step selects its row in the run's own list.
+    m_mainRun.reset();
     m_state.window.setBusy(true);
-    m_mainRun.setRestartPending(Side::Mouse, true);
-    m_mainRun.setRestartPending(Side::Keyboard, true);
     m_state.mouseList.setEnabled(false);
-    m_mainRun.setPassFinished(Side::Keyboard, false);
-    m_mainRun.setPassFinished(Side::Mouse, false);
     m_state.keyboardList.setEnabled(false);
-    // A row played alone may have pointed the mouse side at `subList`; the first step must
-    // select its row in the run's own list.
-    m_mainRun.setPlayedList(Side::Mouse, m_mainRun.ownList(Side::Mouse));
-    m_mainRun.setPlayedList(Side::Keyboard, m_mainRun.ownList(Side::Keyboard));
 }
 
 void Playback::launchPlayers(PlaybackRun& run, bool loop, Side first)
@@ -183,12 +176,7 @@ void Playback::startTimeoutRun()
 {
     endWorkers(m_timeoutRun);
     m_timeoutRun.workers().open();
-    m_timeoutRun.prepareStart();
-    m_timeoutRun.setActive(true);
-    m_timeoutRun.setPlayPosition(Side::Mouse, 0);
-    m_timeoutRun.setPlayPosition(Side::Keyboard, 0);
-    m_timeoutRun.setPassFinished(Side::Mouse, false);
-    m_timeoutRun.setPassFinished(Side::Keyboard, false);
+    m_timeoutRun.reset();
     launchPlayers(m_timeoutRun, false, Side::Keyboard);
 }
 

@@ -1,5 +1,5 @@
 #include "app/FileReader.h"
-#include "app/FileTestSupport.h"
+#include "support/FileTestSupport.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "app/FileIo.h"
-#include "app/FileTestSupport.h"
 #include "app/SettingsStore.h"
+#include "support/FileTestSupport.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "app/RowAppender.h"
-#include "RecordingView.h"
 #include "app/AppState.h"
 #include "app/SettingsStore.h"
 #include "platform/fake/FakeClock.h"
+#include "support/RecordingView.h"
 
 #include <gtest/gtest.h>
 

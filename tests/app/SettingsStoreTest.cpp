@@ -1,10 +1,10 @@
 #include "app/SettingsStore.h"
-#include "RecordingView.h"
 #include "app/AppState.h"
 #include "app/FileIo.h"
-#include "app/FileTestSupport.h"
 #include "app/SettingsApplier.h"
 #include "platform/fake/FakeClock.h"
+#include "support/FileTestSupport.h"
+#include "support/RecordingView.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 #include "app/SignalWatcher.h"
+#include "support/EventLoop.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -10,26 +9,9 @@
 #include <vector>
 
 using namespace vorlen;
+using namespace vorlen::test;
 
 namespace {
-
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "app_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
-
-// Runs the event loop until `done` or a generous time is up.
-template <typename Done> bool pumpUntil(Done done, int limitMs = 5000)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done() && elapsed.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
 
 // Writes into a pipe nobody reads any more; returns the write's errno.
 int writeIntoClosedPipe()
@@ -47,7 +29,7 @@ int writeIntoClosedPipe()
 
 TEST(SignalWatcherTest, EveryEndingSignalReachesTheEventLoopWithItsShellExitCode)
 {
-    ensureApplication();
+    ensureCoreApplication();
     struct Case {
         int signal;
         int exitCode;
@@ -70,7 +52,7 @@ TEST(SignalWatcherTest, EveryEndingSignalReachesTheEventLoopWithItsShellExitCode
 
 TEST(SignalWatcherTest, ABrokenPipeStopsACommandAndTheWriteFails)
 {
-    ensureApplication();
+    ensureCoreApplication();
     std::vector<int> received;
     SignalWatcher watcher([&](int signal) { received.push_back(signal); });
     EXPECT_EQ(writeIntoClosedPipe(), EPIPE);
@@ -81,13 +63,13 @@ TEST(SignalWatcherTest, ABrokenPipeStopsACommandAndTheWriteFails)
 
 TEST(SignalWatcherTest, AWindowIgnoresABrokenPipeAndTheWriteStillFails)
 {
-    ensureApplication();
+    ensureCoreApplication();
     std::vector<int> received;
     {
         SignalWatcher watcher([&](int signal) { received.push_back(signal); }, nullptr,
                               SignalWatcher::BrokenPipe::Ignore);
         EXPECT_EQ(writeIntoClosedPipe(), EPIPE);
-        pumpUntil([] { return false; }, 100);
+        pumpFor(std::chrono::milliseconds(100));
         EXPECT_TRUE(received.empty());
     }
     // Once the watcher is gone a broken pipe still only fails the write.

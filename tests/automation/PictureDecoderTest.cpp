@@ -1,8 +1,8 @@
 #include "automation/PictureDecoder.h"
 #include "TestPictures.h"
-#include "app/FileTestSupport.h"
 #include "automation/ColorDelta.h"
 #include "automation/PictureCache.h"
+#include "support/FileTestSupport.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

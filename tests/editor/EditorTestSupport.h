@@ -1,43 +1,16 @@
 #pragma once
 #include "app/AppState.h"
-#include "app/MainView.h"
 #include "app/SettingsStore.h"
 #include "platform/fake/FakeClock.h"
+#include "support/RecordingView.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace vorlen::test {
-
-// A MainView that records what the editor shows and answers confirmations from a script.
-struct RecordingView : MainView {
-    std::vector<std::string> logs;
-    std::vector<std::pair<std::string, std::string>> confirmations; // title, text
-    std::deque<bool> answers;                                       // empty: answers No
-    std::vector<std::pair<long long, long long>> progress;
-
-    void logAppended(const std::string& line) override { logs.push_back(line); }
-    void statusChanged(int, const std::string&) override {}
-    void controlsChanged() override {}
-    void progressChanged(long long done, long long total) override
-    {
-        progress.emplace_back(done, total);
-    }
-    void showMessage(const std::string&, const std::string&, MessageIcon) override {}
-    bool confirm(const std::string& title, const std::string& text) override
-    {
-        confirmations.emplace_back(title, text);
-        if (answers.empty())
-            return false;
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-};
 
 // AppState on a fake clock with settings in a folder nobody reads.
 struct StateFixture : ::testing::Test {
@@ -46,7 +19,11 @@ struct StateFixture : ::testing::Test {
     AppState state{clock, settings};
     RecordingView view;
 
-    StateFixture() { state.window.attachView(&view); }
+    StateFixture()
+    {
+        view.confirmAnswer = false; // a confirmation nobody scripted is answered No
+        state.window.attachView(&view);
+    }
     ~StateFixture() override { state.window.attachView(nullptr); }
 
     // Appends rows with these Operation texts; Duration is the row index, Peer `peer`.

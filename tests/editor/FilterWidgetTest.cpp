@@ -35,7 +35,7 @@ TEST_F(FilterWidgetTest, FilterFromTheMenuDeletesAdjacentMatches)
     EXPECT_EQ(column(state.mouseList, ColOperation), std::vector<std::string>{"鼠标移动轨迹"});
     EXPECT_EQ(mouse->model()->rowCount(), 1);
     EXPECT_EQ(state.keyboardList.rowCount(), 1);
-    EXPECT_TRUE(view.confirmations.empty()); // no confirmation for "过滤"
+    EXPECT_TRUE(view.confirmations().empty()); // no confirmation for "过滤"
 }
 
 TEST_F(FilterWidgetTest, OnlyViewWithoutAMatchShowsAnEmptySubListUntilReturn)
@@ -68,8 +68,8 @@ TEST_F(FilterWidgetTest, CtrlQInSubListClearsMouseListAndKeepsTheCopiedRows)
     EXPECT_EQ(state.mouseList.rowCount(), 3);
     QTest::keyClick(sub, Qt::Key_Q, Qt::ControlModifier);
     settle();
-    ASSERT_EQ(view.confirmations.size(), 2u);
-    EXPECT_EQ(view.confirmations[1].second, "本操作无法还原，请问是否继续？");
+    ASSERT_EQ(view.confirmations().size(), 2u);
+    EXPECT_EQ(view.confirmations()[1].second, "本操作无法还原，请问是否继续？");
     EXPECT_EQ(state.mouseList.rowCount(), 0);
     EXPECT_EQ(column(state.subList, kSubColParent), (std::vector<std::string>{"0", "2"}));
     EXPECT_EQ(sub->model()->rowCount(), 2);
@@ -92,20 +92,20 @@ TEST_F(FilterWidgetTest, LongPassesKeepTheWindowAnsweringAndShowProgress)
     timer.start(5);
     for (const bool filter : {false, true}) {
         ticks = 0;
-        view.progress.clear();
+        view.clear();
         const auto start = std::chrono::steady_clock::now();
         if (filter)
             editor->filterOut("鼠标静止");
         else
             editor->showOnly("鼠标移动轨迹");
         const auto took = std::chrono::steady_clock::now() - start;
-        ASSERT_FALSE(view.progress.empty());
-        EXPECT_EQ(view.progress.back(), std::make_pair(0LL, 0LL));
+        ASSERT_FALSE(view.progress().empty());
+        EXPECT_EQ(view.progress().back(), std::make_pair(0LL, 0LL));
         // Whenever the pass lasted a few frames, the event loop ran inside it.
         if (took > std::chrono::milliseconds(60)) {
             EXPECT_GT(ticks, 0);
-            EXPECT_GT(view.progress.size(), 1u);
-            EXPECT_LE(view.progress.front().first, view.progress.front().second);
+            EXPECT_GT(view.progress().size(), 1u);
+            EXPECT_LE(view.progress().front().first, view.progress().front().second);
         }
     }
     EXPECT_EQ(state.subList.rowCount(), kRows - (kRows + 2) / 3);

@@ -57,7 +57,7 @@ struct KeyTableFixture : EditorFixture {
         return {saves,
                 opens,
                 static_cast<int>(demos.size()),
-                static_cast<int>(view.confirmations.size()),
+                static_cast<int>(view.confirmations().size()),
                 state.mouseList.rowCount(),
                 state.keyboardList.rowCount(),
                 state.list(list).rowCount(),
@@ -181,7 +181,7 @@ TEST_F(LogBoxKeys, FileKeysAndClearingActTypingIsRefusedMovingStillWorks)
     QTest::keyClick(log, Qt::Key_Q, kCtrl);
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(opens, 1);
-    ASSERT_EQ(view.confirmations.size(), 1u);
+    ASSERT_EQ(view.confirmations().size(), 1u);
     EXPECT_EQ(state.mouseList.rowCount(), 0);
 
     for (const Qt::Key key :

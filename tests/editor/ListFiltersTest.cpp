@@ -39,10 +39,10 @@ TEST_F(ListFiltersTest, FilterOutDeletesAdjacentMatchesAndKeepsTheOthersInOrder)
     filterOut(state, "鼠标左键", pacer);
     EXPECT_EQ(column(state.mouseList, ColOperation), Texts{"鼠标移动轨迹"});
     EXPECT_EQ(state.mouseList.text(0, ColDuration), "102");
-    ASSERT_EQ(view.logs.size(), 2u);
-    EXPECT_TRUE(endsWithClock(view.logs[0], "正在过滤... "));
-    EXPECT_TRUE(endsWithClock(view.logs[1], "数据 鼠标左键 已过滤！"));
-    EXPECT_EQ(state.window.statusField(0), view.logs[1]);
+    ASSERT_EQ(view.logLines().size(), 2u);
+    EXPECT_TRUE(endsWithClock(view.logLines()[0], "正在过滤... "));
+    EXPECT_TRUE(endsWithClock(view.logLines()[1], "数据 鼠标左键 已过滤！"));
+    EXPECT_EQ(state.window.statusField(0), view.logLines()[1]);
     EXPECT_EQ(shown.back(), std::make_pair(0LL, 0LL)); // the progress bar is hidden again
     EXPECT_TRUE(state.subList.isVisible() == false && state.keyboardList.rowCount() == 0);
 }
@@ -102,9 +102,9 @@ TEST_F(ListFiltersTest, ShowOnlyCopiesMatchingRowsWithTheirParentIntoSubList)
     for (Button button : {Button::Monitor, Button::Demo, Button::Loop})
         EXPECT_FALSE(state.window.button(button).enabled);
     EXPECT_EQ(state.mouseList.rowCount(), 3); // `mouseList` keeps its rows
-    ASSERT_EQ(view.logs.size(), 2u);
-    EXPECT_TRUE(endsWithClock(view.logs[0], "正在加载... "));
-    EXPECT_TRUE(endsWithClock(view.logs[1], "数据 鼠标移动轨迹 加载完毕！"));
+    ASSERT_EQ(view.logLines().size(), 2u);
+    EXPECT_TRUE(endsWithClock(view.logLines()[0], "正在加载... "));
+    EXPECT_TRUE(endsWithClock(view.logLines()[1], "数据 鼠标移动轨迹 加载完毕！"));
 }
 
 TEST_F(ListFiltersTest, ShowOnlyWithoutAMatchShowsAnEmptySubListAndStillReportsDone)
@@ -114,8 +114,8 @@ TEST_F(ListFiltersTest, ShowOnlyWithoutAMatchShowsAnEmptySubListAndStillReportsD
     showOnly(state, "鼠标中键", pacer);
     EXPECT_EQ(state.subList.rowCount(), 0);
     EXPECT_TRUE(state.subList.isVisible());
-    ASSERT_FALSE(view.logs.empty());
-    EXPECT_TRUE(endsWithClock(view.logs.back(), "数据 鼠标中键 加载完毕！"));
+    ASSERT_FALSE(view.logLines().empty());
+    EXPECT_TRUE(endsWithClock(view.logLines().back(), "数据 鼠标中键 加载完毕！"));
 }
 
 TEST_F(ListFiltersTest, ShowOnlyReadsTheRowCountOnceAndShowsProgress)

@@ -262,8 +262,8 @@ TEST_F(ListViewTest, MenuEntriesReachTheirActions)
     view.answers = {false};
     menu->entry(QStringLiteral("清空"))->trigger();
     EXPECT_EQ(state.mouseList.rowCount(), 1); // No leaves the list as it was
-    ASSERT_EQ(view.confirmations.size(), 1u);
-    EXPECT_EQ(view.confirmations[0],
+    ASSERT_EQ(view.confirmations().size(), 1u);
+    EXPECT_EQ(view.confirmations()[0],
               std::make_pair(std::string("信息"), std::string("本操作无法还原，请问是否继续？")));
     view.answers = {true};
     editor->contextMenu(ListKind::Keyboard)->entry(QStringLiteral("清空"))->trigger();

@@ -7,9 +7,9 @@
 #include "platform/fake/FakeInputCapture.h"
 #include "platform/fake/FakePlatform.h"
 #include "platform/fake/FakeSingleInstance.h"
+#include "support/EventLoop.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -35,14 +35,7 @@ struct GuiFixture : ::testing::Test {
         settle();
     }
     // Handles events until the condition holds or a generous time has passed.
-    template <typename Pred> static bool waitFor(Pred pred)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (!pred() && timer.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-        return pred();
-    }
+    template <typename Pred> static bool waitFor(Pred pred) { return test::pumpUntil(pred); }
     // Lets queued calls and the list mirrors catch up.
     static void settle()
     {

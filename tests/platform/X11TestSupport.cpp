@@ -1,32 +1,9 @@
 #include "X11TestSupport.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
-#include <QTimer>
 
 namespace vorlen::test {
-
-bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout)
-{
-    // The ticking timer bounds each wait; processEvents with a time limit would spin.
-    QTimer tick;
-    tick.start(5);
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() >= timeout.count())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
-void pumpFor(std::chrono::milliseconds duration)
-{
-    pumpUntil([] { return false; }, duration);
-}
 
 int xdotool(const std::vector<std::string>& args)
 {

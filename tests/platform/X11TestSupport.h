@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/InputEvent.h"
+#include "support/EventLoop.h"
 
 #include <chrono>
 #include <functional>
@@ -7,12 +8,6 @@
 #include <vector>
 
 namespace vorlen::test {
-
-// Runs the event loop until `done` is true or the time is up; returns `done()`.
-bool pumpUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds timeout = std::chrono::seconds(5));
-// Runs the event loop for a while, for checks that nothing arrives.
-void pumpFor(std::chrono::milliseconds duration);
 
 // Runs xdotool with the arguments; returns its exit code.
 int xdotool(const std::vector<std::string>& args);

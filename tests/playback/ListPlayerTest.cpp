@@ -7,16 +7,11 @@ using namespace vorlen::test;
 
 namespace {
 
-bool startsWith(const std::string& text, const std::string& prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
-
 // Index of the first entry at or after `from` that starts with the prefix, or -1.
 int indexOf(const std::vector<std::string>& lines, const std::string& prefix, size_t from = 0)
 {
     for (size_t i = from; i < lines.size(); ++i)
-        if (startsWith(lines[i], prefix))
+        if (lines[i].starts_with(prefix))
             return static_cast<int>(i);
     return -1;
 }
@@ -53,12 +48,12 @@ TEST_F(ListPlayerTest, MixedListsPlayInOrderAndEndThePass)
 
     const auto logs = logLines();
     ASSERT_EQ(logs.size(), 3u);
-    EXPECT_TRUE(startsWith(logs[0], "开始演示 "));
+    EXPECT_TRUE(logs[0].starts_with("开始演示 "));
     EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
-                            [](auto& l) { return startsWith(l, "鼠标演示完毕 "); }),
+                            [](auto& l) { return l.starts_with("鼠标演示完毕 "); }),
               1);
     EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
-                            [](auto& l) { return startsWith(l, "键盘演示完毕 "); }),
+                            [](auto& l) { return l.starts_with("键盘演示完毕 "); }),
               1);
     // Back to idle: captions, buttons up and enabled, lists enabled, not busy.
     EXPECT_EQ(state.window.caption(Button::Demo), "演示(F2)");
@@ -124,11 +119,11 @@ TEST_F(ListPlayerTest, EmptyKeyboardListFinishesAtOnceAndTheMouseListEndsTheRun)
     // The keyboard side plays one step over a missing row and logs its end while the mouse
     // side still waits on its first row.
     ASSERT_TRUE(eventually([&] { return waiter.holding() == 1 && logLines().size() == 2; }));
-    EXPECT_TRUE(startsWith(logLines()[1], "键盘演示完毕 "));
+    EXPECT_TRUE(logLines()[1].starts_with("键盘演示完毕 "));
     EXPECT_TRUE(state.playbackActive.load());
     waiter.release();
     ASSERT_TRUE(waitIdle());
-    EXPECT_TRUE(startsWith(logLines().back(), "鼠标演示完毕 "));
+    EXPECT_TRUE(logLines().back().starts_with("鼠标演示完毕 "));
     EXPECT_EQ(injector.fake().actions().size(), 3u);
     EXPECT_EQ(indexOf(timeline.all(), "select keyboard"), -1)
         << "an empty list has no row to select";
@@ -149,9 +144,9 @@ TEST_F(ListPlayerTest, LoopPassesMeetBeforeEitherSideStartsAgain)
     std::vector<int> keyboardAt; // timeline index of each keyboard row's press
     const auto lines = timeline.all();
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (startsWith(lines[i], "move "))
+        if (lines[i].starts_with("move "))
             mouseAt.push_back(static_cast<int>(i));
-        if (startsWith(lines[i], "key "))
+        if (lines[i].starts_with("key "))
             keyboardAt.push_back(static_cast<int>(i));
     }
     ASSERT_GE(mouseAt.size(), 9u);

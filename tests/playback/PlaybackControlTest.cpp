@@ -7,11 +7,6 @@ using namespace vorlen::test;
 
 namespace {
 
-bool startsWith(const std::string& text, const std::string& prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
-
 class PlaybackControlTest : public PlaybackFixture {
 protected:
     // A run that stays on its first rows until released: a held left button and a held key.
@@ -54,7 +49,7 @@ TEST_F(PlaybackControlTest, HotkeyTogglesStartAndInterruptAndReleaseWhatTheRunHo
         std::count(held.begin(), held.end(),
                    InjectedAction{InjectedAction::Kind::Key, 0, 0, MouseButton::Left, 65, false}),
         1);
-    EXPECT_TRUE(startsWith(logLines().back(), "已中断演示 "));
+    EXPECT_TRUE(logLines().back().starts_with("已中断演示 "));
     EXPECT_EQ(state.window.caption(Button::Demo), "演示(F2)");
     EXPECT_FALSE(state.window.button(Button::Demo).down);
     EXPECT_FALSE(state.playbackActive.load());
@@ -129,9 +124,9 @@ TEST_F(PlaybackControlTest, StartsLogAndResetInTheOrderOfTheirControl)
             << "only the hotkey flips the button";
         const auto calls = callsAfter(before);
         const auto log = std::find_if(calls.begin(), calls.end(),
-                                      [](auto& call) { return startsWith(call, "log "); });
+                                      [](auto& call) { return call.starts_with("log "); });
         ASSERT_NE(log, calls.end());
-        EXPECT_TRUE(startsWith(*log, "log " + c.log));
+        EXPECT_TRUE(log->starts_with("log " + c.log));
         EXPECT_EQ(std::find(log, calls.end(), "controls") != calls.end(), c.busyAfterLog);
         ASSERT_TRUE(bothSidesHolding());
         c.button ? playback->toggleFromButton(c.loop) : playback->toggleFromHotkey(c.loop);
@@ -145,7 +140,7 @@ TEST_F(PlaybackControlTest, DemoThisItemOnSubListPlaysTheActionOnly)
     addMouseRow(state.subList, "500", "鼠标左键按下", "7", "8");
     state.subList.setSelection(0);
     makePlayback().demoThisItem(ListKind::Sub);
-    EXPECT_TRUE(startsWith(state.window.statusField(0), "演示已执行 "));
+    EXPECT_TRUE(state.window.statusField(0).starts_with("演示已执行 "));
     ASSERT_TRUE(eventually([&] { return !playback->mainRun().workers().busy(); }));
     EXPECT_TRUE(state.subList.isEnabled());
     std::vector<std::string> done;
@@ -154,7 +149,7 @@ TEST_F(PlaybackControlTest, DemoThisItemOnSubListPlaysTheActionOnly)
     EXPECT_EQ(done, (std::vector<std::string>{"move 7,8", "left down"}));
     const auto lines = timeline.all();
     EXPECT_EQ(
-        std::count_if(lines.begin(), lines.end(), [](auto& l) { return startsWith(l, "until"); }),
+        std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with("until"); }),
         0)
         << "no duration is waited";
 }
@@ -175,7 +170,7 @@ TEST_F(PlaybackControlTest, DemoThisItemOnATrackShowsTheRunStateAndLogsNothing)
     EXPECT_FALSE(state.window.busy()) << "\"空闲\" at the track's end";
     EXPECT_TRUE(state.window.button(Button::Monitor).enabled);
     for (const auto& call : callsAfter(before))
-        EXPECT_FALSE(startsWith(call, "log ")) << call;
+        EXPECT_FALSE(call.starts_with("log ")) << call;
 }
 
 TEST_F(PlaybackControlTest, DemoThisItemIsRefusedDuringADemonstration)

@@ -1,11 +1,13 @@
 #pragma once
 #include "app/AppState.h"
-#include "app/RecordingView.h"
 #include "app/SettingsStore.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeInputInjector.h"
 #include "playback/Playback.h"
 #include "playback/PlaybackWaiter.h"
+#include "support/Eventually.h"
+#include "support/RecordingView.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -243,19 +245,6 @@ inline std::set<std::string> heldAfter(const std::vector<InjectedAction>& action
     return held;
 }
 
-// Polls until `done` holds; false after the timeout (generous: the machine is shared).
-inline bool eventually(const std::function<bool()>& done,
-                       std::chrono::milliseconds timeout = std::chrono::seconds(20))
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 // The lines with the deadline of each "until" left out ("until mode 1"), for runs whose
 // deadlines depend on thread timing.
 inline std::vector<std::string> withoutDeadlines(std::vector<std::string> lines)
@@ -299,8 +288,8 @@ inline void addKeyRow(EventTable& list, const std::string& duration, const std::
 class PlaybackFixture : public ::testing::Test {
 protected:
     PlaybackFixture()
-        : m_folder(makeFolder()), settings(m_folder.string()), state(clock, settings),
-          injector(timeline, clock), waiter(timeline, clock)
+        : settings(folder.path().string()), state(clock, settings), injector(timeline, clock),
+          waiter(timeline, clock)
     {
         state.window.attachView(&view);
         watchSelection(state.mouseList, "mouse");
@@ -309,12 +298,7 @@ protected:
         watchSelection(state.policyMouseList, "policy-mouse");
         watchSelection(state.policyKeyboardList, "policy-keyboard");
     }
-    ~PlaybackFixture() override
-    {
-        playback.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
+    ~PlaybackFixture() override { playback.reset(); }
 
     Playback& makePlayback(PlaybackWaiter* customWaiter = nullptr)
     {
@@ -329,25 +313,13 @@ protected:
         return eventually(
             [&] { return !state.playbackActive.load() && !playback->mainRun().workers().busy(); });
     }
-    std::vector<std::string> logLines() const
-    {
-        std::vector<std::string> out;
-        for (const auto& call : view.calls())
-            if (call.rfind("log ", 0) == 0)
-                out.push_back(call.substr(4));
-        return out;
-    }
+    std::vector<std::string> logLines() const { return view.logLines(); }
 
     FakeClock clock;
+    // Holds the settings file, and whatever files a test writes.
+    TempFolder folder{"vorlen-play"};
 
 private:
-    static std::filesystem::path makeFolder()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vorlen-play-XXXXXX").string();
-        return mkdtemp(pattern.data()) ? std::filesystem::path(pattern)
-                                       : std::filesystem::temp_directory_path();
-    }
     void watchSelection(EventTable& table, std::string name)
     {
         auto last = std::make_shared<std::atomic<int>>(-1);
@@ -358,7 +330,6 @@ private:
                 timeline.add("select " + name + " " + std::to_string(selection));
         });
     }
-    std::filesystem::path m_folder;
 
 protected:
     SettingsStore settings;

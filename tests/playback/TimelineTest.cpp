@@ -8,17 +8,12 @@ using namespace vorlen::test;
 
 namespace {
 
-bool startsWith(const std::string& text, const std::string& prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
-
 // The "until" lines of a list player, in order.
 std::vector<std::string> deadlinesOf(const std::vector<std::string>& lines)
 {
     std::vector<std::string> out;
     std::copy_if(lines.begin(), lines.end(), std::back_inserter(out),
-                 [](const std::string& line) { return startsWith(line, "until "); });
+                 [](const std::string& line) { return line.starts_with("until "); });
     return out;
 }
 

@@ -112,7 +112,7 @@ protected:
         : screen(kWidth, kHeight),
           automation(screen,
                      [this](const std::string& line) { timeline.add("automation " + line); }),
-          search(screen), files(state), polls(clock), m_folder(makeFolder())
+          search(screen), files(state), polls(clock)
     {
         state.screenWidth = kWidth;
         state.screenHeight = kHeight;
@@ -131,11 +131,9 @@ protected:
         playback.reset();
         evaluator.reset();
         files.stop();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
     }
 
-    std::string pathOf(const std::string& name) const { return (m_folder / name).string(); }
+    std::string pathOf(const std::string& name) const { return folder.pathOf(name); }
 
     void showPicture(int x = 70, int y = 50)
     {
@@ -184,16 +182,6 @@ protected:
     PixelImage picture;
     std::string picturePath;
     std::unique_ptr<PolicyEvaluator> evaluator;
-
-private:
-    static std::filesystem::path makeFolder()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vorlen-policy-XXXXXX").string();
-        return mkdtemp(pattern.data()) ? std::filesystem::path(pattern)
-                                       : std::filesystem::temp_directory_path();
-    }
-    std::filesystem::path m_folder;
 };
 
 } // namespace vorlen::test

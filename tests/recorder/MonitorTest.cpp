@@ -7,11 +7,6 @@ namespace {
 using MonitorTest = RecorderFixture;
 using Rows = std::vector<std::string>;
 
-bool startsWith(const std::string& text, const std::string& prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
-
 TEST_F(MonitorTest, HotkeyStartAndStopWithoutInputGiveTwoTimedRows)
 {
     startAt(1000, 30, 40);
@@ -44,8 +39,8 @@ TEST_F(MonitorTest, HotkeyStartAndStopWithoutInputGiveTwoTimedRows)
 
     const auto log = logLines();
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_TRUE(startsWith(log[0], "开始监视 ")) << log[0];
-    EXPECT_TRUE(startsWith(log[1], "已停止监视 ")) << log[1];
+    EXPECT_TRUE(log[0].starts_with("开始监视 ")) << log[0];
+    EXPECT_TRUE(log[1].starts_with("已停止监视 ")) << log[1];
     EXPECT_EQ(state.window.statusField(0), "已捕获放行：2");
 }
 
@@ -152,8 +147,8 @@ TEST_F(MonitorTest, UnnamedKeysAreLoggedOncePerRecording)
     const auto log = logLines();
     ASSERT_EQ(log.size(), 5u);
     EXPECT_EQ(log[2], "未录制的无键码按键: 2");
-    EXPECT_TRUE(startsWith(log[3], "开始监视 "));
-    EXPECT_TRUE(startsWith(log[4], "已停止监视 "));
+    EXPECT_TRUE(log[3].starts_with("开始监视 "));
+    EXPECT_TRUE(log[4].starts_with("已停止监视 "));
 }
 
 TEST_F(MonitorTest, LogAndStatusComeInTheOrderOfTheStop)

@@ -1,36 +1,17 @@
 #include "recorder/QtStillTimer.h"
 #include "platform/MonotonicClock.h"
+#include "support/EventLoop.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace vorlen;
+using namespace vorlen::test;
 
 namespace {
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "recorder_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-}
-
-// Runs the event loop for `ms`, calling `step` every few milliseconds.
-template <typename Step> void pumpFor(int ms, Step step)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        step(elapsed.elapsed());
-    }
-}
-
 TEST(QtStillTimerTest, FiresOnceAHundredMillisecondsAfterTheLastRestart)
 {
-    ensureApplication();
+    ensureCoreApplication();
     MonotonicClock clock;
     QtStillTimer timer(clock);
     int fired = 0;
@@ -41,13 +22,16 @@ TEST(QtStillTimerTest, FiresOnceAHundredMillisecondsAfterTheLastRestart)
         timer.stop(); // as MouseRecorder::onStillTimer does
     });
     int64_t lastRestart = 0;
-    // Moves every ~20 ms for 300 ms keep it from firing.
-    pumpFor(300, [&](qint64) {
-        timer.restart();
-        lastRestart = clock.nowMs();
-    });
+    // Moves every few milliseconds for 300 ms keep it from firing.
+    pumpUntil(
+        [&] {
+            timer.restart();
+            lastRestart = clock.nowMs();
+            return false;
+        },
+        std::chrono::milliseconds(300));
     EXPECT_EQ(fired, 0);
-    pumpFor(1000, [](qint64) {});
+    pumpFor(std::chrono::milliseconds(1000));
     EXPECT_EQ(fired, 1);
     EXPECT_GE(firedAt - lastRestart, StillTimer::kPeriodMs);
     EXPECT_LT(firedAt - lastRestart, 600); // generous: a loaded machine delays timers
@@ -56,7 +40,7 @@ TEST(QtStillTimerTest, FiresOnceAHundredMillisecondsAfterTheLastRestart)
 
 TEST(QtStillTimerTest, StopPreventsTheShot)
 {
-    ensureApplication();
+    ensureCoreApplication();
     MonotonicClock clock;
     QtStillTimer timer(clock);
     int fired = 0;
@@ -65,7 +49,7 @@ TEST(QtStillTimerTest, StopPreventsTheShot)
     EXPECT_TRUE(timer.isRunning());
     timer.stop();
     EXPECT_FALSE(timer.isRunning());
-    pumpFor(300, [](qint64) {});
+    pumpFor(std::chrono::milliseconds(300));
     EXPECT_EQ(fired, 0);
 }
 

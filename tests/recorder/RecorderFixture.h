@@ -1,12 +1,12 @@
 #pragma once
 #include "app/AppState.h"
-#include "app/RecordingView.h"
 #include "app/SettingsStore.h"
 #include "platform/InputCapture.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeInputInjector.h"
 #include "recorder/Monitor.h"
 #include "recorder/StillTimer.h"
+#include "support/RecordingView.h"
 
 #include <gtest/gtest.h>
 
@@ -113,14 +113,7 @@ struct RecorderFixture : ::testing::Test {
     std::vector<std::string> mouseRows() const { return rows(state.mouseList); }
     std::vector<std::string> keyboardRows() const { return rows(state.keyboardList); }
 
-    std::vector<std::string> logLines() const
-    {
-        std::vector<std::string> lines;
-        for (const auto& call : view.calls())
-            if (call.rfind("log ", 0) == 0)
-                lines.push_back(call.substr(4));
-        return lines;
-    }
+    std::vector<std::string> logLines() const { return view.logLines(); }
 };
 
 } // namespace vorlen

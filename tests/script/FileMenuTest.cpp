@@ -1,9 +1,9 @@
 #include "gui/FileMenu.h"
-#include "RecordingView.h"
 #include "app/AppState.h"
 #include "app/SettingsStore.h"
 #include "platform/fake/FakeClock.h"
 #include "script/ScriptFiles.h"
+#include "support/RecordingView.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -85,7 +85,8 @@ TEST_F(FileMenuTest, SaveAsksForANameOnlyWhenThereIsNoPath)
     m_menu.saveScript();
     EXPECT_EQ(m_asked, (std::vector<std::string>{"save"}));
     EXPECT_EQ(m_state.currentScriptPath.get(), "");
-    EXPECT_TRUE(m_view.events().empty()) << "a cancelled dialog changes nothing";
+    EXPECT_TRUE(m_view.callsExcept({"controls", "progress "}).empty())
+        << "a cancelled dialog changes nothing";
 
     m_answer = path("first.qscr");
     m_menu.saveScript();

@@ -1,5 +1,4 @@
 #include "script/ScriptFiles.h"
-#include "RecordingView.h"
 #include "app/AppState.h"
 #include "app/FileIo.h"
 #include "app/SettingsStore.h"
@@ -7,6 +6,8 @@
 #include "platform/fake/FakeClock.h"
 #include "script/ScriptCodec.h"
 #include "script/ScriptFile.h"
+#include "support/Eventually.h"
+#include "support/RecordingView.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -157,14 +158,14 @@ TEST_F(ScriptFilesTest, OpenAndSaveReportThePathAndUpdateTheTips)
     ASSERT_TRUE(m_files.save(file));
     EXPECT_EQ(m_state.currentScriptPath.get(), file);
     EXPECT_EQ(m_files.balloonTip(), file);
-    EXPECT_EQ(m_view.events(),
-              (std::vector<std::string>{"status0:" + file, "log:" + file, "tips"}));
+    EXPECT_EQ(m_view.callsExcept({"controls", "progress "}),
+              (std::vector<std::string>{"status0 " + file, "log " + file, "tips"}));
     m_view.clear();
     m_state.currentScriptPath.set({});
     ASSERT_TRUE(m_files.open(file));
     EXPECT_EQ(m_state.currentScriptPath.get(), file);
-    EXPECT_EQ(m_view.events(),
-              (std::vector<std::string>{"status0:" + file, "log:" + file, "tips"}));
+    EXPECT_EQ(m_view.callsExcept({"controls", "progress "}),
+              (std::vector<std::string>{"status0 " + file, "log " + file, "tips"}));
 }
 
 TEST_F(ScriptFilesTest, CloseForgetsThePathAndEmptiesTheVisibleListsOnly)
@@ -184,11 +185,11 @@ TEST_F(ScriptFilesTest, CloseForgetsThePathAndEmptiesTheVisibleListsOnly)
     EXPECT_EQ(m_state.keyboardList.rowCount(), 0);
     EXPECT_EQ(m_state.subList.rowCount(), 1);
     EXPECT_EQ(m_state.policyMouseList.rowCount(), 1);
-    const auto events = m_view.events();
+    const auto events = m_view.callsExcept({"controls", "progress "});
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0], "tips");
-    EXPECT_EQ(events[1].rfind("status0:已关闭 ", 0), 0u) << events[1];
-    EXPECT_EQ(events[2].rfind("log:已关闭 ", 0), 0u) << events[2];
+    EXPECT_EQ(events[1].rfind("status0 已关闭 ", 0), 0u) << events[1];
+    EXPECT_EQ(events[2].rfind("log 已关闭 ", 0), 0u) << events[2];
 }
 
 // Whatever is not a script must not load as two empty lists: a later "保存" would write an
@@ -229,9 +230,9 @@ TEST_F(ScriptFilesTest, WhatIsNotAReadableScriptIsReportedAndChangesNothing)
         EXPECT_NE(opened.message.find(file), std::string::npos) << opened.message;
         EXPECT_EQ(m_state.mouseList.rowCount(), 1);
         EXPECT_EQ(m_state.currentScriptPath.get(), "/earlier.qscr");
-        const auto events = m_view.events();
+        const auto events = m_view.callsExcept({"controls", "progress "});
         ASSERT_EQ(events.size(), 2u);
-        EXPECT_EQ(events[0], "status0:打开失败：" + opened.message);
+        EXPECT_EQ(events[0], "status0 打开失败：" + opened.message);
     }
     // The two empty lists of a real script are a script all the same.
     ASSERT_TRUE(writeFileAtomically(path("none.qscr"), encoded("mouse:,keyboard:")));
@@ -242,10 +243,7 @@ TEST_F(ScriptFilesTest, WhatIsNotAReadableScriptIsReportedAndChangesNothing)
 
 bool waitUntilSet(const std::atomic<bool>& flag)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!flag.load() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
-    return flag.load();
+    return test::eventually([&] { return flag.load(); });
 }
 
 // Makes every write beyond `bytes` fail in this process, as a full disk would.
@@ -289,8 +287,9 @@ TEST_F(ScriptFilesTest, FailedSaveLeavesTheOldFileAndThePathAsTheyWere)
     ASSERT_TRUE(readWholeFile(file, FileKind::Script, after));
     EXPECT_EQ(after, before);
     EXPECT_EQ(m_state.currentScriptPath.get(), "/earlier.qscr");
-    EXPECT_EQ(m_view.events(), (std::vector<std::string>{"status0:保存失败：" + saved.message,
-                                                         "log:保存失败：" + saved.message}));
+    EXPECT_EQ(m_view.callsExcept({"controls", "progress "}),
+              (std::vector<std::string>{"status0 保存失败：" + saved.message,
+                                        "log 保存失败：" + saved.message}));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "temporary file left behind";
 
@@ -315,7 +314,8 @@ TEST_F(ScriptFilesTest, SavingKeepsAPrivateScriptPrivateAndLeavesReadOnlyOnesAlo
     m_view.clear();
     const Status saved = m_files.save(readOnly);
     EXPECT_FALSE(saved);
-    EXPECT_EQ(m_view.events().at(0), "status0:保存失败：" + saved.message);
+    EXPECT_EQ(m_view.callsExcept({"controls", "progress "}).at(0),
+              "status0 保存失败：" + saved.message);
     EXPECT_EQ(m_state.currentScriptPath.get(), privateFile);
     std::string after;
     ASSERT_TRUE(readWholeFile(readOnly, FileKind::Script, after));

@@ -9,10 +9,10 @@
 #include "editor/ListEditor.h"
 #include "editor/ReportListView.h"
 #include "platform/fake/FakeClock.h"
+#include "support/EventLoop.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -54,22 +54,12 @@ void xdotool(const QStringList& arguments)
 // Handles events until the condition holds (true) or 5 s passed (false).
 bool waitFor(const std::function<bool()>& condition)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > 5000)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return test::pumpUntil(condition);
 }
 
 void settle(int ms = 300)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    test::pumpFor(std::chrono::milliseconds(ms));
 }
 
 QPoint screenPoint(ReportListView* view, int row, int column = ColOperation)
