@@ -1,6 +1,6 @@
 #include "Delay.h"
-#include "PreciseSleep.h"
 #include "StopToken.h"
+#include "platform/PreciseSleep.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

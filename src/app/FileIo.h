@@ -1,6 +1,7 @@
 #pragma once
 #include "FileReader.h"
 #include "Status.h"
+#include "platform/FileReplace.h"
 
 #include <optional>
 #include <string>
@@ -8,18 +9,10 @@
 
 namespace vorlen {
 
-// Saves `bytes` as the file at `path` and keeps the file the user has: a symbolic link is
-// followed and its target replaced, the target's mode (and owner, where we may) is kept, and a
-// target that is read-only or not a regular file is refused and left alone. The bytes go to a
-// temporary file in the target's folder, created with the final mode, flushed to the disk and
-// renamed over the target, so a failure (a full disk) leaves the old file as it was. Temporary
-// files that a killed save left behind are removed by the next save into their folder.
-// With `exactMode`, the file gets exactly that mode whether it existed or not (a file only its
-// owner may read, such as a recovery script).
+// Saves `bytes` as the file at `path` by replacing it whole (replaceFile): a failure leaves
+// the old file as it was. With `exactMode`, the file gets exactly that mode whether it existed
+// or not.
 Status writeFileAtomically(const std::string& path, std::string_view bytes,
                            std::optional<unsigned> exactMode = std::nullopt);
-
-// Our temporary files are named this prefix, the saving process's id, a dot and a random tail.
-inline constexpr std::string_view kSaveTempPrefix = ".vorlen-save.";
 
 } // namespace vorlen

@@ -1,7 +1,9 @@
 #pragma once
 #include "Status.h"
+#include "platform/FileIdentity.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 
@@ -33,8 +35,8 @@ public:
     // only because nothing is at the path.
     Status open(const std::string& path, FileKind kind);
     bool missing() const { return m_missing; }
-    // The status of the opened file (valid after a successful open).
-    const struct stat& info() const { return m_info; }
+    // Which version of which file is open (after a successful open; nothing otherwise).
+    std::optional<FileIdentity> identity() const { return fileIdentity(m_fd); }
     // Reads the opened file whole; a file that grows past its limit while read is refused too.
     Status readAll(std::string& bytes);
 

@@ -1,7 +1,7 @@
 #include "SettingsStore.h"
 #include "FileIo.h"
 #include "FileReader.h"
-#include "TextCodec.h"
+#include "platform/TextCodec.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,5 +1,5 @@
 #include "StopToken.h"
-#include "PreciseSleep.h"
+#include "platform/PreciseSleep.h"
 
 namespace vorlen {
 

@@ -4,17 +4,6 @@
 
 namespace vorlen {
 
-PictureCache::FileStamp PictureCache::stampOf(const struct stat& info)
-{
-    FileStamp stamp;
-    stamp.device = uint64_t(info.st_dev);
-    stamp.inode = uint64_t(info.st_ino);
-    stamp.size = int64_t(info.st_size);
-    stamp.modifiedNs = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    stamp.changedNs = int64_t(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
-    return stamp;
-}
-
 std::shared_ptr<const PixelImage> PictureCache::load(const std::string& path, Status& why)
 {
     if (path.empty()) {
@@ -27,7 +16,12 @@ std::shared_ptr<const PixelImage> PictureCache::load(const std::string& path, St
     why = reader.open(path, FileKind::Picture);
     if (!why)
         return nullptr;
-    const FileStamp stamp = stampOf(reader.info());
+    const std::optional<FileIdentity> identity = reader.identity();
+    if (!identity) {
+        why = Status::failure("cannot read " + path + ": its identity is unknown");
+        return nullptr;
+    }
+    const FileIdentity& stamp = *identity;
     {
         std::lock_guard lock(m_mutex);
         auto found = m_entries.find(path);

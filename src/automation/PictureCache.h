@@ -1,12 +1,12 @@
 #pragma once
 #include "PixelImage.h"
 #include "app/Status.h"
+#include "platform/FileIdentity.h"
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <sys/stat.h>
 #include <unordered_map>
 
 namespace vorlen {
@@ -19,22 +19,13 @@ public:
     std::shared_ptr<const PixelImage> load(const std::string& path, Status& why);
 
 private:
-    struct FileStamp {
-        uint64_t device = 0;
-        uint64_t inode = 0;
-        int64_t size = 0;
-        int64_t modifiedNs = 0;
-        int64_t changedNs = 0;
-        friend bool operator==(const FileStamp&, const FileStamp&) = default;
-    };
     struct Entry {
-        FileStamp stamp;
+        FileIdentity stamp;
         std::shared_ptr<const PixelImage> picture;
         uint64_t lastUse = 0;
     };
     static constexpr size_t kMaxEntries = 64;
 
-    static FileStamp stampOf(const struct stat& info);
     void store(const std::string& path, Entry entry);
 
     std::mutex m_mutex;

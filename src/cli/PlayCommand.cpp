@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 #include <optional>
 
@@ -119,7 +118,7 @@ int runPlay(const std::vector<std::string>& args)
                               {{vk::kF2, 0, [&] { interrupt(kExitInterrupted); }},
                                {vk::kF3, 0, [&] { interrupt(kExitInterrupted); }}});
     SignalWatcher signalWatcher([&](int signal) {
-        if (signal == SIGPIPE) // whoever read the log went away (`| head`)
+        if (isBrokenPipeSignal(signal)) // whoever read the log went away (`| head`)
             std::fprintf(stderr, "vorlen play: the output was closed; stopping\n");
         interrupt(SignalWatcher::exitCodeFor(signal));
     });

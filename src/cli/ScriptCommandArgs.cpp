@@ -1,5 +1,5 @@
 #include "ScriptCommandArgs.h"
-#include "app/TextCodec.h"
+#include "platform/TextCodec.h"
 
 #include <langinfo.h>
 

@@ -1,6 +1,8 @@
 #include "Platform.h"
 #include "fake/FakePlatform.h"
+#ifdef VORLEN_HAVE_X11
 #include "x11/X11Platform.h"
+#endif
 
 #include <cstdlib>
 #include <string_view>
@@ -13,7 +15,11 @@ PlatformResult loadPlatform()
     if (forced && std::string_view(forced) == "fake")
         return {makeFakePlatform(), {}};
     PlatformResult result;
+#ifdef VORLEN_HAVE_X11
     result.platform = makeX11Platform(result.error);
+#else
+    result.error = "vorlen: this build has no desktop backend (only VORLEN_PLATFORM=fake)";
+#endif
     return result;
 }
 

@@ -1,6 +1,6 @@
 #include "PicturePolicy.h"
 #include "app/LeadingInteger.h"
-#include "app/TextCodec.h"
+#include "platform/TextCodec.h"
 #include "script/MarkedText.h"
 
 namespace vorlen {

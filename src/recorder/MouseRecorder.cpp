@@ -1,9 +1,9 @@
 #include "MouseRecorder.h"
 #include "PendingDuration.h"
 #include "StillTimer.h"
-#include "TrimWorkingSet.h"
 #include "app/AppState.h"
 #include "app/RowAppender.h"
+#include "platform/TrimWorkingSet.h"
 
 #include <array>
 #include <string>

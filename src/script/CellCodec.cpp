@@ -1,5 +1,5 @@
 #include "CellCodec.h"
-#include "app/TextCodec.h"
+#include "platform/TextCodec.h"
 
 namespace vorlen {
 

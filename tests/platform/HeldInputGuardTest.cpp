@@ -2,10 +2,10 @@
 // reports what the player pressed and released, and the guard's loop over a real socket,
 // releasing through a fake injector.
 #include "platform/GuardedInputInjector.h"
-#include "platform/HeldInputChannel.h"
-#include "platform/HeldInputGuardLoop.h"
 #include "platform/HeldInputSet.h"
 #include "platform/fake/FakeInputInjector.h"
+#include "platform/posix/HeldInputChannel.h"
+#include "platform/posix/HeldInputGuardLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -306,6 +306,19 @@ TEST(HeldInputChannelTest, AGuardThatIsGoneOrStuckNeitherKillsNorStallsThePlayer
         if (!c.guardGone)
             ::close(ends[1]);
     }
+}
+
+TEST(HeldInputChannelTest, AnUnreachableGuardIsReportedOnce)
+{
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    ::close(ends[1]);
+    int reports = 0;
+    HeldInputChannel channel(ends[0], [&] { ++reports; });
+    for (int i = 0; i < 4; ++i)
+        channel.report(Change::key(65, i % 2 == 0));
+    EXPECT_TRUE(channel.broken());
+    EXPECT_EQ(reports, 1);
 }
 
 } // namespace

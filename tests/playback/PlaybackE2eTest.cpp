@@ -1,7 +1,7 @@
 // `vorlen play` against a real X server: scripts made with `vorlen encode` or recorded with
 // `vorlen record` are played, and an independent RECORD client (the X11 capture) is the
 // witness of what the server did.
-#include "app/TextCodec.h"
+#include "platform/TextCodec.h"
 #include "platform/X11TestSupport.h"
 #include "platform/x11/X11InputCapture.h"
 

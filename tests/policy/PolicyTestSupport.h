@@ -1,9 +1,9 @@
 #pragma once
 #include "app/FileIo.h"
-#include "app/TextCodec.h"
 #include "automation/PictureSearch.h"
 #include "automation/ScreenAutomation.h"
 #include "automation/TestPictures.h"
+#include "platform/TextCodec.h"
 #include "platform/fake/FakeScreenGrabber.h"
 #include "playback/PlaybackTestSupport.h"
 #include "policy/PolicyEvaluator.h"

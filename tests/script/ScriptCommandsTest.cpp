@@ -1,5 +1,5 @@
 #include "app/ScriptKey.h"
-#include "app/TextCodec.h"
+#include "platform/TextCodec.h"
 #include "script/ScriptCodec.h"
 #include "support/ProgramRunner.h"
 

@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/FileIo.h"
 #include "app/SettingsStore.h"
-#include "app/TextCodec.h"
+#include "platform/TextCodec.h"
 #include "platform/fake/FakeClock.h"
 #include "script/ScriptCodec.h"
 #include "script/ScriptFile.h"

@@ -1,6 +1,6 @@
 #include "script/ScriptText.h"
 #include "app/ListColumns.h"
-#include "app/TextCodec.h"
+#include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
 

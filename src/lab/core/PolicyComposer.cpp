@@ -1,5 +1,5 @@
 #include "PolicyComposer.h"
-#include "app/TextCodec.h"
+#include "platform/TextCodec.h"
 #include "policy/PicturePolicy.h"
 #include "policy/SyncPolicy.h"
 

@@ -1,7 +1,7 @@
 #include "X11InputGuard.h"
 #include "X11InputInjector.h"
 #include "X11Log.h"
-#include "platform/HeldInputGuardLoop.h"
+#include "platform/posix/HeldInputGuardLoop.h"
 
 #include <X11/Xlib.h>
 
@@ -110,6 +110,16 @@ std::unique_ptr<X11InputGuard> X11InputGuard::start()
     }
     ::close(ends[1]);
     return std::unique_ptr<X11InputGuard>(new X11InputGuard(ends[0], pid));
+}
+
+X11InputGuard::X11InputGuard(int socket, pid_t pid)
+    : m_channel(socket,
+                [] {
+                    qCWarning(lcX11) << "held-input guard unreachable; input held when this "
+                                        "process is killed will stay down";
+                }),
+      m_pid(pid)
+{
 }
 
 void X11InputGuard::report(const HeldInputChange& change)

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/HeldInputChannel.h"
+#include "platform/posix/HeldInputChannel.h"
 
 #include <memory>
 #include <sys/types.h>
@@ -24,7 +24,7 @@ public:
     pid_t pid() const { return m_pid; }
 
 private:
-    X11InputGuard(int socket, pid_t pid) : m_channel(socket), m_pid(pid) {}
+    X11InputGuard(int socket, pid_t pid);
 
     HeldInputChannel m_channel;
     pid_t m_pid = -1;

@@ -1,7 +1,8 @@
 #pragma once
-#include "HeldInputGuard.h"
+#include "platform/HeldInputGuard.h"
 
 #include <atomic>
+#include <functional>
 
 namespace vorlen {
 
@@ -10,7 +11,12 @@ namespace vorlen {
 // way) is the guard's cue to release what is still down.
 class HeldInputChannel final : public HeldInputGuard {
 public:
-    explicit HeldInputChannel(int socket) : m_socket(socket) {}
+    // `onBroken` runs once, on the reporting thread, when the guard stops being reachable (the
+    // backend logs it: input held when this process is killed would then stay down).
+    explicit HeldInputChannel(int socket, std::function<void()> onBroken = {})
+        : m_socket(socket), m_onBroken(std::move(onBroken))
+    {
+    }
     ~HeldInputChannel() override { close(); }
     HeldInputChannel(const HeldInputChannel&) = delete;
     HeldInputChannel& operator=(const HeldInputChannel&) = delete;
@@ -22,6 +28,7 @@ public:
 
 private:
     int m_socket = -1;
+    std::function<void()> m_onBroken;
     std::atomic<bool> m_broken{false};
 };
 

@@ -1,4 +1,4 @@
-#include "PreciseSleep.h"
+#include "platform/PreciseSleep.h"
 
 #include <cerrno>
 #include <ctime>

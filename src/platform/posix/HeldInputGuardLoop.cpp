@@ -1,5 +1,5 @@
 #include "HeldInputGuardLoop.h"
-#include "HeldInputSet.h"
+#include "platform/HeldInputSet.h"
 
 #include <cerrno>
 #include <cstring>

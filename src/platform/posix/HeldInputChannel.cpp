@@ -1,13 +1,9 @@
 #include "HeldInputChannel.h"
 
-#include <QLoggingCategory>
-
 #include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-Q_LOGGING_CATEGORY(lcHeldInput, "vorlen.platform", QtWarningMsg)
 
 namespace vorlen {
 
@@ -42,9 +38,8 @@ void HeldInputChannel::report(const HeldInputChange& change)
         break;
     }
     // A lost or torn record would leave the guard with a wrong picture: stop telling it.
-    m_broken = true;
-    qCWarning(lcHeldInput) << "held-input guard unreachable; input held when this process is "
-                              "killed will stay down";
+    if (!m_broken.exchange(true) && m_onBroken)
+        m_onBroken();
 }
 
 void HeldInputChannel::close()

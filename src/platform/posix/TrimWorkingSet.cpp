@@ -1,4 +1,4 @@
-#include "TrimWorkingSet.h"
+#include "platform/TrimWorkingSet.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "InputInjector.h"
+#include "platform/InputInjector.h"
 
 #include <functional>
 

@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorlen {
+
+// Saves `bytes` as the file at `path` and keeps the file the user has: a symbolic link is
+// followed and its target replaced, the target's mode (and owner, where we may) is kept, and a
+// target that is read-only or not a regular file is refused and left alone. The bytes go to a
+// temporary file in the target's folder, created with the final mode, flushed to the disk and
+// renamed over the target, so a failure (a full disk) leaves the old file as it was. Temporary
+// files that a killed save left behind are removed by the next save into their folder.
+// With `exactMode`, the file gets exactly that mode whether it existed or not (a file only its
+// owner may read, such as a recovery script).
+// Returns one line saying why the save failed, or an empty string when it succeeded.
+std::string replaceFile(const std::string& path, std::string_view bytes,
+                        std::optional<unsigned> exactMode = std::nullopt);
+
+// Our temporary files are named this prefix, the saving process's id, a dot and a random tail.
+inline constexpr std::string_view kSaveTempPrefix = ".vorlen-save.";
+
+} // namespace vorlen
