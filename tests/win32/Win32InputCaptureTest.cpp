@@ -1,6 +1,6 @@
 #include "platform/win32/Win32InputCapture.h"
 #include "MessagePump.h"
-#include "platform/win32/Win32Clock.h"
+#include "platform/MonotonicClock.h"
 #include "platform/win32/Win32InputInjector.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ protected:
 
     Win32InputCapture m_capture;
     Win32InputInjector m_injector;
-    Win32Clock m_clock;
+    MonotonicClock m_clock;
     std::vector<InputEvent> m_events;
     std::vector<std::string> m_seen;
 };

@@ -1,9 +1,9 @@
 #pragma once
 #include "MessageWindow.h"
-#include "Win32Clock.h"
 #include "platform/CaptureGate.h"
 #include "platform/CaptureQueue.h"
 #include "platform/InputCapture.h"
+#include "platform/MonotonicClock.h"
 
 #include <atomic>
 #include <memory>
@@ -38,7 +38,7 @@ private:
     void runHooks(HANDLE started);
     void take(std::optional<InputEvent> event, DWORD eventTick);
 
-    Win32Clock m_clock;
+    MonotonicClock m_clock;
     CaptureGate m_gate;
     CaptureQueue m_queue;
     std::unique_ptr<MessageWindow> m_window;

@@ -1,10 +1,10 @@
 #include "Win32Platform.h"
-#include "Win32Clock.h"
 #include "Win32HotkeyRegistry.h"
 #include "Win32InputCapture.h"
 #include "Win32InputInjector.h"
 #include "Win32ScreenGrabber.h"
 #include "Win32SingleInstance.h"
+#include "platform/MonotonicClock.h"
 
 namespace vorlen {
 
@@ -12,7 +12,7 @@ std::unique_ptr<Platform> makeWin32Platform()
 {
     auto platform = std::make_unique<Platform>();
     platform->name = "win32";
-    platform->clock = std::make_unique<Win32Clock>();
+    platform->clock = std::make_unique<MonotonicClock>();
     platform->capture = std::make_unique<Win32InputCapture>();
     platform->injector = std::make_unique<Win32InputInjector>();
     platform->hotkeys = std::make_unique<Win32HotkeyRegistry>();

@@ -1,4 +1,4 @@
-#include "platform/win32/Win32Clock.h"
+#include "platform/MonotonicClock.h"
 
 #include <windows.h>
 
@@ -7,9 +7,9 @@
 namespace vorlen {
 namespace {
 
-TEST(Win32Clock, CountsMillisecondsMonotonically)
+TEST(MonotonicClock, CountsMillisecondsMonotonically)
 {
-    Win32Clock clock;
+    MonotonicClock clock;
     const int64_t start = clock.nowMs();
     const ULONGLONG tickStart = GetTickCount64();
     int64_t last = start;
