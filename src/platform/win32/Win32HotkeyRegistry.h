@@ -9,8 +9,8 @@
 
 namespace vorlen {
 
-// Hotkeys through RegisterHotKey on a message-only window of the registering thread (the GUI
-// thread), whose message loop runs the actions. The system matches a hotkey's modifiers
+// Hotkeys through RegisterHotKey on a message-only window of the thread that makes the registry
+// (the GUI thread, where the loader runs), whose message loop runs the actions. The system matches a hotkey's modifiers
 // exactly, while ours fire whatever other modifiers are down (the stop keys must work while a
 // script holds Shift or Ctrl), so each hotkey is registered once for every combination of the
 // modifiers it does not name.
