@@ -10,7 +10,7 @@ namespace vorlen::test {
 // the timeout passes; returns whether `done` held. Timeouts are generous: the machine that
 // runs these tests may be loaded, and a pass returns as soon as the condition holds.
 inline bool pumpUntil(const std::function<bool()>& done,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(10))
+                      std::chrono::milliseconds timeout = std::chrono::seconds(30))
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
