@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev
     libbenchmark-dev libx11-dev libxtst-dev libxext-dev libxi-dev libgif-dev fonts-wqy-microhei
-    xvfb xdotool x11-utils xterm openbox clang libclang-rt-14-dev clang-format)
+    xvfb xdotool x11-utils xterm openbox clang libclang-rt-14-dev clang-format
+    g++-mingw-w64-x86-64 wine wine64)
 missing=()
 for p in "${packages[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -4,6 +4,8 @@
 #include <QObject>
 
 #include <functional>
+#include <mutex>
+#include <vector>
 
 namespace vorlen {
 
@@ -23,8 +25,16 @@ public:
     // The exit code a shell shows for a process ended by `signal` (130 for SIGINT).
     static int exitCodeFor(int signal) { return signalExitCode(signal); }
 
+signals:
+    // Emitted on the watch's thread after a signal was queued in m_caught.
+    void caught(QPrivateSignal);
+
 private:
+    void deliverCaught();
+
     std::function<void(int)> m_onSignal;
+    std::mutex m_mutex;
+    std::vector<int> m_caught; // guarded by m_mutex
     bool m_watching = false;
 };
 

@@ -3,6 +3,9 @@
 #ifdef VORLEN_HAVE_X11
 #include "x11/X11Platform.h"
 #endif
+#ifdef VORLEN_HAVE_WIN32
+#include "win32/Win32Platform.h"
+#endif
 
 #include <cstdlib>
 #include <string_view>
@@ -17,6 +20,8 @@ PlatformResult loadPlatform()
     PlatformResult result;
 #ifdef VORLEN_HAVE_X11
     result.platform = makeX11Platform(result.error);
+#elif defined(VORLEN_HAVE_WIN32)
+    result.platform = makeWin32Platform();
 #else
     result.error = "vorlen: this build has no desktop backend (only VORLEN_PLATFORM=fake)";
 #endif

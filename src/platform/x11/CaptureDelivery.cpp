@@ -5,7 +5,11 @@
 
 namespace vorlen {
 
-CaptureDelivery::CaptureDelivery() : m_receiver(std::make_unique<QObject>())
+CaptureDelivery::CaptureDelivery()
+    : m_receiver(std::make_unique<QObject>()), m_queue([this] {
+          QMetaObject::invokeMethod(
+              m_receiver.get(), [this] { m_queue.deliver(); }, Qt::QueuedConnection);
+      })
 {
     if (!QThread::currentThread()->eventDispatcher() && QCoreApplication::instance())
         m_receiver->moveToThread(QCoreApplication::instance()->thread());
@@ -13,70 +17,5 @@ CaptureDelivery::CaptureDelivery() : m_receiver(std::make_unique<QObject>())
 
 // Deleting the receiver discards queued deliveries that have not run yet.
 CaptureDelivery::~CaptureDelivery() = default;
-
-void CaptureDelivery::open(InputCapture::Handler handler)
-{
-    std::lock_guard lock(m_mutex);
-    m_pending.clear();
-    m_handler = std::move(handler);
-}
-
-void CaptureDelivery::close()
-{
-    std::lock_guard lock(m_mutex);
-    m_pending.clear();
-    m_handler = nullptr;
-}
-
-void CaptureDelivery::push(const InputEvent& event)
-{
-    std::lock_guard lock(m_mutex);
-    m_pending.push_back(event);
-}
-
-void CaptureDelivery::post()
-{
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_posted || m_pending.empty())
-            return;
-        m_posted = true;
-    }
-    QMetaObject::invokeMethod(
-        m_receiver.get(), [this] { deliver(); }, Qt::QueuedConnection);
-}
-
-void CaptureDelivery::deliver()
-{
-    // A handler that spins the event loop must not see later events before earlier ones:
-    // the outer call goes on with whatever arrives meanwhile.
-    if (m_delivering) {
-        std::lock_guard lock(m_mutex);
-        m_posted = false;
-        return;
-    }
-    m_delivering = true;
-    std::vector<InputEvent> batch;
-    for (;;) {
-        InputCapture::Handler handler;
-        {
-            std::lock_guard lock(m_mutex);
-            m_posted = false;
-            batch.clear();
-            batch.swap(m_pending);
-            handler = m_handler;
-        }
-        if (batch.empty() || !handler)
-            break;
-        for (const InputEvent& event : batch) {
-            handler(event);
-            // The handler may have removed the capture; nothing more is delivered then.
-            std::lock_guard lock(m_mutex);
-            if (!m_handler)
-                break;
-        }
-    }
-    m_delivering = false;
-}
 
 } // namespace vorlen

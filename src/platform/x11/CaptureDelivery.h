@@ -1,16 +1,13 @@
 #pragma once
-#include "platform/InputCapture.h"
+#include "platform/CaptureQueue.h"
 
 #include <QObject>
 
 #include <memory>
-#include <mutex>
-#include <vector>
 
 namespace vorlen {
 
-// Hands events from the capture thread to the handler on the Qt event-loop thread, in the
-// order they were pushed. Events pushed together reach the loop in one queued call.
+// The capture queue of the X11 backend: deliveries are queued calls to the Qt event loop.
 class CaptureDelivery {
 public:
     // Made on the thread whose event loop should run the handler (or the application's).
@@ -19,23 +16,17 @@ public:
 
     // Event-loop thread: start or stop calling `handler`. Events not yet delivered when the
     // delivery closes are dropped.
-    void open(InputCapture::Handler handler);
-    void close();
+    void open(InputCapture::Handler handler) { m_queue.open(std::move(handler)); }
+    void close() { m_queue.close(); }
 
     // Capture thread.
-    void push(const InputEvent& event);
+    void push(const InputEvent& event) { m_queue.push(event); }
     // Capture thread: schedules the delivery of everything pushed so far.
-    void post();
+    void post() { m_queue.post(); }
 
 private:
-    void deliver();
-
     std::unique_ptr<QObject> m_receiver;
-    InputCapture::Handler m_handler; // event-loop thread only
-    std::mutex m_mutex;
-    std::vector<InputEvent> m_pending;
-    bool m_posted = false;
-    bool m_delivering = false; // event-loop thread only
+    CaptureQueue m_queue;
 };
 
 } // namespace vorlen

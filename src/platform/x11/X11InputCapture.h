@@ -1,5 +1,5 @@
 #pragma once
-#include "CaptureGate.h"
+#include "platform/CaptureGate.h"
 #include "platform/InputCapture.h"
 
 #include <atomic>

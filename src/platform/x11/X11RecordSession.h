@@ -1,7 +1,7 @@
 #pragma once
-#include "CaptureGate.h"
 #include "KeycodeTable.h"
 #include "RecordEventDecoder.h"
+#include "platform/CaptureGate.h"
 
 #include <atomic>
 #include <chrono>

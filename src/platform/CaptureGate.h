@@ -5,9 +5,9 @@
 namespace vorlen {
 
 // Whether captured events are wanted: switched on the event-loop thread, read on the capture
-// thread. Events are timed by the server in the monotonic domain, so an event counts as
-// wanted when it happened at or after the moment the gate opened; events the server still
-// held from before the opening are told apart by their time, not by when they arrive.
+// thread. Events carry their own time in the monotonic domain, so an event counts as wanted
+// when it happened at or after the moment the gate opened; events the system still held from
+// before the opening are told apart by their time, not by when they arrive.
 class CaptureGate {
 public:
     void open(int64_t nowMs)
@@ -25,7 +25,7 @@ public:
     }
 
 private:
-    // The server's clock may read up to a millisecond behind ours (a coarse clock, rounding).
+    // The event's clock may read up to a millisecond behind ours (a coarse clock, rounding).
     static constexpr int64_t kClockSkewMs = 2;
 
     std::atomic<bool> m_open{true};

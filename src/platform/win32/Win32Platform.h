@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/Platform.h"
+
+#include <memory>
+
+namespace vorlen {
+
+// The Windows backend. Every capability is built on the calls of the desktop itself, so
+// making it cannot fail.
+std::unique_ptr<Platform> makeWin32Platform();
+
+} // namespace vorlen

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs a Windows test program under Wine on the current display, in a Wine prefix of its
+# own, bounded in time: a Wine that hangs fails the test with a message instead of holding
+# the suite. A program that crashes ends with status 0 under Wine, so with --expect the run
+# passes only when its output also holds the given line (a test program's closing summary).
+# Usage: run-under-wine.sh [--expect TEXT] WINE64 WINESERVER PREFIX PROGRAM.exe [ARGS...]
+set -euo pipefail
+expect=""
+if [ "$1" = "--expect" ]; then
+    expect=$2
+    shift 2
+fi
+wine=$1
+wineserver=$2
+export WINEPREFIX=$3
+shift 3
+export WINEARCH=win64 WINEDEBUG=-all
+# No .NET or HTML runtime: their installers would ask for downloads and wait.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+prefix_seconds=120
+run_seconds=120
+output=$(mktemp)
+
+finish() {
+    "$wineserver" -k >/dev/null 2>&1 || true
+    rm -f "$output"
+}
+trap finish EXIT
+
+# A fresh prefix takes about 15 s to make; it is kept for later runs. A crash prints its
+# backtrace instead of opening a dialog that would wait for a click.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    if ! timeout -k 10 "$prefix_seconds" "$wine" wineboot --init >/dev/null 2>&1 ||
+        ! timeout -k 10 60 "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog \
+            /t REG_DWORD /d 0 /f >/dev/null 2>&1; then
+        echo "run-under-wine: making the Wine prefix $WINEPREFIX failed or took over ${prefix_seconds} s" >&2
+        rm -rf "$WINEPREFIX"
+        exit 1
+    fi
+fi
+
+status=0
+timeout -k 10 "$run_seconds" "$wine" "$@" 2>&1 | tee "$output" || status=${PIPESTATUS[0]}
+if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    echo "run-under-wine: $(basename "$1") did not finish within ${run_seconds} s under Wine" >&2
+elif [ "$status" -eq 0 ] && [ -n "$expect" ] && ! grep -qF -- "$expect" "$output"; then
+    echo "run-under-wine: $(basename "$1") ended without \"$expect\" (it crashed?)" >&2
+    status=1
+fi
+exit "$status"
