@@ -2,6 +2,7 @@
 // reports what the player pressed and released, and the guard's loop over a real socket,
 // releasing through a fake injector.
 #include "platform/GuardedInputInjector.h"
+#include "platform/HeldInputGuardState.h"
 #include "platform/HeldInputSet.h"
 #include "platform/fake/FakeInputInjector.h"
 #include "platform/posix/HeldInputChannel.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -108,6 +110,27 @@ TEST(HeldInputSetTest, ReleasesOnlyWhatIsStillPressedKeysFirst)
             held.apply(change);
         EXPECT_EQ(describe(held.releases()), c.releases) << c.what;
         EXPECT_EQ(held.empty(), c.releases.empty()) << c.what;
+    }
+}
+
+TEST(HeldInputGuardStateTest, RecordsSplitAnywhereAreJoinedAndForeignOnesSkipped)
+{
+    std::vector<unsigned char> bytes;
+    for (const Change& change : {Change::key(160, true), Change::button(MouseButton::Right, true),
+                                 Change::key(65, true), Change::key(65, false)}) {
+        const HeldInputRecord record = encodeHeldInput(change);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    const HeldInputRecord foreign = {3, 1, 0, 0, 66, 0, 0, 0};
+    bytes.insert(bytes.begin() + kHeldInputRecordSize, foreign.begin(), foreign.end());
+    for (std::size_t piece : {std::size_t(1), std::size_t(3), kHeldInputRecordSize, bytes.size()}) {
+        SCOPED_TRACE(piece);
+        HeldInputGuardState state;
+        for (std::size_t at = 0; at < bytes.size(); at += piece)
+            state.feed(bytes.data() + at, std::min(piece, bytes.size() - at));
+        FakeInputInjector releaser;
+        EXPECT_EQ(state.releaseAll(releaser), 2);
+        EXPECT_EQ(describe(releaser.actions()), "key 160 up right up");
     }
 }
 
