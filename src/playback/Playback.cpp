@@ -105,8 +105,8 @@ void Playback::startMainRun(bool loop, StartKind kind)
 
 void Playback::resetMainRun()
 {
-    // The reset also points the mouse side back at MouseList, which a row played alone from
-    // SubList may have changed: the first step selects its row in the run's own list.
+    // The reset also points the mouse side back at `mouseList`, which a row played alone from
+    // `subList` may have changed: the first step selects its row in the run's own list.
     m_mainRun.reset();
     m_state.window.setBusy(true);
     m_state.mouseList.setEnabled(false);

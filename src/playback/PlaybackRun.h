@@ -18,14 +18,14 @@ class EventTable;
 
 enum class RunKind { Main, Timeout };
 
-// The state of one playback of a mouse list and a keyboard list: MainRun plays the visible
-// lists, TimeoutRun the two hidden policy lists. Flags and positions are atomics polled by
-// the other side and by policy waits; every change goes through a setter that wakes those
-// waits.
+// The state of one playback of a mouse list and a keyboard list: a `RunKind::Main` run plays
+// the visible lists, a `RunKind::Timeout` run the two hidden policy lists. Flags and positions are
+// atomics polled by the other side and by policy waits; every change goes through a setter that
+// wakes those waits.
 class PlaybackRun {
 public:
-    // `runActive` is the run's RunActive flag; MainRun shares it with AppState, where the menus
-    // read it.
+    // `runActive` is the run's active flag; the main run shares `AppState::playbackActive`,
+    // which the menus read.
     PlaybackRun(RunKind kind, EventTable& mouseList, EventTable& keyboardList,
                 std::atomic<bool>& runActive, InputInjector& injector);
     PlaybackRun(const PlaybackRun&) = delete;
@@ -33,16 +33,16 @@ public:
 
     RunKind kind() const { return m_kind; }
     bool isMain() const { return m_kind == RunKind::Main; }
-    // The list this run plays on the side (PlayedList may point elsewhere for a while).
+    // The list this run plays on the side (`playedList` may point elsewhere for a while).
     EventTable& ownList(Side side) const { return sideOf(side).ownList; }
 
     bool active() const { return m_runActive.load(); }
     void setActive(bool active) { change(m_runActive, active); }
 
-    // Everything a fresh start needs, in one step: RunActive raised, both passes unfinished,
-    // RowDone and SingleItem lowered, the pass counts, the track lock, the end claim and the
-    // unmapped-key log cleared, each side back on its own list. MainRun's players go back to
-    // row 0 at their first step (RestartPending), TimeoutRun's positions are 0 at once. Called
+    // Everything a fresh start needs, in one step: `active()` raised, both passes unfinished,
+    // `rowDone` and `singleItem` lowered, the pass counts, the track lock, the end claim and the
+    // unmapped-key log cleared, each side back on its own list. A main run's players go back to
+    // row 0 at their first step (`restartPending`), a timeout run's positions are 0 at once. Called
     // while no worker is alive.
     void reset();
 
@@ -75,7 +75,7 @@ public:
     {
         change(sideOf(side).passEndUs[passSlot(pass)], nowUs);
     }
-    // Reads and clears RestartPending in one step.
+    // Reads and clears `restartPending` in one step.
     bool takeRestartPending(Side side);
     bool singleItem(Side side) const { return sideOf(side).singleItem.load(); }
     void setSingleItem(Side side, bool single) { change(sideOf(side).singleItem, single); }
@@ -103,7 +103,7 @@ public:
             m_endListener();
     }
 
-    // TrackLock: a track is replayed by one worker at a time. Waiting for it wakes on stop;
+    // A track is replayed by one worker at a time. Waiting for it wakes on stop;
     // returns false then.
     bool lockTrack(const StopToken& stop);
     void unlockTrack() { change(m_trackHeld, false); }

@@ -81,7 +81,7 @@ bool X11HotkeyRegistry::registerHotkey(int vk, unsigned modifiers, std::function
 }
 
 // A grab matches one exact set of modifier bits, so the key is grabbed once for every
-// combination of the bits this keyboard can set; AnyModifier would instead fail as a whole
+// combination of the bits this keyboard can set; X's AnyModifier would instead fail as a whole
 // when another client holds any one combination. Those held elsewhere (a window manager's
 // Alt+F4, say) stay theirs; the key itself being held elsewhere makes the hotkey fail.
 bool X11HotkeyRegistry::grab(Hotkey& hotkey)
