@@ -1,10 +1,5 @@
 #include "FileReader.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace vorlen {
 
 namespace {
@@ -42,70 +37,51 @@ int64_t FileReader::maxBytes(FileKind kind)
     return 0;
 }
 
-FileReader::~FileReader()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
-
 Status FileReader::refuse(const std::string& why)
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
+    m_file.close();
+    m_open = false;
     return Status::failure("cannot read " + m_path + ": " + why);
 }
 
 Status FileReader::open(const std::string& path, FileKind kind)
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
+    m_file.close();
+    m_open = false;
     m_path = path;
     m_kind = kind;
     m_missing = false;
     if (path.empty())
         return Status::failure("no file given");
-    // O_NONBLOCK: a FIFO without a writer would otherwise hold this thread in open() for good,
-    // deaf to every stop request. The type is then taken from the descriptor itself, so the
-    // file cannot be swapped between the check and the read.
-    m_fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (m_fd < 0) {
-        const int error = errno;
-        m_missing = error == ENOENT;
-        return Status::failure("cannot open " + path + ": " + std::strerror(error));
-    }
-    if (::fstat(m_fd, &m_info) != 0)
-        return refuse(std::strerror(errno));
-    if (S_ISDIR(m_info.st_mode))
+    // The type is taken from the opened file itself, so it cannot be swapped between the
+    // check and the read.
+    if (const std::string error = m_file.open(path, m_missing); !error.empty())
+        return Status::failure("cannot open " + path + ": " + error);
+    if (m_file.type() == FileType::Folder)
         return refuse("it is a folder, not a file");
-    if (!S_ISREG(m_info.st_mode))
+    if (m_file.type() != FileType::Regular)
         return refuse("not a regular file (a pipe, device or socket)");
-    if (m_info.st_size > maxBytes(kind))
+    if (m_file.size() > maxBytes(kind))
         return refuse("larger than the " + megabytes(maxBytes(kind)) + " " + kindName(kind) +
                       " may have");
-    // A regular file on a network or FUSE mount may honour O_NONBLOCK with EAGAIN; from here
-    // on plain blocking reads are what we want.
-    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+    m_open = true;
     return Status::success();
 }
 
 Status FileReader::readAll(std::string& bytes)
 {
     bytes.clear();
-    if (m_fd < 0)
+    if (!m_open)
         return Status::failure("cannot read " + m_path + ": not open");
     const int64_t limit = maxBytes(m_kind);
-    bytes.reserve(size_t(m_info.st_size));
+    bytes.reserve(size_t(m_file.size()));
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+        std::string error;
+        const int64_t got = m_file.read(buffer, sizeof buffer, error);
         if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
             bytes.clear();
-            return refuse(std::strerror(error));
+            return refuse(error);
         }
         if (got == 0)
             break;

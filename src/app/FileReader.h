@@ -1,11 +1,10 @@
 #pragma once
 #include "Status.h"
-#include "platform/FileIdentity.h"
+#include "platform/ReadOnlyFile.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 
 namespace vorlen {
 
@@ -29,24 +28,23 @@ public:
     FileReader() = default;
     FileReader(const FileReader&) = delete;
     FileReader& operator=(const FileReader&) = delete;
-    ~FileReader();
 
     // Opens the file and checks what it is. `missing()` tells afterwards whether it failed
     // only because nothing is at the path.
     Status open(const std::string& path, FileKind kind);
     bool missing() const { return m_missing; }
     // Which version of which file is open (after a successful open; nothing otherwise).
-    std::optional<FileIdentity> identity() const { return fileIdentity(m_fd); }
+    std::optional<FileIdentity> identity() const { return m_file.identity(); }
     // Reads the opened file whole; a file that grows past its limit while read is refused too.
     Status readAll(std::string& bytes);
 
 private:
     Status refuse(const std::string& why);
 
-    int m_fd = -1;
+    ReadOnlyFile m_file;
+    bool m_open = false;
     std::string m_path;
     FileKind m_kind = FileKind::Script;
-    struct stat m_info {};
     bool m_missing = false;
 };
 

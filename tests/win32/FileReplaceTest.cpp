@@ -1,5 +1,6 @@
 #include "platform/FileReplace.h"
 #include "platform/FileIdentity.h"
+#include "platform/ReadOnlyFile.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -128,6 +129,32 @@ TEST_F(Win32FileTest, AFileReplacedBySavingGetsAnotherIdentity)
     ASSERT_TRUE(second.has_value());
     EXPECT_NE(second, first);
     EXPECT_FALSE(fileIdentity(-1).has_value());
+}
+
+TEST_F(Win32FileTest, AReadOnlyFileTellsAFileFromAFolderAndANameWithNothingBehindIt)
+{
+    const std::string file = path("long.qscr");
+    ASSERT_EQ(replaceFile(file, std::string(70000, 'x') + "end"), "");
+    bool missing = true;
+    ReadOnlyFile reader;
+    ASSERT_EQ(reader.open(file, missing), "");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(reader.type(), FileType::Regular);
+    EXPECT_EQ(reader.size(), 70003);
+    EXPECT_TRUE(reader.identity().has_value());
+    std::string bytes, error;
+    char buffer[65536];
+    for (int64_t got; (got = reader.read(buffer, sizeof buffer, error)) > 0;)
+        bytes.append(buffer, size_t(got));
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(bytes.size(), 70003u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 3), "end");
+
+    ASSERT_EQ(reader.open(m_folder, missing), "");
+    EXPECT_EQ(reader.type(), FileType::Folder);
+
+    EXPECT_NE(reader.open(path("absent.qscr"), missing), "");
+    EXPECT_TRUE(missing);
 }
 
 } // namespace
