@@ -1,0 +1,56 @@
+#pragma once
+#include "MatchPlan.h"
+#include "PixelImage.h"
+#include "SearchRect.h"
+#include "platform/ScreenGrabber.h"
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+namespace vorlen {
+
+// A first pass for tolerant searches with exact colours that works whatever the screen
+// shows. A place may miss at most `budget` pixels, so when the picture is cut into
+// budget + 1 disjoint runs (short horizontal pieces of its rows), every place that matches
+// holds at least one run exactly. One pass over the screen looks up every screen run in
+// a table of the picture's runs; the budget + 1 runs found least often give the only
+// places worth comparing in full. Runs that are common on this screen (plain colour) are
+// left out, and when too many are common the filter gives up and the caller searches
+// every place.
+class RunFilter {
+public:
+    RunFilter(const PixelImage& picture, const MatchPlan& plan);
+
+    // Whether the runs are long enough to be worth looking up.
+    bool usable() const { return m_runLength > 0; }
+
+    // Fills `places` with the top-left corners (scan order, as y << 32 | x) of every place
+    // inside `rect` that can hold a match. False when the filter is too weak on this screen.
+    bool candidates(const ScreenFrame& frame, SearchRect rect, int threads,
+                    std::vector<int64_t>& places) const;
+
+private:
+    struct Run {
+        int x = 0;
+        int y = 0;
+        uint64_t ends = 0; // first and last colour, the key looked up
+        int nextSameEnds = -1;
+    };
+    struct Hits;
+
+    void scanRows(const ScreenFrame& frame, SearchRect rect, int part, int parts, int cap,
+                  std::atomic<bool>& giveUp, Hits& hits) const;
+    int findEnds(uint64_t ends) const;
+
+    int m_width = 0;
+    int m_height = 0;
+    int m_runLength = 0;
+    int m_needed = 0;
+    std::vector<Run> m_runs;
+    std::vector<uint32_t> m_colors;  // m_runLength colours per run
+    std::vector<uint64_t> m_keyBits; // a quick "maybe" per hashed key
+    std::vector<int> m_table;        // open addressing: first run with those ends, or -1
+};
+
+} // namespace vorlen
