@@ -127,21 +127,39 @@ void searchArgs(benchmark::internal::Benchmark* bench)
         for (int present : {1, 0})
             for (auto [sim, delta] : {std::pair{100, 0}, {100, 16}, {90, 0}, {90, 16}})
                 bench->Args({kind, present, sim, delta, 0});
-    // Screens without plain colours. A tolerance makes a noisy picture match its changed
-    // screen, so only the present picture is searched with one.
-    for (int kind : {Plasma, Photo}) {
+    // Screens without plain colours. With a tolerance a piece of a smooth screen also
+    // matches places beside its own, so the tolerance is tried with the noise picture.
+    for (int kind : {Plasma, Photo})
         for (int present : {1, 0})
             for (int sim : {100, 99, 90, 80})
                 bench->Args({kind, present, sim, 0, 0});
-        bench->Args({kind, 1, 90, 16, 0});
-    }
-    bench->Args({PlasmaNoise, 0, 90, 0, 0});
+    for (int delta : {0, 16})
+        bench->Args({PlasmaNoise, 0, 90, delta, 0});
     // One core, to show what the second one adds.
     for (int kind : {Desktop, TextPage, Plasma, Photo})
         bench->Args({kind, 0, 90, 0, 1});
 }
 
 BENCHMARK(BM_PictureSearch)->Apply(searchArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The yardstick for exact search: one pass reading every pixel of the screen.
+void BM_OneMemoryPass(benchmark::State& state)
+{
+    const PixelImage& screen = screenFor(int(state.range(0)), false);
+    for (auto _ : state) {
+        uint64_t sum = 0;
+        for (const uint32_t pixel : screen.pixels)
+            sum += pixel;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetLabel(kScreenNames[state.range(0)]);
+}
+
+BENCHMARK(BM_OneMemoryPass)
+    ->ArgName("screen")
+    ->DenseRange(0, Photo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 #ifdef VORLEN_BENCH_OPENCV
 cv::Mat toMat(const PixelImage& image)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <limits>
 #include <utility>
 
 namespace vorlen {
@@ -47,24 +48,38 @@ RunFilter::RunFilter(const PixelImage& picture, const MatchPlan& plan)
     const int length = picture.width / runsPerRow;
     if (length < kMinRunLength)
         return;
-    m_runLength = length;
-    m_width = picture.width;
-    m_height = picture.height;
+    int plainRuns = 0;
     for (int y = 0; y < picture.height; ++y)
         for (int i = 0; i < runsPerRow; ++i) {
             Run run;
             run.x = i * length;
             run.y = y;
             run.ends = endsOf(picture.at(run.x, y), picture.at(run.x + length - 1, y));
-            m_runs.push_back(run);
-            for (int x = run.x; x < run.x + length; ++x)
+            for (int x = run.x; x < run.x + length; ++x) {
                 m_colors.push_back(picture.at(x, y) & kColorMask);
+                run.plain = run.plain &&
+                            m_colors.back() == m_colors[m_colors.size() - 1 - size_t(x - run.x)];
+            }
+            plainRuns += run.plain;
+            m_runs.push_back(run);
         }
+    // A run of one colour is found all over any plain area of that colour; when the others
+    // are too few, the search that counts on plain colours does better.
+    if (int(m_runs.size()) - plainRuns < m_needed) {
+        m_runs.clear();
+        m_colors.clear();
+        return;
+    }
+    m_runLength = length;
+    m_width = picture.width;
+    m_height = picture.height;
     m_keyBits.assign(size_t(1) << kKeyBits >> 6, 0);
     m_table.assign(std::bit_ceil(m_runs.size() * 4), -1);
     const size_t mask = m_table.size() - 1;
     for (int r = 0; r < int(m_runs.size()); ++r) {
         Run& run = m_runs[size_t(r)];
+        if (run.plain)
+            continue;
         const uint64_t h = spread(run.ends);
         m_keyBits[h >> (64 - kKeyBits) >> 6] |= uint64_t(1) << (h >> (64 - kKeyBits) & 63);
         // Runs with the same ends share a slot and are chained.
@@ -96,7 +111,9 @@ void RunFilter::scanRows(const ScreenFrame& frame, SearchRect rect, int part, in
     const int xLast = rect.x2 - m_width;
     const int yLast = rect.y2 - m_height;
     const int length = m_runLength;
-    const int floodLimit = int(m_runs.size()) - m_needed;
+    const int floodLimit = int(std::count_if(m_runs.begin(), m_runs.end(),
+                                             [](const Run& run) { return !run.plain; })) -
+                           m_needed;
     for (int block = rect.y1 + part * kRowsPerBlock; block < rect.y2;
          block += parts * kRowsPerBlock) {
         for (int y = block; y < std::min(rect.y2, block + kRowsPerBlock); ++y) {
@@ -148,10 +165,14 @@ bool RunFilter::candidates(const ScreenFrame& frame, SearchRect rect, int thread
     });
     if (giveUp.load())
         return false;
+    // Plain runs are never looked up, so they cannot be chosen.
     std::vector<int> totals(m_runs.size(), 0);
+    for (size_t r = 0; r < totals.size(); ++r)
+        if (m_runs[r].plain)
+            totals[r] = std::numeric_limits<int>::max();
     for (const Hits& h : hits)
         for (size_t r = 0; r < totals.size(); ++r)
-            totals[r] += h.counts[r];
+            totals[r] += m_runs[r].plain ? 0 : h.counts[r];
     std::vector<int> order(m_runs.size());
     for (size_t r = 0; r < order.size(); ++r)
         order[r] = int(r);

@@ -36,6 +36,7 @@ private:
         int y = 0;
         uint64_t ends = 0; // first and last colour, the key looked up
         int nextSameEnds = -1;
+        bool plain = true; // all one colour
     };
     struct Hits;
 
