@@ -18,6 +18,7 @@
 #include <memory>
 #include <random>
 #include <string_view>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -201,6 +202,12 @@ BENCHMARK(BM_OpenCvMatchTemplate)
     ->UseRealTime();
 #endif
 
+double cpuMs(const rusage& usage)
+{
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
 // The first search of a fresh process against the next one, at similarity 0.9 with the
 // picture absent: each round forks a child (the screens are already drawn, as a grabbed
 // screen would be) that times two searches and reports them through a pipe.
@@ -209,43 +216,52 @@ void printFirstSearches(int rounds)
     for (int kind = 0; kind < ScreenCount; ++kind) {
         const PixelImage& screen = screenFor(kind, false);
         const PixelImage picture = pictureFor(kind);
-        std::vector<double> first;
-        std::vector<double> warm;
+        // Wall, page faults and CPU of the first and of the second search.
+        std::vector<std::vector<double>> results(6);
         for (int round = 0; round < rounds; ++round) {
             int fds[2];
             if (pipe(fds) != 0)
                 return;
             const pid_t child = fork();
             if (child == 0) {
-                double times[2];
+                double times[6];
                 PictureMatcher matcher;
-                for (double& time : times) {
+                for (int i = 0; i < 2; ++i) {
+                    rusage before{};
+                    getrusage(RUSAGE_SELF, &before);
                     const auto start = std::chrono::steady_clock::now();
                     benchmark::DoNotOptimize(matcher.find(
                         frameOf(screen), {0, 0, screen.width, screen.height}, picture, {}, 0.9));
-                    time = std::chrono::duration<double, std::milli>(
-                               std::chrono::steady_clock::now() - start)
-                               .count();
+                    times[i] = std::chrono::duration<double, std::milli>(
+                                   std::chrono::steady_clock::now() - start)
+                                   .count();
+                    rusage after{};
+                    getrusage(RUSAGE_SELF, &after);
+                    times[2 + i] = double(after.ru_minflt - before.ru_minflt);
+                    times[4 + i] = cpuMs(after) - cpuMs(before);
                 }
                 const bool written = write(fds[1], times, sizeof times) == sizeof times;
                 _exit(written ? 0 : 1);
             }
             close(fds[1]);
-            double times[2];
-            if (read(fds[0], times, sizeof times) == sizeof times) {
-                first.push_back(times[0]);
-                warm.push_back(times[1]);
-            }
+            double times[6];
+            if (read(fds[0], times, sizeof times) == sizeof times)
+                for (int i = 0; i < 6; ++i)
+                    results[size_t(i)].push_back(times[i]);
             close(fds[0]);
             waitpid(child, nullptr, 0);
         }
-        if (first.empty())
+        if (results[0].empty())
             continue;
-        std::sort(first.begin(), first.end());
-        std::sort(warm.begin(), warm.end());
-        std::printf("%-22s first search %7.2f ms, second %7.2f ms (medians of %zu processes)\n",
-                    kScreenNames[kind], first[first.size() / 2], warm[warm.size() / 2],
-                    first.size());
+        double medians[6];
+        for (int i = 0; i < 6; ++i) {
+            std::sort(results[size_t(i)].begin(), results[size_t(i)].end());
+            medians[i] = results[size_t(i)][results[size_t(i)].size() / 2];
+        }
+        std::printf("%-22s first search %6.2f ms wall, %6.2f ms CPU, %4.0f page faults; second "
+                    "%6.2f ms wall, %6.2f ms CPU, %4.0f page faults (medians of %zu processes)\n",
+                    kScreenNames[kind], medians[0], medians[4], medians[2], medians[1], medians[5],
+                    medians[3], results[0].size());
     }
 }
 
