@@ -19,6 +19,8 @@ constexpr int kRowsPerBlock = 16;
 // filter that leaves more places than that is no better than searching them all.
 constexpr long long kPlacesPerCandidate = 32;
 constexpr long long kMinCandidates = 256;
+// Room for the places of a filter that works; more is allocated only when it struggles.
+constexpr size_t kReservedPlaces = 256;
 constexpr uint32_t kColorMask = 0x00ffffffu;
 
 uint64_t spread(uint64_t ends)
@@ -107,7 +109,6 @@ int RunFilter::findEnds(uint64_t ends) const
 void RunFilter::scanRows(const ScreenFrame& frame, SearchRect rect, int part, int parts, int cap,
                          std::atomic<bool>& giveUp, Hits& hits) const
 {
-    hits.counts.assign(m_runs.size(), 0);
     const int xLast = rect.x2 - m_width;
     const int yLast = rect.y2 - m_height;
     const int length = m_runLength;
@@ -158,7 +159,13 @@ bool RunFilter::candidates(const ScreenFrame& frame, SearchRect rect, int thread
         (long long)(rect.width() - m_width + 1) * (rect.height() - m_height + 1);
     const long long most = std::max(kMinCandidates, placeCount / kPlacesPerCandidate);
     const int cap = int(std::max<long long>(1, most / m_needed));
+    // Sized here, so that helper threads allocate nothing (a thread's first allocation sets
+    // up an arena of its own: fresh pages).
     std::vector<Hits> hits(size_t(std::max(1, threads)));
+    for (Hits& h : hits) {
+        h.counts.assign(m_runs.size(), 0);
+        h.places.reserve(kReservedPlaces);
+    }
     std::atomic<bool> giveUp{false};
     runInParallel(int(hits.size()), [&](int part) {
         scanRows(frame, rect, part, int(hits.size()), cap, giveUp, hits[size_t(part)]);

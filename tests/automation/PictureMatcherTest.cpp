@@ -1,6 +1,7 @@
 #include "automation/PictureMatcher.h"
 #include "ReferenceMatcher.h"
 #include "TestPictures.h"
+#include "automation/MatchPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +333,39 @@ std::string contentCaseName(const ::testing::TestParamInfo<ContentCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ContentCases, ::testing::ValuesIn(contentCases()), contentCaseName);
+
+// A screen wider and taller than one piece of the bounded search: copies in different
+// column strips and row chunks must still be found in scan order.
+TEST(PictureMatcher, BoundedSearchKeepsScanOrderAcrossStripsAndChunks)
+{
+    constexpr int kWidth = 700;
+    constexpr int kHeight = 420;
+    constexpr uint32_t kPaper = 0xf0f0f0;
+    std::mt19937 random(17);
+    PixelImage screen{kWidth, kHeight, std::vector<uint32_t>(kWidth * kHeight, kPaper)};
+    for (int band = 5; band < kHeight - 3; band += 37)
+        paste(screen, randomPicture(kWidth - 20, 3, 4, random), 10, band);
+    PixelImage picture{24, 16, std::vector<uint32_t>(24 * 16, kPaper)};
+    paste(picture, randomPicture(20, 3, 10, random), 2, 3);
+    paste(picture, randomPicture(20, 3, 10, random), 2, 10);
+    ASSERT_TRUE(buildMatchPlan(picture, {}, 0.9, kWidth).useBound);
+    PixelImage damaged = picture;
+    for (int i = 0; i < 30; ++i)
+        damaged.pixels[size_t(i * 13)] = 0x0000ff;
+    const PicturePoint places[] = {{600, 150}, {100, 200}, {270, 200}, {5, 260}, {676, 404}};
+    for (auto place : places)
+        paste(screen, damaged, place.x, place.y);
+    for (const PicturePoint& expected : places) {
+        for (PictureMatcher* matcher : allMatchers())
+            EXPECT_EQ(matcher->find(frameOf(screen), {0, 0, kWidth, kHeight}, picture, {}, 0.9),
+                      expected);
+        paste(screen, PixelImage{24, 16, std::vector<uint32_t>(24 * 16, kPaper)}, expected.x,
+              expected.y);
+    }
+    for (PictureMatcher* matcher : allMatchers())
+        EXPECT_EQ(matcher->find(frameOf(screen), {0, 0, kWidth, kHeight}, picture, {}, 0.9),
+                  PicturePoint{});
+}
 
 TEST(PictureMatcher, ConcurrentSearchesGiveTheirOwnAnswers)
 {
