@@ -5,6 +5,7 @@
 #include "automation/PictureMatcher.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <benchmark/benchmark.h>
 
 #ifdef VORLEN_BENCH_OPENCV
@@ -265,6 +266,19 @@ void printFirstSearches(int rounds)
     }
 }
 
+// Saves a screen (its changed form for the noise picture's screen, which is where that
+// picture is searched) and the picture searched on it, for whole-process measurements.
+bool saveScreenAndPicture(int kind, const char* screenFile, const char* pictureFile)
+{
+    const auto save = [](const PixelImage& image, const char* file) {
+        QImage out(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                   image.width * 4, QImage::Format_RGB32);
+        return out.save(QString::fromLocal8Bit(file), "BMP");
+    };
+    return kind >= 0 && kind < ScreenCount && save(screenFor(kind, false), screenFile) &&
+           save(pictureFor(kind), pictureFile);
+}
+
 } // namespace
 
 } // namespace vorlen::bench
@@ -274,6 +288,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 5 && std::string_view(argv[1]) == "--save") {
+        return vorlen::bench::saveScreenAndPicture(std::atoi(argv[2]), argv[3], argv[4]) ? 0 : 1;
+    }
     if (argc == 3 && std::string_view(argv[1]) == "--first-search") {
         vorlen::bench::printFirstSearches(std::atoi(argv[2]));
         return 0;
