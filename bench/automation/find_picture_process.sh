@@ -31,5 +31,9 @@ done
 wall=$(cut -d' ' -f1 "$work/times" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
 cpu=$(cut -d' ' -f2 "$work/times" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
 echo "vorlen find-picture, whole process: median ${wall} ms wall, ${cpu} ms CPU ($runs runs)"
+# What waiting costs: polling for an absent picture for 3 s.
+/usr/bin/time -f "%e %U %S" -o "$work/time" \
+    "$build/src/vorlen" find-picture "$work/picture.bmp" --sim 0.9 --wait 3 >/dev/null || true
+tail -n1 "$work/time" | awk '{ printf "vorlen find-picture --wait 3, picture absent: %.2f s wall, %.0f ms CPU (%.1f %% of one core)\n", $1, ($2 + $3) * 1000, ($2 + $3) * 100 / $1 }'
 "$build/bench/automation/bench_picture_search" --benchmark_filter="OpenCv.*screen:$screen/" \
     --benchmark_min_time=0.1 2>/dev/null | grep OpenCv
