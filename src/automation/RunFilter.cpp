@@ -15,8 +15,8 @@ namespace {
 constexpr int kMinRunLength = 2;
 constexpr int kKeyBits = 16;
 constexpr int kRowsPerBlock = 16;
-// Comparing one place in full costs about as much as looking up this many screen runs; a
-// filter that leaves more places than that is no better than searching them all.
+// Comparing a place in full costs a hundred or more run lookups; a filter that leaves more
+// than one place in this many is worth less than the bound on plain colours.
 constexpr long long kPlacesPerCandidate = 32;
 constexpr long long kMinCandidates = 256;
 // Room for the places of a filter that works; more is allocated only when it struggles.
