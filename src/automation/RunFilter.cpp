@@ -28,11 +28,6 @@ uint64_t spread(uint64_t ends)
     return ends * 0x9e3779b97f4a7c15ull;
 }
 
-uint64_t endsOf(uint32_t first, uint32_t last)
-{
-    return uint64_t(first & kColorMask) << 32 | (last & kColorMask);
-}
-
 } // namespace
 
 struct RunFilter::Hits {
@@ -43,7 +38,7 @@ struct RunFilter::Hits {
 
 RunFilter::RunFilter(const PixelImage& picture, const MatchPlan& plan)
 {
-    if (plan.outcome != MatchPlan::Outcome::Search || !plan.exactColors || plan.budget < 1)
+    if (plan.outcome != MatchPlan::Outcome::Search || plan.budget < 1)
         return;
     m_needed = plan.budget + 1;
     const int runsPerRow = (m_needed + picture.height - 1) / picture.height;
@@ -56,7 +51,6 @@ RunFilter::RunFilter(const PixelImage& picture, const MatchPlan& plan)
             Run run;
             run.x = i * length;
             run.y = y;
-            run.ends = endsOf(picture.at(run.x, y), picture.at(run.x + length - 1, y));
             for (int x = run.x; x < run.x + length; ++x) {
                 m_colors.push_back(picture.at(x, y) & kColorMask);
                 run.plain = run.plain &&
@@ -75,37 +69,102 @@ RunFilter::RunFilter(const PixelImage& picture, const MatchPlan& plan)
     m_runLength = length;
     m_width = picture.width;
     m_height = picture.height;
+    m_exact = plan.exactColors;
+    m_delta = plan.deltaPixel;
+    // With a tolerance, runs are looked up by their end colours cut into cells twice as wide
+    // as the range of screen values that match one picture value: a matching screen value
+    // then lies in one of at most two cells per channel (one, half the time), and the run is
+    // filed under each combination.
+    for (int c = 0; c < 3; ++c) {
+        const int limit = int(m_delta >> (16 - 8 * c) & 0xff);
+        for (int v = 0; v < 256; ++v)
+            m_cells[size_t(c)][size_t(v)] = uint8_t(limit == 0 ? v : v / (4 * limit + 2));
+    }
+    for (int r = 0; r < int(m_runs.size()); ++r)
+        if (!m_runs[size_t(r)].plain)
+            fileRun(r);
     m_keyBits.assign(size_t(1) << kKeyBits >> 6, 0);
-    m_table.assign(std::bit_ceil(m_runs.size() * 4), -1);
+    m_table.assign(std::bit_ceil(m_entries.size() * 2), -1);
     const size_t mask = m_table.size() - 1;
-    for (int r = 0; r < int(m_runs.size()); ++r) {
-        Run& run = m_runs[size_t(r)];
-        if (run.plain)
-            continue;
-        const uint64_t h = spread(run.ends);
+    for (int e = 0; e < int(m_entries.size()); ++e) {
+        Entry& entry = m_entries[size_t(e)];
+        const uint64_t h = spread(entry.key);
         m_keyBits[h >> (64 - kKeyBits) >> 6] |= uint64_t(1) << (h >> (64 - kKeyBits) & 63);
-        // Runs with the same ends share a slot and are chained.
+        // Entries with the same key share a slot and are chained.
         for (size_t slot = size_t(h >> 20) & mask;; slot = (slot + 1) & mask) {
             int& head = m_table[slot];
-            if (head < 0 || m_runs[size_t(head)].ends == run.ends) {
-                run.nextSameEnds = head;
-                head = r;
+            if (head < 0 || m_entries[size_t(head)].key == entry.key) {
+                entry.next = head;
+                head = e;
                 break;
             }
         }
     }
 }
 
-int RunFilter::findEnds(uint64_t ends) const
+template <bool Exact> uint32_t RunFilter::cellOf(uint32_t pixel) const
+{
+    if constexpr (Exact)
+        return pixel & kColorMask;
+    return uint32_t(m_cells[0][pixel >> 16 & 0xff]) << 16 |
+           uint32_t(m_cells[1][pixel >> 8 & 0xff]) << 8 | m_cells[2][pixel & 0xff];
+}
+
+template <bool Exact> bool RunFilter::near(uint32_t screen, uint32_t color) const
+{
+    if constexpr (Exact)
+        return (screen & kColorMask) == color;
+    else
+        return pixelMatches(screen, color, m_delta);
+}
+
+void RunFilter::fileRun(int run)
+{
+    const uint32_t* colors = m_colors.data() + size_t(run) * size_t(m_runLength);
+    // Per channel of the two ends (first's red, green, blue, then last's), the cells a
+    // matching screen value can fall in.
+    int low[6];
+    int high[6];
+    for (int end = 0; end < 2; ++end) {
+        const uint32_t color = colors[end == 0 ? 0 : m_runLength - 1];
+        for (int c = 0; c < 3; ++c) {
+            const int shift = 16 - 8 * c;
+            const int value = int(color >> shift & 0xff);
+            const int limit = int(m_delta >> shift & 0xff);
+            low[end * 3 + c] = m_cells[size_t(c)][size_t(std::max(0, value - limit))];
+            high[end * 3 + c] = m_cells[size_t(c)][size_t(std::min(255, value + limit))];
+        }
+    }
+    int cell[6];
+    std::copy_n(low, 6, cell);
+    for (;;) {
+        const uint64_t key =
+            uint64_t(uint32_t(cell[0]) << 16 | uint32_t(cell[1]) << 8 | uint32_t(cell[2])) << 32 |
+            (uint32_t(cell[3]) << 16 | uint32_t(cell[4]) << 8 | uint32_t(cell[5]));
+        m_entries.push_back({key, run, -1});
+        // The next combination of cells, as an odometer.
+        int i = 0;
+        while (i < 6 && cell[i] == high[i]) {
+            cell[i] = low[i];
+            ++i;
+        }
+        if (i == 6)
+            return;
+        ++cell[i];
+    }
+}
+
+int RunFilter::findKey(uint64_t key) const
 {
     const size_t mask = m_table.size() - 1;
-    for (size_t slot = size_t(spread(ends) >> 20) & mask;; slot = (slot + 1) & mask) {
+    for (size_t slot = size_t(spread(key) >> 20) & mask;; slot = (slot + 1) & mask) {
         const int head = m_table[slot];
-        if (head < 0 || m_runs[size_t(head)].ends == ends)
+        if (head < 0 || m_entries[size_t(head)].key == key)
             return head;
     }
 }
 
+template <bool Exact>
 void RunFilter::scanRows(const ScreenFrame& frame, SearchRect rect, int part, int parts, int cap,
                          std::atomic<bool>& giveUp, Hits& hits) const
 {
@@ -122,21 +181,24 @@ void RunFilter::scanRows(const ScreenFrame& frame, SearchRect rect, int part, in
                 return;
             const uint32_t* row = frame.pixels + size_t(y) * size_t(frame.stride);
             for (int x = rect.x1; x <= rect.x2 - length; ++x) {
-                const uint64_t ends = endsOf(row[x], row[x + length - 1]);
+                const uint64_t ends =
+                    uint64_t(cellOf<Exact>(row[x])) << 32 | cellOf<Exact>(row[x + length - 1]);
                 const uint64_t key = spread(ends) >> (64 - kKeyBits);
                 if (!(m_keyBits[key >> 6] >> (key & 63) & 1))
                     continue;
-                for (int r = findEnds(ends); r >= 0; r = m_runs[size_t(r)].nextSameEnds) {
+                for (int e = findKey(ends); e >= 0; e = m_entries[size_t(e)].next) {
+                    const int r = m_entries[size_t(e)].run;
                     const Run& run = m_runs[size_t(r)];
                     const int px = x - run.x;
                     const int py = y - run.y;
                     if (px < rect.x1 || px > xLast || py < rect.y1 || py > yLast)
                         continue;
                     const uint32_t* colors = m_colors.data() + size_t(r) * size_t(length);
-                    int i = 1;
-                    while (i < length - 1 && (row[x + i] & kColorMask) == colors[i])
+                    // The key holds cells, not colours: every pixel is checked, ends too.
+                    int i = Exact ? 1 : 0;
+                    while (i < length && near<Exact>(row[x + i], colors[i]))
                         ++i;
-                    if (i < length - 1)
+                    if (i < length)
                         continue;
                     const int count = ++hits.counts[size_t(r)];
                     if (count <= cap)
@@ -168,7 +230,10 @@ bool RunFilter::candidates(const ScreenFrame& frame, SearchRect rect, int thread
     }
     std::atomic<bool> giveUp{false};
     runInParallel(int(hits.size()), [&](int part) {
-        scanRows(frame, rect, part, int(hits.size()), cap, giveUp, hits[size_t(part)]);
+        if (m_exact)
+            scanRows<true>(frame, rect, part, int(hits.size()), cap, giveUp, hits[size_t(part)]);
+        else
+            scanRows<false>(frame, rect, part, int(hits.size()), cap, giveUp, hits[size_t(part)]);
     });
     if (giveUp.load())
         return false;

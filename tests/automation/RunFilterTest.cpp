@@ -55,32 +55,51 @@ TEST(RunFilter, LeavesTheTruePlaceAndLittleElse)
 }
 
 // However a matching place spends its budget of mismatches, one of the runs looked up is
-// whole there: every way of damaging exactly the budget's worth of a small picture is tried.
+// whole there: every way of damaging exactly the budget's worth of a small picture is tried,
+// with exact colours and with a tolerance the place's pixels use up to its limit.
 TEST(RunFilter, KeepsAPlaceWhateverPixelsItMisses)
 {
     constexpr int kWidth = 6;
     constexpr int kHeight = 3;
     constexpr int kPixels = kWidth * kHeight;
     std::mt19937 random(21);
-    const PixelImage screen = noiseScreen(30, 20, random);
-    const PixelImage picture = cutOut(screen, 11, 7, kWidth, kHeight);
-    for (int budget : {2, 5, 8}) {
-        const double similarity = double(kPixels - budget) / kPixels;
-        for (uint32_t damage = 0; damage < 1u << kPixels; ++damage) {
-            if (std::popcount(damage) != budget)
-                continue;
-            PixelImage damaged = picture;
-            for (int i = 0; i < kPixels; ++i)
-                if (damage >> i & 1)
-                    damaged.pixels[size_t(i)] ^= 0x00808080;
-            const MatchPlan plan = buildMatchPlan(damaged, {}, similarity, 30);
-            ASSERT_EQ(plan.budget, budget);
-            const RunFilter filter(damaged, plan);
-            ASSERT_TRUE(filter.usable());
-            std::vector<int64_t> places;
-            ASSERT_TRUE(filter.candidates(frameOf(screen), {0, 0, 30, 20}, 1, places));
-            ASSERT_NE(std::find(places.begin(), places.end(), placeKey(11, 7)), places.end())
-                << "budget " << budget << " damage " << std::hex << damage;
+    const PixelImage original = noiseScreen(30, 20, random);
+    const PixelImage picture = cutOut(original, 11, 7, kWidth, kHeight);
+    for (const char* deltaText : {"000000", "060a03"}) {
+        const ColorDelta delta = *ColorDelta::parse(deltaText);
+        PixelImage screen = original;
+        for (int y = 7; y < 7 + kHeight; ++y)
+            for (int x = 11; x < 11 + kWidth; ++x) {
+                uint32_t& pixel = screen.pixels[size_t(y) * 30 + size_t(x)];
+                uint32_t moved = 0;
+                const int limits[] = {delta.red, delta.green, delta.blue};
+                for (int c = 0; c < 3; ++c) {
+                    const int shift = 16 - 8 * c;
+                    const int step = (x + y + c) % 2 ? limits[c] : -limits[c];
+                    moved |= uint32_t(std::clamp(int(pixel >> shift & 0xff) + step, 0, 255))
+                             << shift;
+                }
+                pixel = moved;
+            }
+        for (int budget : {2, 5, 8}) {
+            const double similarity = double(kPixels - budget) / kPixels;
+            for (uint32_t damage = 0; damage < 1u << kPixels; ++damage) {
+                if (std::popcount(damage) != budget)
+                    continue;
+                PixelImage damaged = picture;
+                for (int i = 0; i < kPixels; ++i)
+                    if (damage >> i & 1)
+                        damaged.pixels[size_t(i)] ^= 0x00808080;
+                const MatchPlan plan = buildMatchPlan(damaged, delta, similarity, 30);
+                ASSERT_EQ(plan.budget, budget);
+                const RunFilter filter(damaged, plan);
+                ASSERT_TRUE(filter.usable());
+                std::vector<int64_t> places;
+                ASSERT_TRUE(filter.candidates(frameOf(screen), {0, 0, 30, 20}, 1, places));
+                ASSERT_NE(std::find(places.begin(), places.end(), placeKey(11, 7)), places.end())
+                    << "delta " << deltaText << " budget " << budget << " damage " << std::hex
+                    << damage;
+            }
         }
     }
 }
@@ -107,7 +126,6 @@ TEST(RunFilter, StandsAsideWhereItCannotHelp)
     const PixelImage noise = noiseScreen(40, 20, random);
     const Case cases[] = {
         {"exact search", noise, 1.0, "000000"},
-        {"colour tolerance", noise, 0.9, "030303"},
         {"plain picture", PixelImage{40, 20, std::vector<uint32_t>(800, 0x336699)}, 0.9, "000000"},
         {"runs of one pixel", noise, 0.4, "000000"},
     };
