@@ -17,8 +17,8 @@ namespace vorlen {
 namespace {
 
 constexpr const char* kName = "vorlen find-picture";
-// Picture waits in scripts poll this often; a search costs a few milliseconds of CPU.
 constexpr double kMaxWaitSeconds = 86400;
+// Picture waits in scripts poll this often; a search costs a few milliseconds of CPU.
 constexpr auto kPollInterval = std::chrono::milliseconds(100);
 
 struct FindArgs {
