@@ -6,7 +6,15 @@
 #include <QPainterPath>
 #include <QStringList>
 
+#include <cmath>
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <array>
 #include <random>
+#include <vector>
 
 namespace vorlen::bench {
 
@@ -180,6 +188,111 @@ QImage textPage(const QString& lastWords)
     return image;
 }
 
+// Diamond-square midpoint displacement, each channel on its own, as plasma generators do;
+// the displacement halves a little slower than the step, so fine grain remains.
+PixelImage plasma(unsigned seed)
+{
+    constexpr int kSide = 2048;
+    constexpr int kSize = kSide + 1;
+    std::mt19937 random(seed);
+    std::array<std::vector<float>, 3> channels;
+    for (auto& values : channels) {
+        values.assign(size_t(kSize) * kSize, 0.0f);
+        auto at = [&values](int x, int y) -> float& { return values[size_t(y) * kSize + x]; };
+        std::uniform_real_distribution<float> full(0.0f, 255.0f);
+        at(0, 0) = full(random);
+        at(kSide, 0) = full(random);
+        at(0, kSide) = full(random);
+        at(kSide, kSide) = full(random);
+        float scale = 160.0f;
+        for (int step = kSide; step > 1; step /= 2, scale *= 0.58f) {
+            std::uniform_real_distribution<float> shift(-scale, scale);
+            const int half = step / 2;
+            for (int y = half; y < kSize; y += step)
+                for (int x = half; x < kSize; x += step)
+                    at(x, y) = (at(x - half, y - half) + at(x + half, y - half) +
+                                at(x - half, y + half) + at(x + half, y + half)) /
+                                   4 +
+                               shift(random);
+            for (int y = 0; y < kSize; y += half)
+                for (int x = (y / half) % 2 ? 0 : half; x < kSize; x += step) {
+                    float sum = 0;
+                    int n = 0;
+                    for (auto [dx, dy] : {std::pair{-half, 0}, {half, 0}, {0, -half}, {0, half}})
+                        if (x + dx >= 0 && x + dx < kSize && y + dy >= 0 && y + dy < kSize) {
+                            sum += at(x + dx, y + dy);
+                            ++n;
+                        }
+                    at(x, y) = sum / float(n) + shift(random);
+                }
+        }
+    }
+    PixelImage image{kWidth, kHeight, std::vector<uint32_t>(size_t(kWidth) * kHeight)};
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            uint32_t pixel = 0xff000000u;
+            for (int c = 0; c < 3; ++c) {
+                const float v = channels[size_t(c)][size_t(y) * kSize + size_t(x)];
+                pixel |= uint32_t(std::clamp(int(v), 0, 255)) << (16 - 8 * c);
+            }
+            image.pixels[size_t(y) * kWidth + size_t(x)] = pixel;
+        }
+    return image;
+}
+
+// Sky, hills and soft blobs of colour, then the noise of a camera sensor (±3 per channel).
+PixelImage photo(unsigned noiseSeed)
+{
+    std::mt19937 random(31);
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, kHeight);
+    sky.setColorAt(0, QColor(0x5a, 0x8c, 0xd2));
+    sky.setColorAt(0.55, QColor(0xd8, 0xe4, 0xf0));
+    sky.setColorAt(1, QColor(0x6a, 0x7a, 0x3a));
+    painter.fillRect(image.rect(), sky);
+    for (int hill = 0; hill < 4; ++hill) {
+        QPainterPath path(QPointF(0, kHeight));
+        const double base = 500 + 110 * hill;
+        const double phase = double(random() % 1000) / 100.0;
+        for (int x = 0; x <= kWidth; x += 8)
+            path.lineTo(x, base + 60 * std::sin(x / (180.0 + 40 * hill) + phase) +
+                               25 * std::sin(x / 47.0 + 2 * phase));
+        path.lineTo(kWidth, kHeight);
+        QLinearGradient green(0, base - 80, 0, kHeight);
+        green.setColorAt(0, QColor::fromHsv(80 + 15 * hill, 140, 170 - 25 * hill));
+        green.setColorAt(1, QColor::fromHsv(60 + 10 * hill, 190, 60));
+        painter.fillPath(path, green);
+    }
+    for (int blob = 0; blob < 60; ++blob) {
+        const QPointF centre(double(random() % kWidth), double(random() % kHeight));
+        const double radius = 20 + double(random() % 160);
+        QRadialGradient soft(centre, radius);
+        const QColor colour = QColor::fromHsv(int(random() % 360), 60 + int(random() % 150),
+                                              80 + int(random() % 170), 200);
+        soft.setColorAt(0, colour);
+        soft.setColorAt(1, QColor(colour.red(), colour.green(), colour.blue(), 0));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(soft);
+        painter.drawEllipse(centre, radius, radius * (0.5 + double(random() % 100) / 100.0));
+    }
+    painter.end();
+    std::mt19937 noise(noiseSeed);
+    for (int y = 0; y < kHeight; ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < kWidth; ++x) {
+            uint32_t pixel = 0xff000000u;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const int v = int(line[x] >> shift & 0xff) + int(noise() % 7) - 3;
+                pixel |= uint32_t(std::clamp(v, 0, 255)) << shift;
+            }
+            line[x] = pixel;
+        }
+    }
+    return toPixels(image);
+}
+
 } // namespace
 
 BenchScreens drawBenchScreens()
@@ -192,7 +305,12 @@ BenchScreens drawBenchScreens()
         "the keyboard row of the policy ends the timeout 监视 演示 row");
     return {toPixels(desktop(QStringLiteral("14:32"), QStringLiteral("2024/05/17"), 10)),
             toPixels(desktop(QStringLiteral("09:05"), QStringLiteral("2023/11/28"), 200)),
-            toPixels(textPage(lastWords)), toPixels(textPage(otherWords))};
+            toPixels(textPage(lastWords)),
+            toPixels(textPage(otherWords)),
+            plasma(5),
+            plasma(6),
+            photo(41),
+            photo(42)};
 }
 
 } // namespace vorlen::bench

@@ -11,6 +11,14 @@ struct BenchScreens {
     PixelImage desktopChanged;
     PixelImage textPage;
     PixelImage textPageChanged;
+    // A plasma-fractal wallpaper: smooth gradients everywhere, no two pixels alike for long.
+    // The changed one is another plasma.
+    PixelImage plasma;
+    PixelImage plasmaChanged;
+    // A photograph-like scene: soft shapes over gradients with sensor noise. The changed one
+    // has other noise.
+    PixelImage photo;
+    PixelImage photoChanged;
 };
 
 BenchScreens drawBenchScreens();

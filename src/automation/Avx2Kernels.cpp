@@ -126,10 +126,13 @@ VORLEN_AVX2 int firstMatchAvx2(const uint32_t* at, int count, const MatchPlan& p
     const __m256i tolerance = _mm256_set1_epi32(int(Tolerant ? plan.deltaPixel : 0xff000000u));
     for (int i = 0; i < count; i += 8) {
         uint32_t live = firstLanes(count - i) & 0xffu;
-        // Without a budget the rarest pixel alone rejects nearly every place: test it first
-        // for all eight, and look further only where it matched.
+        // Without a budget the rarest pixel and its neighbour reject nearly every place:
+        // test them first for all eight, and look further only where both matched.
         if (plan.budget == 0) {
-            live &= laneBits8(stepHits<Tolerant>(at + i, plan, 0, tolerance));
+            __m256i hits = stepHits<Tolerant>(at + i, plan, 0, tolerance);
+            if (plan.pixelCount > 1)
+                hits = _mm256_and_si256(hits, stepHits<Tolerant>(at + i, plan, 1, tolerance));
+            live &= laneBits8(hits);
             if (!live)
                 continue;
         }

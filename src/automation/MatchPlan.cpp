@@ -91,6 +91,18 @@ void planBound(const PixelImage& picture, uint32_t delta, MatchPlan& plan)
     plan.useBound = strongest > plan.budget;
 }
 
+// Exact search tests the first two steps for every place. On smooth screens (gradients,
+// photographs) a single colour recurs all around, two neighbours together rarely do; and a
+// neighbour lies in the cache line the first step has just read.
+void pairWithNeighbour(std::vector<int>& order, int width)
+{
+    if (order.size() < 2 || width < 2)
+        return;
+    const int neighbour = order[0] % width + 1 < width ? order[0] + 1 : order[0] - 1;
+    const auto at = std::find(order.begin() + 1, order.end(), neighbour);
+    std::rotate(order.begin() + 1, at, at + 1);
+}
+
 } // namespace
 
 MatchPlan buildMatchPlan(const PixelImage& picture, ColorDelta delta, double similarity,
@@ -122,6 +134,8 @@ MatchPlan buildMatchPlan(const PixelImage& picture, ColorDelta delta, double sim
             return counts[size_t(a)] < counts[size_t(b)];
         return scramble(uint32_t(a)) < scramble(uint32_t(b));
     });
+    if (plan.budget == 0)
+        pairWithNeighbour(order, picture.width);
     plan.offsets.reserve(order.size());
     plan.colors.reserve(order.size());
     plan.colorsWithTop.reserve(order.size());

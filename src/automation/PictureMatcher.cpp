@@ -1,5 +1,6 @@
 #include "PictureMatcher.h"
 #include "MatchPlan.h"
+#include "RunFilter.h"
 #include "SearchRun.h"
 
 #include <algorithm>
@@ -10,6 +11,22 @@ namespace vorlen {
 namespace {
 
 constexpr int kMaxThreads = 8;
+// With fewer allowed mismatches, comparing pixels rejects a place within a few steps and
+// no first pass pays for itself.
+constexpr int kMinFilterBudget = 8;
+
+// The first of the filter's places (in scan order) that matches in full.
+PicturePoint firstMatchAmong(const std::vector<int64_t>& places, const ScreenFrame& frame,
+                             const MatchPlan& plan)
+{
+    for (const int64_t place : places) {
+        const int x = int(uint32_t(place));
+        const int y = int(place >> 32);
+        if (matchesAt(frame.pixels + size_t(y) * size_t(frame.stride) + size_t(x), plan))
+            return {x, y};
+    }
+    return {};
+}
 
 } // namespace
 
@@ -36,6 +53,12 @@ PicturePoint PictureMatcher::find(const ScreenFrame& frame, SearchRect rect,
     const long long places =
         (long long)(rect.width() - picture.width + 1) * (rect.height() - picture.height + 1);
     const int threads = int(std::clamp<long long>(places / m_placesPerThread, 1, m_threads));
+    if (plan.budget >= kMinFilterBudget) {
+        const RunFilter filter(picture, plan);
+        std::vector<int64_t> places;
+        if (filter.usable() && filter.candidates(frame, rect, threads, places))
+            return firstMatchAmong(places, frame, plan);
+    }
     ScratchPool::Lease scratch = m_scratch.borrow();
     SearchRun search(m_kernels, frame, rect, plan, *scratch);
     return search.run(threads);

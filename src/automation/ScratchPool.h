@@ -6,11 +6,11 @@
 
 namespace vorlen {
 
-// The big buffers of one search. Kept and reused: touching fresh memory costs a page fault
-// per 4 KB, which on a full screen outweighs the search itself.
+// The scratch of one search, one set per thread. Kept small and reused: touching fresh
+// memory costs a page fault per 4 KB.
 struct MatchScratch {
-    std::vector<uint16_t> nearCounts;
-    std::vector<std::vector<uint8_t>> flags; // one per thread
+    std::vector<std::vector<uint16_t>> nearCounts; // a ring of the picture's height of rows
+    std::vector<std::vector<uint8_t>> flags;
 };
 
 // Scratch buffers for searches running at the same time; each search borrows one set and

@@ -4,22 +4,30 @@
 #include "automation/ScreenAutomation.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 namespace vorlen {
 
 namespace {
 
 constexpr const char* kName = "vorlen find-picture";
+constexpr double kMaxWaitSeconds = 86400;
+// Picture waits in scripts poll this often; a search costs a few milliseconds of CPU.
+constexpr auto kPollInterval = std::chrono::milliseconds(100);
 
 struct FindArgs {
     std::string picture;
     double similarity = 0.9;
     std::string delta = "000000";
     std::optional<SearchRect> region;
+    std::optional<double> waitSeconds;
+    bool gone = false;
 };
 
 int badArguments(const std::string& why)
@@ -56,6 +64,10 @@ int parseArgs(const std::vector<std::string>& args, FindArgs& parsed)
     for (size_t i = 0; i < args.size(); ++i) {
         std::string option = args[i];
         std::optional<std::string> value;
+        if (option == "--gone") {
+            parsed.gone = true;
+            continue;
+        }
         if (option.rfind("--", 0) == 0) {
             if (const auto equals = option.find('='); equals != std::string::npos) {
                 value = option.substr(equals + 1);
@@ -63,7 +75,8 @@ int parseArgs(const std::vector<std::string>& args, FindArgs& parsed)
             } else if (i + 1 < args.size()) {
                 value = args[++i];
             }
-            if (option != "--sim" && option != "--delta" && option != "--region")
+            if (option != "--sim" && option != "--delta" && option != "--region" &&
+                option != "--wait")
                 return badArguments("unknown option " + option);
             if (!value)
                 return badArguments(option + " needs a value");
@@ -81,6 +94,11 @@ int parseArgs(const std::vector<std::string>& args, FindArgs& parsed)
             if (!parseRegion(*value, rect))
                 return badArguments("--region takes x1,y1,x2,y2 with x1 < x2 and y1 < y2");
             parsed.region = rect;
+        } else if (option == "--wait") {
+            double seconds = 0;
+            if (!parseNumber(*value, seconds) || seconds < 0 || seconds > kMaxWaitSeconds)
+                return badArguments("--wait takes seconds between 0 and 86400, such as 2.5");
+            parsed.waitSeconds = seconds;
         } else if (parsed.picture.empty()) {
             parsed.picture = option;
         } else {
@@ -89,6 +107,8 @@ int parseArgs(const std::vector<std::string>& args, FindArgs& parsed)
     }
     if (parsed.picture.empty())
         return badArguments("no picture file given");
+    if (parsed.gone && !parsed.waitSeconds)
+        return badArguments("--gone needs --wait SECONDS");
     return 0;
 }
 
@@ -108,12 +128,12 @@ int runFindPicture(const std::vector<std::string>& args)
                      readable.message.c_str());
         return 2;
     }
-    PlatformResult loaded = loadPlatform();
-    if (!loaded.platform) {
+    ScreenGrabberResult loaded = loadScreenGrabber();
+    if (!loaded.screen) {
         std::fprintf(stderr, "%s\n", loaded.error.c_str());
         return 2;
     }
-    ScreenGrabber& screen = *loaded.platform->screen;
+    ScreenGrabber& screen = *loaded.screen;
     bool failed = false;
     ScreenAutomation automation(screen, [&failed](const std::string& line) {
         failed = true;
@@ -121,22 +141,37 @@ int runFindPicture(const std::vector<std::string>& args)
     });
     const SearchRect region =
         parsed.region.value_or(SearchRect{0, 0, screen.screenWidth(), screen.screenHeight()});
-    const PicturePoint found =
-        automation.FindPicture(region.x1, region.y1, region.x2, region.y2, parsed.picture,
-                               parsed.delta, parsed.similarity, 0);
+    const auto search = [&] {
+        return automation.FindPicture(region.x1, region.y1, region.x2, region.y2, parsed.picture,
+                                      parsed.delta, parsed.similarity, 0);
+    };
+    // Without --wait, "met" means found; with --gone, it means absent.
+    const auto met = [&](const PicturePoint& found) { return found.found() != parsed.gone; };
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(parsed.waitSeconds.value_or(0)));
+    PicturePoint found = search();
+    while (!failed && !met(found) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+            kPollInterval, deadline - std::chrono::steady_clock::now()));
+        found = search();
+    }
     if (failed)
         return 2;
     std::printf("%d %d\n", found.x, found.y);
-    return found.found() ? 0 : 1;
+    return met(found) ? 0 : 1;
 }
 
 } // namespace
 
 CliCommand findPictureCommand()
 {
-    return {"find-picture", "PICTURE [--sim 0.9] [--delta 000000] [--region x1,y1,x2,y2]",
+    return {"find-picture",
+            "PICTURE [--sim 0.9] [--delta 000000] [--region x1,y1,x2,y2] [--wait SECONDS "
+            "[--gone]]",
             "print \"x y\" of the first place the picture is on the screen, or \"-1 -1\" "
-            "(exit 0 found, 1 not found, 2 error)",
+            "(exit 0 found, 1 not found, 2 error); --wait looks again every 100 ms until it "
+            "is found (with --gone: until it is not) or the time is up (then exit 1)",
             runFindPicture};
 }
 

@@ -34,4 +34,13 @@ struct PlatformResult {
 // desktop's own (X11). Fails with a clear message when there is no X display.
 PlatformResult loadPlatform();
 
+struct ScreenGrabberResult {
+    std::unique_ptr<ScreenGrabber> screen;
+    std::string error; // as PlatformResult's
+};
+
+// The screen grab alone, from the same backend as loadPlatform, for commands that only look
+// at the screen: no capture, hotkeys, injector or input guard are started.
+ScreenGrabberResult loadScreenGrabber();
+
 } // namespace vorlen

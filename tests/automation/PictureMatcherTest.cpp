@@ -1,6 +1,7 @@
 #include "automation/PictureMatcher.h"
 #include "ReferenceMatcher.h"
 #include "TestPictures.h"
+#include "automation/MatchPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -259,6 +260,111 @@ TEST(PictureMatcher, AgreesWithTheReferenceOnPlainScreens)
             }
         }
     }
+}
+
+// Screens without plain colour, where the bound on plain colours cannot help and the run
+// lookup does the work: every matcher must agree with the reference at the similarities
+// and tolerances scripts use, for a damaged piece of the screen and for a picture that is
+// nowhere (on smooth screens, places beside the true one match at lower similarities and
+// the first in scan order must win).
+enum class Content { Gradient, Photo, Noise };
+
+struct ContentCase {
+    Content content;
+    double similarity;
+    const char* delta;
+};
+
+class ContentCases : public ::testing::TestWithParam<ContentCase> {};
+
+PixelImage contentScreen(Content content, std::mt19937& random)
+{
+    constexpr int kWidth = 160;
+    constexpr int kHeight = 100;
+    switch (content) {
+    case Content::Gradient:
+        return gradientScreen(kWidth, kHeight);
+    case Content::Photo:
+        return photoScreen(kWidth, kHeight, 3, random);
+    default:
+        return noiseScreen(kWidth, kHeight, random);
+    }
+}
+
+TEST_P(ContentCases, AgreeWithTheReference)
+{
+    const ContentCase& c = GetParam();
+    std::mt19937 random(int(c.content) * 100 + int(c.similarity * 100));
+    const PixelImage screen = contentScreen(c.content, random);
+    const ColorDelta delta = *ColorDelta::parse(c.delta);
+    PixelImage damaged = cutOut(screen, 97, 61, 40, 24);
+    // 5 % of the pixels: found at 90 % and below, not at 99 % without a tolerance.
+    for (size_t i = 0; i < damaged.pixels.size(); i += 20)
+        damaged.pixels[i] = 0x010203;
+    const PixelImage nowhere = noiseScreen(40, 24, random);
+    for (const PixelImage* picture : {static_cast<const PixelImage*>(&damaged), &nowhere}) {
+        const PicturePoint expected =
+            referenceFind(screen, 0, 0, screen.width, screen.height, *picture, delta.red,
+                          delta.green, delta.blue, c.similarity);
+        for (PictureMatcher* matcher : allMatchers())
+            EXPECT_EQ(matcher->find(frameOf(screen), {0, 0, screen.width, screen.height}, *picture,
+                                    delta, c.similarity),
+                      expected)
+                << (picture == &damaged ? "damaged piece" : "picture from nowhere");
+    }
+}
+
+std::vector<ContentCase> contentCases()
+{
+    std::vector<ContentCase> cases;
+    for (Content content : {Content::Gradient, Content::Photo, Content::Noise})
+        for (double similarity : {1.0, 0.99, 0.9, 0.8})
+            for (const char* delta : {"000000", "030303", "080204"})
+                cases.push_back({content, similarity, delta});
+    return cases;
+}
+
+std::string contentCaseName(const ::testing::TestParamInfo<ContentCase>& info)
+{
+    const char* const names[] = {"gradient", "photo", "noise"};
+    return std::string(names[int(info.param.content)]) + "_sim" +
+           std::to_string(int(std::lround(info.param.similarity * 100))) + "_delta" +
+           info.param.delta;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ContentCases, ::testing::ValuesIn(contentCases()), contentCaseName);
+
+// A screen wider and taller than one piece of the bounded search: copies in different
+// column strips and row chunks must still be found in scan order.
+TEST(PictureMatcher, BoundedSearchKeepsScanOrderAcrossStripsAndChunks)
+{
+    constexpr int kWidth = 700;
+    constexpr int kHeight = 420;
+    constexpr uint32_t kPaper = 0xf0f0f0;
+    std::mt19937 random(17);
+    PixelImage screen{kWidth, kHeight, std::vector<uint32_t>(kWidth * kHeight, kPaper)};
+    for (int band = 5; band < kHeight - 3; band += 37)
+        paste(screen, randomPicture(kWidth - 20, 3, 4, random), 10, band);
+    PixelImage picture{24, 16, std::vector<uint32_t>(24 * 16, kPaper)};
+    paste(picture, randomPicture(20, 3, 10, random), 2, 3);
+    paste(picture, randomPicture(20, 3, 10, random), 2, 10);
+    ASSERT_TRUE(buildMatchPlan(picture, {}, 0.9, kWidth).useBound);
+    PixelImage damaged = picture;
+    for (int i = 0; i < 30; ++i)
+        damaged.pixels[size_t(i * 13)] = 0x0000ff;
+    const PicturePoint places[] = {{600, 150}, {100, 200}, {270, 200}, {5, 260}, {676, 404}};
+    for (auto place : places)
+        paste(screen, damaged, place.x, place.y);
+    for (const PicturePoint& expected : places) {
+        for (PictureMatcher* matcher : allMatchers())
+            EXPECT_EQ(matcher->find(frameOf(screen), {0, 0, kWidth, kHeight}, picture, {}, 0.9),
+                      expected);
+        paste(screen, PixelImage{24, 16, std::vector<uint32_t>(24 * 16, kPaper)}, expected.x,
+              expected.y);
+    }
+    for (PictureMatcher* matcher : allMatchers())
+        EXPECT_EQ(matcher->find(frameOf(screen), {0, 0, kWidth, kHeight}, picture, {}, 0.9),
+                  PicturePoint{});
 }
 
 TEST(PictureMatcher, ConcurrentSearchesGiveTheirOwnAnswers)

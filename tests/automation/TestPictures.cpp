@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <algorithm>
+
 namespace vorlen::test {
 
 namespace {
@@ -69,6 +71,46 @@ std::string bmp(const PixelImage& picture, int bits, bool topDown, bool alphaMas
 }
 
 } // namespace
+
+PixelImage gradientScreen(int width, int height)
+{
+    PixelImage screen{width, height, {}};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            screen.pixels.push_back(0xaa000000u | uint32_t(40 + x * 150 / width) << 16 |
+                                    uint32_t(30 + y * 180 / height) << 8 |
+                                    uint32_t(90 + (x + y) * 100 / (width + height)));
+    return screen;
+}
+
+PixelImage photoScreen(int width, int height, int noise, std::mt19937& random)
+{
+    PixelImage screen = gradientScreen(width, height);
+    std::uniform_int_distribution<int> grain(-noise, noise);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint32_t& pixel = screen.pixels[size_t(y) * size_t(width) + size_t(x)];
+            // A soft bright blob, as a lit object in a photograph.
+            const int dx = x - width / 3;
+            const int dy = y - height / 2;
+            const int glow = std::max(0, 60 - (dx * dx + dy * dy) / (width / 2 + 1));
+            uint32_t out = pixel & 0xff000000u;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const int v = int(pixel >> shift & 0xff) + glow + grain(random);
+                out |= uint32_t(std::clamp(v, 0, 255)) << shift;
+            }
+            pixel = out;
+        }
+    return screen;
+}
+
+PixelImage noiseScreen(int width, int height, std::mt19937& random)
+{
+    PixelImage screen{width, height, {}};
+    for (int i = 0; i < width * height; ++i)
+        screen.pixels.push_back(uint32_t(random()));
+    return screen;
+}
 
 PixelImage randomPicture(int width, int height, int colours, std::mt19937& random)
 {

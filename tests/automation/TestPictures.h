@@ -12,6 +12,12 @@ namespace vorlen::test {
 // (few colours make near matches common, which is where matchers go wrong). The unused
 // top byte gets junk, as real screens have.
 PixelImage randomPicture(int width, int height, int colours, std::mt19937& random);
+// Screens without plain colour, as wallpapers and photographs are: a smooth two-way
+// gradient (every colour repeats along short diagonals), the same with camera-like noise
+// of ±noise per channel, and pure noise (every pixel random).
+PixelImage gradientScreen(int width, int height);
+PixelImage photoScreen(int width, int height, int noise, std::mt19937& random);
+PixelImage noiseScreen(int width, int height, std::mt19937& random);
 // The width × height piece of `from` whose top-left corner is (x, y).
 PixelImage cutOut(const PixelImage& from, int x, int y, int width, int height);
 // Copies `picture` onto `screen` with its top-left corner at (x, y).

@@ -84,3 +84,17 @@ std::unique_ptr<Platform> makeX11Platform(std::string& error)
 }
 
 } // namespace vorlen
+
+namespace vorlen {
+
+std::unique_ptr<ScreenGrabber> makeX11ScreenGrabber(std::string& error)
+{
+    auto screen = std::make_unique<X11ScreenGrabber>();
+    // It opens its own connection and has no size without one.
+    if (screen->screenWidth() > 0)
+        return screen;
+    error = missingDisplayReason();
+    return nullptr;
+}
+
+} // namespace vorlen
