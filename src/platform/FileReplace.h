@@ -19,5 +19,10 @@ std::string replaceFile(const std::string& path, std::string_view bytes,
 
 // Our temporary files are named this prefix, the saving process's id, a dot and a random tail.
 inline constexpr std::string_view kSaveTempPrefix = ".vorlen-save.";
+// How many fresh names a save tries before it gives up on a folder full of look-alikes.
+inline constexpr int kSaveTempNameAttempts = 100;
+
+// A new temporary file name (no folder) for the process `pid`, as every system's save names it.
+std::string saveTempName(unsigned long pid);
 
 } // namespace vorlen

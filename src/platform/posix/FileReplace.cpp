@@ -6,7 +6,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +14,6 @@ namespace vorlen {
 namespace {
 
 constexpr int kMaxLinkHops = 40; // as the kernel allows
-constexpr int kNameAttempts = 100;
 constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kAnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
 
@@ -93,15 +91,8 @@ void removeLeftovers(const std::string& folder)
 // bytes of a private script are never readable by others, not even before the rename.
 int createTemporary(const std::string& folder, mode_t mode, std::string& temp)
 {
-    static constexpr char kAlphabet[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device seed;
-    std::mt19937 random(seed());
-    std::uniform_int_distribution<size_t> pick(0, sizeof kAlphabet - 2);
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        temp = folder + "/" + std::string(kSaveTempPrefix) + std::to_string(::getpid()) + ".";
-        for (int i = 0; i < 6; ++i)
-            temp += kAlphabet[pick(random)];
+    for (int attempt = 0; attempt < kSaveTempNameAttempts; ++attempt) {
+        temp = folder + "/" + saveTempName(static_cast<unsigned long>(::getpid()));
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;

@@ -4,13 +4,10 @@
 #include <windows.h>
 
 #include <cwchar>
-#include <random>
 
 namespace vorlen {
 
 namespace {
-
-constexpr int kNameAttempts = 100;
 
 std::string systemMessage(DWORD error)
 {
@@ -106,17 +103,8 @@ void removeLeftovers(const std::wstring& folder)
 
 HANDLE createTemporary(const std::wstring& folder, std::wstring& temp)
 {
-    static constexpr char kAlphabet[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device seed;
-    std::mt19937 random(seed());
-    std::uniform_int_distribution<size_t> pick(0, sizeof kAlphabet - 2);
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        std::string name =
-            std::string(kSaveTempPrefix) + std::to_string(GetCurrentProcessId()) + ".";
-        for (int i = 0; i < 6; ++i)
-            name += kAlphabet[pick(random)];
-        temp = folder + L"\\" + toWide(name);
+    for (int attempt = 0; attempt < kSaveTempNameAttempts; ++attempt) {
+        temp = folder + L"\\" + toWide(saveTempName(GetCurrentProcessId()));
         HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
