@@ -34,9 +34,9 @@ struct MatchPlan {
 
     // A cheap lower bound on mismatches, from how many pixels of each screen row span are
     // near the picture's dominant colour. Per picture row: pixels that match only screen
-    // pixels near it (mustNear) and pixels that can never match one (mustFar); the bound
+    // pixels near it (`mustNear`) and pixels that can never match one (`far` of them); the bound
     // for a row whose span holds w near pixels is max(0, mustNear - w) + max(0, w - nearCeiling)
-    // with nearCeiling = width - mustFar.
+    // with nearCeiling = width - far.
     bool useBound = false;
     uint32_t dominant = 0;
     std::vector<uint16_t> mustNear;

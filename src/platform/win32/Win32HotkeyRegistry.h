@@ -10,10 +10,10 @@
 namespace vorlen {
 
 // Hotkeys through RegisterHotKey on a message-only window of the thread that makes the registry
-// (the GUI thread, where the loader runs), whose message loop runs the actions. The system matches a hotkey's modifiers
-// exactly, while ours fire whatever other modifiers are down (the stop keys must work while a
-// script holds Shift or Ctrl), so each hotkey is registered once for every combination of the
-// modifiers it does not name.
+// (the GUI thread, where the loader runs), whose message loop runs the actions. The system matches
+// a hotkey's modifiers exactly, while ours fire whatever other modifiers are down (the stop keys
+// must work while a script holds Shift or Ctrl), so each hotkey is registered once for every
+// combination of the modifiers it does not name.
 class Win32HotkeyRegistry final : public HotkeyRegistry {
 public:
     Win32HotkeyRegistry();
