@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vorlen {
@@ -46,8 +47,8 @@ constexpr std::optional<MouseOperation> operationOf(std::string_view cell)
 }
 
 // The monitor flags: one per mouse operation, at the operation's index, then the keyboard.
-inline constexpr int kMonitorFlagCount = 9;
-inline constexpr int kKeyboardFlag = 8;
+inline constexpr int kMonitorFlagCount = kOperationCount + 1;
+inline constexpr int kKeyboardFlag = kOperationCount;
 
 constexpr int monitorFlagOf(MouseOperation operation)
 {
@@ -102,6 +103,21 @@ constexpr PolicyKind policyKindOf(std::string_view durationCell)
     if (head == kSyncPolicyPrefix)
         return PolicyKind::Sync;
     return PolicyKind::None;
+}
+
+// The mark "★" a user puts in front of an Operation (at most two). It is display only: every
+// reader compares the cell without it.
+inline constexpr std::string_view kRowMark = "★";
+
+inline std::string withoutMarks(std::string_view cell)
+{
+    std::string out;
+    out.reserve(cell.size());
+    for (size_t found; (found = cell.find(kRowMark)) != std::string_view::npos;
+         cell.remove_prefix(found + kRowMark.size()))
+        out.append(cell.substr(0, found));
+    out.append(cell);
+    return out;
 }
 
 } // namespace vorlen

@@ -5,9 +5,10 @@
 
 namespace vorlen {
 
-const char* const kMonitorFlagKeys[9] = {"mouse-stop", "mouse-move", "mouse-lp",
-                                         "mouse-lr",   "mouse-rp",   "mouse-rr",
-                                         "mouse-mp",   "mouse-mr",   "keyboard-all"};
+// std::to_array makes a key too few or too many a compile error.
+const std::array<const char*, kMonitorFlagCount> kMonitorFlagKeys =
+    std::to_array<const char*>({"mouse-stop", "mouse-move", "mouse-lp", "mouse-lr", "mouse-rp",
+                                "mouse-rr", "mouse-mp", "mouse-mr", "keyboard-all"});
 
 namespace {
 

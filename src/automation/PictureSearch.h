@@ -7,6 +7,10 @@
 
 namespace vorlen {
 
+// How often a wait for a picture (in a script or on the command line) looks at the screen
+// again: often enough to feel immediate, while a search costs only a few milliseconds of CPU.
+inline constexpr int kPicturePollMs = 100;
+
 // The built-in picture search that works on a picture's file bytes rather than its path
 // (the keyboard rows of the timeout run read the file afresh at every poll). Same matcher
 // as ScreenAutomation, colours compared exactly. Safe for several threads at once.

@@ -69,6 +69,7 @@ RunFilter::RunFilter(const PixelImage& picture, const MatchPlan& plan)
     m_runLength = length;
     m_width = picture.width;
     m_height = picture.height;
+    m_floodLimit = int(m_runs.size()) - plainRuns - m_needed;
     m_exact = plan.exactColors;
     m_delta = plan.deltaPixel;
     // With a tolerance, runs are looked up by their end colours cut into cells twice as wide
@@ -171,9 +172,7 @@ void RunFilter::scanRows(const ScreenFrame& frame, SearchRect rect, int part, in
     const int xLast = rect.x2 - m_width;
     const int yLast = rect.y2 - m_height;
     const int length = m_runLength;
-    const int floodLimit = int(std::count_if(m_runs.begin(), m_runs.end(),
-                                             [](const Run& run) { return !run.plain; })) -
-                           m_needed;
+    const int floodLimit = m_floodLimit;
     for (int block = rect.y1 + part * kRowsPerBlock; block < rect.y2;
          block += parts * kRowsPerBlock) {
         for (int y = block; y < std::min(rect.y2, block + kRowsPerBlock); ++y) {

@@ -56,6 +56,8 @@ private:
     int m_height = 0;
     int m_runLength = 0;
     int m_needed = 0;
+    // How many usable runs may be common before the filter is no better than the bound.
+    int m_floodLimit = 0;
     bool m_exact = true;
     uint32_t m_delta = 0;
     std::array<std::array<uint8_t, 256>, 3> m_cells{}; // per channel, value to cell

@@ -1,6 +1,7 @@
 #include "CliCommand.h"
 #include "app/FileIo.h"
 #include "automation/PictureDecoder.h"
+#include "automation/PictureSearch.h"
 #include "automation/ScreenAutomation.h"
 #include "platform/Platform.h"
 
@@ -17,9 +18,8 @@ namespace vorlen {
 namespace {
 
 constexpr const char* kName = "vorlen find-picture";
-constexpr double kMaxWaitSeconds = 86400;
-// Picture waits in scripts poll this often; a search costs a few milliseconds of CPU.
-constexpr auto kPollInterval = std::chrono::milliseconds(100);
+constexpr int kMaxWaitSeconds = 86400;
+constexpr auto kPollInterval = std::chrono::milliseconds(kPicturePollMs);
 
 struct FindArgs {
     std::string picture;
@@ -97,7 +97,8 @@ int parseArgs(const std::vector<std::string>& args, FindArgs& parsed)
         } else if (option == "--wait") {
             double seconds = 0;
             if (!parseNumber(*value, seconds) || seconds < 0 || seconds > kMaxWaitSeconds)
-                return badArguments("--wait takes seconds between 0 and 86400, such as 2.5");
+                return badArguments("--wait takes seconds between 0 and " +
+                                    std::to_string(kMaxWaitSeconds) + ", such as 2.5");
             parsed.waitSeconds = seconds;
         } else if (parsed.picture.empty()) {
             parsed.picture = option;
@@ -170,8 +171,10 @@ CliCommand findPictureCommand()
             "PICTURE [--sim 0.9] [--delta 000000] [--region x1,y1,x2,y2] [--wait SECONDS "
             "[--gone]]",
             "print \"x y\" of the first place the picture is on the screen, or \"-1 -1\" "
-            "(exit 0 found, 1 not found, 2 error); --wait looks again every 100 ms until it "
-            "is found (with --gone: until it is not) or the time is up (then exit 1)",
+            "(exit 0 found, 1 not found, 2 error); --wait looks again every " +
+                std::to_string(kPicturePollMs) +
+                " ms until it is found (with --gone: until it is not) or the time is up (then "
+                "exit 1)",
             runFindPicture};
 }
 

@@ -23,15 +23,13 @@ public:
     ScriptFiles& files() { return m_files; }
     Monitor& monitor() { return m_monitor; }
     ScreenAutomation& automation() { return m_automation; }
-    PictureSearch& pictureSearch() { return m_pictureSearch; }
-    PolicyEvaluator& policies() { return m_policies; }
     Playback& playback() { return m_playback; }
 
 private:
     // Members are destroyed in reverse order. Playback is last, so it goes first: its
     // destructor joins the workers, which use the policies, the picture search and the script
-    // files (a timeout loads a script) declared above it. The still timer fires into the
-    // monitor, so it goes after it.
+    // files (a timeout loads a script) declared above it. The monitor keeps a reference to the
+    // still timer, so the timer is declared before it and outlives it.
     ScriptFiles m_files;
     QtStillTimer m_stillTimer;
     Monitor m_monitor;

@@ -51,7 +51,6 @@ public:
 
     MainWindow& mainWindow() const { return *m_window; }
     IndicatorWindow& indicator() const { return *m_indicator; }
-    Core& core() const { return *m_core; }
     Monitor& monitor() const { return m_core->monitor(); }
     Playback& playback() const { return m_core->playback(); }
     ScriptFiles& scriptFiles() const { return m_core->files(); }

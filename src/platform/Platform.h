@@ -30,8 +30,9 @@ struct PlatformResult {
     std::string error; // one line saying what is missing, when platform is null
 };
 
-// Chooses the backend: VORLEN_PLATFORM=fake forces the scriptable fake, otherwise the
-// desktop's own (X11). Fails with a clear message when there is no X display.
+// Chooses the backend: VORLEN_PLATFORM=fake forces the scriptable fake, otherwise the one
+// this build has (X11, or Windows). Fails with a clear message when the desktop cannot be
+// reached (no X display) or the build has no desktop backend.
 PlatformResult loadPlatform();
 
 struct ScreenGrabberResult {

@@ -44,7 +44,7 @@ public:
     void demoThisItem(ListKind list);
 
     // The start of the timeout run by a timeout: plays the two policy lists once, ending an earlier
-    // the timeout run first. Call from a main-run worker or the GUI thread.
+    // timeout run first. Call from a main-run worker or the GUI thread.
     void startTimeoutRun();
     // Ends the timeout run's workers (as interruptDemo does) before its lists are reloaded.
     void stopTimeoutRun();

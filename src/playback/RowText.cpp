@@ -7,27 +7,6 @@
 
 namespace vorlen {
 
-namespace {
-constexpr std::string_view kMark = "★";
-}
-
-std::string withoutMarks(std::string_view cell)
-{
-    std::string out;
-    out.reserve(cell.size());
-    size_t pos = 0;
-    while (pos < cell.size()) {
-        const size_t found = cell.find(kMark, pos);
-        if (found == std::string_view::npos) {
-            out.append(cell.substr(pos));
-            break;
-        }
-        out.append(cell.substr(pos, found - pos));
-        pos = found + kMark.size();
-    }
-    return out;
-}
-
 std::vector<std::string> splitItems(std::string_view text)
 {
     std::vector<std::string> items;

@@ -1,13 +1,12 @@
 #include "PicturePolicy.h"
 #include "app/LeadingInteger.h"
+#include "automation/PictureSearch.h"
 #include "platform/TextCodec.h"
 #include "script/MarkedText.h"
 
 namespace vorlen {
 
 namespace {
-
-constexpr long long kPollMs = 100;
 
 // 1-based position of the last occurrence of `pattern` on a character boundary, or -1.
 int lastFind(std::string_view text, std::string_view pattern)
@@ -56,7 +55,7 @@ PicturePolicy PicturePolicy::readForPictureSearch(std::string_view policy)
 
 bool PicturePolicy::timeoutReached(long long tries) const
 {
-    return tries * kPollMs >= timeout;
+    return tries * kPicturePollMs >= timeout;
 }
 
 } // namespace vorlen

@@ -11,7 +11,6 @@ namespace vorlen {
 
 namespace {
 
-constexpr int32_t kPollMs = 100;
 // What FindPicture is told: exact colours, scan from the top left.
 constexpr const char* kExactColours = "000000";
 constexpr int kScanTopDown = 0;
@@ -83,7 +82,7 @@ void PolicyEvaluator::poll(const std::function<bool()>& isShown, bool untilShown
 {
     for (long long tries = 1;; ++tries) {
         const bool shown = isShown();
-        if (!m_waiter.programDelay(kPollMs, DelayUnit::Millisecond, stop))
+        if (!m_waiter.programDelay(kPicturePollMs, DelayUnit::Millisecond, stop))
             return;
         if (afterDelay && !afterDelay(tries))
             return;

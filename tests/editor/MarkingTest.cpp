@@ -1,4 +1,5 @@
 #include "EditorTestSupport.h"
+#include "app/RowFormat.h"
 #include "editor/core/CellColourTable.h"
 #include "editor/core/RowMarker.h"
 
@@ -41,8 +42,8 @@ TEST_F(MarkingTest, MarkTextsKeepTheRestOfTheOperation)
 {
     EXPECT_EQ(markedOperation(""), "★");
     EXPECT_EQ(markedOperation("a★★b"), "a★★b");
-    EXPECT_EQ(unmarkedOperation("★鼠标★静止★"), "鼠标静止");
-    EXPECT_EQ(unmarkedOperation("按下A"), "按下A");
+    EXPECT_EQ(withoutMarks("★鼠标★静止★"), "鼠标静止");
+    EXPECT_EQ(withoutMarks("按下A"), "按下A");
 }
 
 TEST_F(MarkingTest, ColourMarkingPaintsOnlyTheOperationCellAndClearsTheSelection)

@@ -218,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RowCase{"MouseStill", ListKind::Mouse, "鼠标静止", kPolicy, PutPolicyResult::Written},
         RowCase{"Track", ListKind::Mouse, kTrack, kPolicy, PutPolicyResult::TrackRow},
+        RowCase{"MarkedTrack", ListKind::Mouse, "★★鼠标移动轨迹", kPolicy,
+                PutPolicyResult::TrackRow},
         RowCase{"KeyboardRow", ListKind::Keyboard, "A键按下", kPolicy, PutPolicyResult::Written},
         RowCase{"NothingGenerated", ListKind::Keyboard, "A键按下", CurrentPolicy{},
                 PutPolicyResult::NoPolicy},

@@ -1,4 +1,5 @@
 #include "PlaybackTestSupport.h"
+#include "app/RowFormat.h"
 #include "playback/RowText.h"
 #include "playback/TrackPlayer.h"
 

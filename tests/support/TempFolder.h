@@ -1,4 +1,5 @@
 #pragma once
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,14 +14,18 @@ public:
     {
         std::string pattern =
             (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        m_path = mkdtemp(pattern.data()) ? std::filesystem::path(pattern)
-                                         : std::filesystem::temp_directory_path();
+        // Writing into the shared temporary folder instead would leave files behind and let
+        // tests see each other's: stop here.
+        if (!mkdtemp(pattern.data()))
+            throw std::filesystem::filesystem_error(
+                "cannot make a test folder", pattern,
+                std::error_code(errno, std::generic_category()));
+        m_path = pattern;
     }
     ~TempFolder()
     {
         std::error_code ignored;
-        if (m_path != std::filesystem::temp_directory_path())
-            std::filesystem::remove_all(m_path, ignored);
+        std::filesystem::remove_all(m_path, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

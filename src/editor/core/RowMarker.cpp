@@ -1,30 +1,16 @@
 #include "RowMarker.h"
 #include "CellColourTable.h"
+#include "app/RowFormat.h"
 
 namespace vorlen {
 
 std::string markedOperation(std::string_view operation)
 {
-    std::string twoMarks(kMark);
-    twoMarks += kMark;
+    std::string twoMarks(kRowMark);
+    twoMarks += kRowMark;
     if (operation.find(twoMarks) != std::string_view::npos)
         return std::string(operation);
-    return std::string(kMark) + std::string(operation);
-}
-
-std::string unmarkedOperation(std::string_view operation)
-{
-    std::string out;
-    out.reserve(operation.size());
-    for (size_t i = 0; i < operation.size();) {
-        if (operation.substr(i, kMark.size()) == kMark) {
-            i += kMark.size();
-            continue;
-        }
-        out.push_back(operation[i]);
-        ++i;
-    }
-    return out;
+    return std::string(kRowMark) + std::string(operation);
 }
 
 RowMarker::RowMarker(CellColourTable& colours, const std::atomic<bool>& colourMarking)
@@ -58,7 +44,7 @@ bool RowMarker::unmarkRow(EventTable& list, int row)
     if (row < 0 || row >= list.rowCount())
         return false;
     const bool coloured = paint(list, row, false);
-    list.setText(row, ColOperation, unmarkedOperation(list.text(row, ColOperation)));
+    list.setText(row, ColOperation, withoutMarks(list.text(row, ColOperation)));
     return coloured;
 }
 

@@ -9,10 +9,9 @@ namespace vorlen {
 
 class CellColourTable;
 
-// The mark "★" in front of an Operation: at most two; unmarking removes every one.
-inline constexpr std::string_view kMark = "★";
+// Puts the mark in front of an Operation, unless it already has two; `withoutMarks`
+// removes every one.
 std::string markedOperation(std::string_view operation);
-std::string unmarkedOperation(std::string_view operation);
 
 // "标记该项" and "取消标记" on one row of a list. With colour marking on, the row's Operation
 // cell is also painted white on black (or given back the list's colours) and the list loses

@@ -9,7 +9,8 @@ PutPolicyResult putPolicyIntoRow(EventTable& table, int row, const CurrentPolicy
 {
     if (row < 0 || row >= table.rowCount())
         return PutPolicyResult::NoRow;
-    if (table.text(row, ColOperation) == operationName(MouseOperation::Track))
+    // A marked track is a track all the same.
+    if (operationOf(withoutMarks(table.text(row, ColOperation))) == MouseOperation::Track)
         return PutPolicyResult::TrackRow;
     if (!policy.isUsable())
         return PutPolicyResult::NoPolicy;

@@ -8,11 +8,19 @@ namespace vorlen {
 namespace {
 
 constexpr int64_t kNanosecondsPerTick = 100; // FILETIME counts 100 ns steps
+// Ticks from 1601 (FILETIME's start) to 1970: counted from 1970, as on POSIX systems, the
+// nanoseconds fit 64 bits until 2262 where counted from 1601 they overflow today.
+constexpr int64_t kTicksTo1970 = 116444736000000000;
+
+int64_t nanosecondsSince1970(int64_t ticks)
+{
+    return (ticks - kTicksTo1970) * kNanosecondsPerTick;
+}
 
 int64_t nanoseconds(const FILETIME& time)
 {
-    const uint64_t ticks = (uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-    return int64_t(ticks) * kNanosecondsPerTick;
+    return nanosecondsSince1970(
+        int64_t((uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime));
 }
 
 } // namespace
@@ -36,7 +44,7 @@ std::optional<FileIdentity> fileIdentity(int fd)
     identity.changedNs =
         GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof(basic)) &&
                 basic.ChangeTime.QuadPart != 0
-            ? basic.ChangeTime.QuadPart * kNanosecondsPerTick
+            ? nanosecondsSince1970(basic.ChangeTime.QuadPart)
             : identity.modifiedNs;
     return identity;
 }

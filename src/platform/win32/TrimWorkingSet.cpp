@@ -4,11 +4,12 @@
 
 namespace vorlen {
 
-// The heap gives freed memory back by itself; what is left to do is to let the system take
-// the process's unused pages out of its working set.
+// The process heap gives large freed blocks back by itself; compacting it releases what it
+// still keeps free. Pages in use stay in the working set: emptying it would make every
+// movement after a rest fault its pages back in.
 void trimWorkingSet()
 {
-    SetProcessWorkingSetSize(GetCurrentProcess(), static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));
+    HeapCompact(GetProcessHeap(), 0);
 }
 
 } // namespace vorlen

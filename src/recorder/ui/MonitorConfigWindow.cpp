@@ -18,7 +18,7 @@ struct BoxPlace {
 };
 
 // By `monitorFlags` index; the control names follow the designer's numbering, not the flags.
-constexpr std::array<BoxPlace, 9> kBoxes = {{
+constexpr std::array<BoxPlace, kMonitorFlagCount> kBoxes = std::to_array<BoxPlace>({
     {"选择框1", "鼠标静止", 8, 8, 72},
     {"选择框2", "鼠标移动轨迹", 112, 8, 96},
     {"选择框3", "鼠标左键按下", 8, 32, 96},
@@ -28,7 +28,7 @@ constexpr std::array<BoxPlace, 9> kBoxes = {{
     {"选择框8", "鼠标中键按下", 8, 80, 96},
     {"选择框7", "鼠标中键放开", 112, 80, 96},
     {"选择框9", "键盘监视", 8, 104, 72},
-}};
+});
 
 constexpr int kBoxHeight = 16;
 
