@@ -1,6 +1,7 @@
 // The held-input guard's records on arbitrary bytes: whatever arrives, the guard releases
 // only keys and buttons that an earlier valid record pressed, each at most once, and a valid
 // record survives encoding unchanged.
+#include "FuzzCheck.h"
 #include "platform/HeldInputSet.h"
 
 #include <cstdint>
@@ -9,15 +10,7 @@
 #include <set>
 #include <utility>
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using vorlen::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

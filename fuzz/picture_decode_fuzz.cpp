@@ -1,5 +1,6 @@
 // Picture files of any content: decoding must fail cleanly or give a whole picture, and a
 // decoded picture must be searchable with the same answer from every kernel set.
+#include "FuzzCheck.h"
 #include "automation/PictureDecoder.h"
 #include "automation/PictureMatcher.h"
 
@@ -8,15 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using vorlen::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

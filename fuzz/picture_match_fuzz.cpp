@@ -1,18 +1,15 @@
 // The matcher on arbitrary screens, pictures, rectangles, tolerances and similarities: the
 // fast kernels, split across threads, must give the answer of the plain scalar search.
+#include "FuzzCheck.h"
 #include "automation/PictureMatcher.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
-namespace {
+using vorlen::fuzz::check;
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 class Bytes {
 public:

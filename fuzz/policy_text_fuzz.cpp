@@ -1,6 +1,7 @@
 // Policy texts come from script files anyone can write: reading their fields must never
 // crash, and every field must come from its own markers (a field whose left marker is absent
 // reads empty or 0), with paths and kinds as valid UTF-8.
+#include "FuzzCheck.h"
 #include "platform/TextCodec.h"
 #include "policy/PicturePolicy.h"
 #include "policy/SyncPolicy.h"
@@ -12,13 +13,9 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
+using vorlen::fuzz::check;
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 bool isValidUtf8(const std::string& text)
 {

@@ -1,6 +1,7 @@
 // Settings files of any content: the document is kept for the whole run and written back at
 // every save, so setting one value must read back after a rewrite and leave every other value
 // of the file as it was.
+#include "FuzzCheck.h"
 #include "app/IniFile.h"
 
 #include <algorithm>
@@ -12,15 +13,11 @@
 #include <utility>
 #include <vector>
 
+using vorlen::fuzz::check;
+
 namespace {
 
 constexpr std::string_view kSection = "ALL";
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 std::string_view trim(std::string_view text)
 {

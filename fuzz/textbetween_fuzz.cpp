@@ -1,5 +1,6 @@
 // TextBetween, FindText and MidText on arbitrary bytes: checks each result against what the
 // routines promise (a match on a character boundary, the first one, the text between).
+#include "FuzzCheck.h"
 #include "script/MarkedText.h"
 
 #include <cstdint>
@@ -8,13 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+using vorlen::fuzz::check;
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+namespace {
 
 // Character starts of the text under the double-byte rule.
 std::vector<bool> boundaries(std::string_view text)
