@@ -3,6 +3,7 @@
 #include "EventTable.h"
 #include "MainWindowState.h"
 #include "RowFormat.h"
+#include "RunController.h"
 #include "UnsavedChanges.h"
 
 #include <array>
@@ -82,6 +83,7 @@ public:
 
     MenuChecks menu;
     MainWindowState window;
+    RunController run{window, mouseList, keyboardList};
     SharedText currentScriptPath;
     std::array<uint8_t, 16> scriptKey{};
 };

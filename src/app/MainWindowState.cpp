@@ -11,33 +11,10 @@ void MainWindowState::attachView(MainView* view)
     m_view.store(view);
 }
 
-ButtonState MainWindowState::button(Button which) const
+void MainWindowState::notifyControlsChanged()
 {
-    std::lock_guard lock(m_mutex);
-    return m_buttons[static_cast<int>(which)];
-}
-
-std::string MainWindowState::caption(Button which) const
-{
-    return std::string(runButtonCaption(which, button(which).running));
-}
-
-void MainWindowState::setButton(Button which, const ButtonState& state)
-{
-    update([&](auto& buttons, bool&, std::string&, bool&) {
-        buttons[static_cast<int>(which)] = state;
-    });
-}
-
-bool MainWindowState::busy() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_busy;
-}
-
-void MainWindowState::setBusy(bool busy)
-{
-    update([&](auto&, bool& b, std::string&, bool&) { b = busy; });
+    if (auto* v = m_view.load())
+        v->controlsChanged();
 }
 
 std::string MainWindowState::indicatorText() const
@@ -54,7 +31,7 @@ bool MainWindowState::indicatorVisible() const
 
 void MainWindowState::setMainWindowVisible(bool visible)
 {
-    update([&](auto&, bool&, std::string&, bool& indicatorVisible) {
+    update([&](std::string&, bool& indicatorVisible) {
         m_mainVisible.store(visible);
         indicatorVisible = !visible;
     });
@@ -62,7 +39,7 @@ void MainWindowState::setMainWindowVisible(bool visible)
 
 void MainWindowState::showIndicatorText(const std::string& text)
 {
-    update([&](auto&, bool&, std::string& indicator, bool& visible) {
+    update([&](std::string& indicator, bool& visible) {
         indicator = text;
         visible = !m_mainVisible.load();
     });

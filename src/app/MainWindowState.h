@@ -1,5 +1,6 @@
 #pragma once
 #include "MainView.h"
+#include "RunState.h"
 
 #include <array>
 #include <atomic>
@@ -9,61 +10,19 @@
 
 namespace vorlen {
 
-enum class Button { Monitor = 0, Demo = 1, Loop = 2 }; // "超级按钮1", "超级按钮2", "超级按钮3"
-
-struct ButtonState {
-    bool running = false; // shows the caption that ends its run
-    bool enabled = true;
-    bool down = false;
-};
-
-// The captions of each run button, by Button: at rest, and while its run goes on.
-struct RunButtonCaptions {
-    std::string_view idle;
-    std::string_view running;
-};
-inline constexpr std::array<RunButtonCaptions, 3> kRunButtonCaptions = {{
-    {"监视(F1)", "停止(F1)"},
-    {"演示(F2)", "终止(F2)"},
-    {"循环演示(F3)", "终止循环(F3)"},
-}};
-
-constexpr std::string_view runButtonCaption(Button which, bool running)
-{
-    const RunButtonCaptions& captions = kRunButtonCaptions[static_cast<size_t>(which)];
-    return running ? captions.running : captions.idle;
-}
-
-// The state of the main window's controls that the core owns (the three run buttons, Busy,
-// the idle indicator, the status bar) and its output channels. Thread-safe; every change is
-// passed on to the attached view.
+// The main window's output channels the core writes to (the idle indicator, the status bar,
+// the log, the progress) and whether the window is shown. The run buttons and Busy are derived
+// from the run state (RunController). Thread-safe; every change is passed on to the attached
+// view.
 class MainWindowState {
 public:
-    // The indicator's text before the first state change, and once the program is idle again.
-    static constexpr const char* kIdleIndicatorText = "空闲中...";
-
     MainWindowState();
 
     void attachView(MainView* view);
     MainView* view() const { return m_view.load(); }
 
-    ButtonState button(Button which) const;
-    // The caption the button shows now.
-    std::string caption(Button which) const;
-    void setButton(Button which, const ButtonState& state);
-    // Changes several controls under one lock and notifies once.
-    template <typename F> void update(F change)
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            change(m_buttons, m_busy, m_indicatorText, m_indicatorVisible);
-        }
-        if (auto* v = m_view.load())
-            v->controlsChanged();
-    }
-
-    bool busy() const;
-    void setBusy(bool busy);
+    // Tells the view that the run controls changed and are to be read again.
+    void notifyControlsChanged();
     std::string indicatorText() const;
     bool indicatorVisible() const;
     bool mainWindowVisible() const { return m_mainVisible.load(); }
@@ -81,10 +40,18 @@ public:
     void setProgress(long long done, long long total);
 
 private:
+    // Changes the indicator under one lock and notifies once.
+    template <typename F> void update(F change)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            change(m_indicatorText, m_indicatorVisible);
+        }
+        notifyControlsChanged();
+    }
+
     mutable std::mutex m_mutex;
-    std::array<ButtonState, 3> m_buttons;
-    bool m_busy = false;
-    std::string m_indicatorText = kIdleIndicatorText;
+    std::string m_indicatorText{kIdleIndicatorText};
     bool m_indicatorVisible = false;
     std::array<std::string, 3> m_status;
     // Written under m_mutex, so that the indicator's visibility and the main window's never

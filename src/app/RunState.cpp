@@ -1,65 +1,97 @@
 #include "RunState.h"
-#include "AppState.h"
-
-#include <array>
-#include <string_view>
 
 namespace vorlen {
 
 namespace {
 
-enum class Enable { Leave, On, Off };
+constexpr std::string_view kMonitorStarted = "开始监控...";
+constexpr std::string_view kMonitorStopped = "已停止监控";
+constexpr std::string_view kDemoStarted = "开始演示...";
+constexpr std::string_view kDemoInterrupted = "中断演示!";
 
-struct Command {
-    RunCommand command;
-    std::string_view indicator;
-    bool busy;
-    std::array<Enable, 3> enable; // by Button
-};
-
-// Every command but Idle; Idle restores the buttons instead.
-constexpr std::array<Command, 5> kCommands = {{
-    {RunCommand::Monitor, "开始监控...", true, {Enable::Leave, Enable::Off, Enable::Off}},
-    {RunCommand::StopMonitor, "已停止监控", false, {Enable::Leave, Enable::On, Enable::On}},
-    {RunCommand::Demo, "开始演示...", true, {Enable::Off, Enable::Leave, Enable::Off}},
-    {RunCommand::LoopDemo, "开始演示...", true, {Enable::Off, Enable::Off, Enable::Leave}},
-    {RunCommand::Interrupt, "中断演示!", false, {Enable::On, Enable::On, Enable::On}},
-}};
-
-void becomeIdle(AppState& state)
+bool plays(RunState state)
 {
-    state.window.update([](auto& buttons, bool& busy, std::string& indicator, bool&) {
-        buttons.fill(ButtonState{});
-        // A playback that ends by itself issues no text of its own: while Busy, the indicator
-        // still says it plays. A stop or an interrupt has cleared Busy and its text stays.
-        if (busy)
-            indicator = MainWindowState::kIdleIndicatorText;
-        busy = false;
-    });
-    state.mouseList.setEnabled(true);
-    state.keyboardList.setEnabled(true);
+    return state == RunState::Demonstrating || state == RunState::LoopDemonstrating ||
+           state == RunState::PlayingRow;
 }
 
 } // namespace
 
-void setRunState(AppState& state, RunCommand command)
+RunControls runControlsOf(RunState state, bool pressed, bool buttonsHeld)
 {
-    if (command == RunCommand::Idle) {
-        becomeIdle(state);
-        return;
+    RunControls controls;
+    controls.busy = state != RunState::Idle;
+    controls.quiet = state == RunState::Idle;
+    auto& monitor = controls.buttons[static_cast<size_t>(Button::Monitor)];
+    auto& demo = controls.buttons[static_cast<size_t>(Button::Demo)];
+    auto& loop = controls.buttons[static_cast<size_t>(Button::Loop)];
+    // A run excludes the others: only its own button stays enabled, to end it.
+    switch (state) {
+    case RunState::Idle:
+        break;
+    case RunState::Monitoring:
+        monitor.running = monitor.down = true;
+        demo.enabled = loop.enabled = false;
+        break;
+    case RunState::Demonstrating:
+        demo.running = true;
+        demo.down = pressed;
+        monitor.enabled = loop.enabled = false;
+        break;
+    case RunState::LoopDemonstrating:
+        loop.running = true;
+        loop.down = pressed;
+        monitor.enabled = demo.enabled = false;
+        break;
+    case RunState::PlayingRow:
+        // A demonstration may still start: it ends the row first.
+        monitor.enabled = loop.enabled = false;
+        break;
     }
-    for (const Command& entry : kCommands) {
-        if (entry.command != command)
-            continue;
-        state.window.showIndicatorText(std::string(entry.indicator));
-        state.window.update([&](auto& buttons, bool& busy, std::string&, bool&) {
-            busy = entry.busy;
-            for (size_t i = 0; i < buttons.size(); ++i)
-                if (entry.enable[i] != Enable::Leave)
-                    buttons[i].enabled = entry.enable[i] == Enable::On;
-        });
-        return;
+    if (buttonsHeld)
+        for (ButtonState& button : controls.buttons)
+            button.enabled = false;
+    return controls;
+}
+
+std::optional<RunTransition> runTransition(RunState state, RunCommand command)
+{
+    const bool atRest = state == RunState::Idle;
+    switch (command) {
+    case RunCommand::Monitor:
+        if (atRest)
+            return RunTransition{RunState::Monitoring, kMonitorStarted};
+        break;
+    case RunCommand::StopMonitor:
+        // Stopping what was not started still settles the lists and says it stopped.
+        if (state == RunState::Monitoring || atRest)
+            return RunTransition{RunState::Idle, kMonitorStopped};
+        break;
+    case RunCommand::Demo:
+        if (atRest || state == RunState::PlayingRow || state == RunState::Demonstrating)
+            return RunTransition{RunState::Demonstrating, kDemoStarted};
+        break;
+    case RunCommand::LoopDemo:
+        if (atRest || state == RunState::PlayingRow || state == RunState::LoopDemonstrating)
+            return RunTransition{RunState::LoopDemonstrating, kDemoStarted};
+        break;
+    case RunCommand::PlayRow:
+        if (atRest || state == RunState::PlayingRow)
+            return RunTransition{RunState::PlayingRow, kDemoStarted};
+        break;
+    case RunCommand::Interrupt:
+        // A recording is not a demonstration: it ends by StopMonitor only.
+        if (state != RunState::Monitoring)
+            return RunTransition{RunState::Idle, kDemoInterrupted};
+        break;
+    case RunCommand::Idle:
+        if (plays(state))
+            return RunTransition{RunState::Idle, kIdleIndicatorText};
+        if (atRest)
+            return RunTransition{RunState::Idle, std::nullopt};
+        break;
     }
+    return std::nullopt;
 }
 
 } // namespace vorlen

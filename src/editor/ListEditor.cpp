@@ -146,7 +146,7 @@ bool ListEditor::handleViewportEvent(ListParts& parts, QEvent* event)
 void ListEditor::popUpMenu(ListParts& parts, const QPoint& globalPos)
 {
     const EventTable& list = table(parts.kind);
-    if (parts.kind == ListKind::Mouse && (m_state.window.busy() || list.rowCount() == 0))
+    if (parts.kind == ListKind::Mouse && (m_state.run.busy() || list.rowCount() == 0))
         return;
     parts.menu->showRowEntries(list.selection() >= 0);
     parts.menu->popup(globalPos);
@@ -258,7 +258,7 @@ void ListEditor::filterOut(std::string_view key)
 
 void ListEditor::leaveSubList()
 {
-    setRunButtonsEnabled(m_state, true);
+    m_state.run.holdRunButtons(false);
     m_state.subList.setVisible(false);
     m_state.mouseList.setVisible(true);
     if (m_state.menu.colourMarking.load())

@@ -88,7 +88,7 @@ void Application::connectButtons()
     m_settingsMenu = new SettingsMenu(m_state, std::move(actions), m_window.get());
     connect(m_window->settingsButton(), &QPushButton::clicked, this, [this] {
         // Settings change only while nothing records or plays.
-        if (!m_state.mouseCaptureOff.load() || m_state.playbackActive.load())
+        if (!m_state.run.controls().quiet)
             return;
         QPushButton* button = m_window->settingsButton();
         m_settingsMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
@@ -275,7 +275,7 @@ void Application::takeHandOver(const std::string& script)
     if (script.empty())
         return;
     // Opening replaces the lists: not under a recording or a playback.
-    if (!m_state.mouseCaptureOff.load() || m_state.playbackActive.load()) {
+    if (!m_state.run.controls().quiet) {
         m_state.window.appendLog("正在监视或演示，未打开：" + script);
         return;
     }

@@ -29,7 +29,7 @@ FileMenu::~FileMenu() = default;
 
 bool FileMenu::popUpAt(const QPoint& globalPos)
 {
-    if (!m_state.mouseCaptureOff.load() || m_state.playbackActive.load())
+    if (!m_state.run.controls().quiet)
         return false;
     popup(globalPos);
     return true;

@@ -92,10 +92,11 @@ ReportListView* MainWindow::makeList(int listKind, QRect place)
 
 void MainWindow::refreshControls()
 {
-    for (int i = 0; i < 3; ++i) {
+    const RunControls controls = m_state.run.controls();
+    for (size_t i = 0; i < kRunButtonCount; ++i) {
         const auto which = static_cast<Button>(i);
-        const ButtonState button = m_state.window.button(which);
-        QPushButton* widget = m_runButtons[static_cast<size_t>(i)];
+        const ButtonState& button = controls.button(which);
+        QPushButton* widget = m_runButtons[i];
         const std::string_view caption = runButtonCaption(which, button.running);
         widget->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
         widget->setEnabled(button.enabled);

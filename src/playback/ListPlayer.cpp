@@ -6,7 +6,6 @@
 #include "RowText.h"
 #include "RowWait.h"
 #include "app/AppState.h"
-#include "app/RunState.h"
 
 #include <algorithm>
 
@@ -118,7 +117,7 @@ bool ListPlayer::endPass(PlaybackRun& run, Side side, bool loop, const StopToken
     run.setPlayPosition(Side::Keyboard, 0);
     run.setActive(false);
     if (run.isMain())
-        setRunState(m_services.state, RunCommand::Idle);
+        m_services.state.run.apply(RunCommand::Idle);
     run.notifyEnded();
     return false;
 }

@@ -3,18 +3,8 @@
 #include "MouseRowPlayer.h"
 #include "PlaybackLog.h"
 #include "app/AppState.h"
-#include "app/RunState.h"
 
 namespace vorlen {
-
-namespace {
-
-Button toggleButtonFor(bool loop)
-{
-    return loop ? Button::Loop : Button::Demo;
-}
-
-} // namespace
 
 Playback::Playback(AppState& state, InputInjector& injector)
     : Playback(state, injector, m_delayWaiter)
@@ -50,35 +40,23 @@ void Playback::setSpeed(double speed)
 
 void Playback::toggleFromHotkey(bool loop)
 {
-    const Button toggle = toggleButtonFor(loop);
-    if (!m_state.window.button(toggle).enabled)
+    if (!m_state.run.button(loop ? Button::Loop : Button::Demo).enabled)
         return;
-    bool nowDown = false;
-    m_state.window.update([&](auto& buttons, bool&, std::string&, bool&) {
-        ButtonState& button = buttons[static_cast<int>(toggle)];
-        button.running = !button.running;
-        button.down = !button.down;
-        nowDown = button.down;
-    });
-    if (!nowDown) {
-        interruptDemo(false);
-        return;
-    }
-    startMainRun(loop, StartKind::Hotkey);
+    toggle(loop, StartKind::Hotkey);
 }
 
 void Playback::toggleFromButton(bool loop)
 {
-    const Button toggle = toggleButtonFor(loop);
-    ButtonState button = m_state.window.button(toggle);
-    const bool wasRunning = button.running;
-    button.running = !wasRunning;
-    m_state.window.setButton(toggle, button);
-    if (wasRunning) {
+    toggle(loop, StartKind::Button);
+}
+
+void Playback::toggle(bool loop, StartKind kind)
+{
+    if (m_state.run.button(loop ? Button::Loop : Button::Demo).running) {
         interruptDemo(false);
         return;
     }
-    startMainRun(loop, StartKind::Button);
+    startMainRun(loop, kind);
 }
 
 void Playback::startMainRun(bool loop, StartKind kind)
@@ -87,7 +65,7 @@ void Playback::startMainRun(bool loop, StartKind kind)
     // alone ends first.
     endWorkers(m_mainRun);
     m_mainRun.workers().open();
-    setRunState(m_state, loop ? RunCommand::LoopDemo : RunCommand::Demo);
+    m_state.run.apply(loop ? RunCommand::LoopDemo : RunCommand::Demo, kind == StartKind::Hotkey);
     if (kind == StartKind::Button) {
         m_state.window.appendLog(loop ? "循环播放中" : "演示中");
         resetMainRun();
@@ -108,9 +86,7 @@ void Playback::resetMainRun()
     // The reset also points the mouse side back at `mouseList`, which a row played alone from
     // `subList` may have changed: the first step selects its row in the run's own list.
     m_mainRun.reset();
-    m_state.window.setBusy(true);
-    m_state.mouseList.setEnabled(false);
-    m_state.keyboardList.setEnabled(false);
+    m_state.run.setListsEnabled(false);
 }
 
 void Playback::launchPlayers(PlaybackRun& run, bool loop, Side first)
@@ -138,13 +114,13 @@ void Playback::endWorkers(PlaybackRun& run)
 void Playback::interruptDemo(bool exiting)
 {
     qCDebug(lcPlayback) << "interrupt" << (exiting ? "at exit" : "");
-    setRunState(m_state, RunCommand::Interrupt);
+    // At rest first: a run that ends by itself meanwhile then leaves the indicator's text.
+    m_state.run.apply(RunCommand::Interrupt);
     // The main run first: its policy waits may start the timeout run until they have been joined.
     for (PlaybackRun* run : {&m_mainRun, &m_timeoutRun}) {
         run->workers().stop();
         run->input().releaseAll();
     }
-    setRunState(m_state, RunCommand::Idle);
     m_state.window.appendLog("已中断演示 " + clockText());
     m_mainRun.setActive(false);
     // The track lock needs no replacing: stopped workers are joined and never hold it. The

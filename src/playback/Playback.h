@@ -56,6 +56,8 @@ public:
 private:
     enum class StartKind { Hotkey, Button };
 
+    // Ends the run the button shows running, or starts it.
+    void toggle(bool loop, StartKind kind);
     void startMainRun(bool loop, StartKind kind);
     void resetMainRun();
     // Ends a run's workers; when some were still running, releases what the run holds.

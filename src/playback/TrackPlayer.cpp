@@ -4,7 +4,6 @@
 #include "RowWait.h"
 #include "app/AppState.h"
 #include "app/PointTimes.h"
-#include "app/RunState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +49,7 @@ void TrackPlayer::play(PlaybackRun& run, const std::string& xText, const std::st
 {
     const std::vector<TrackPoint> points = trackPointsOf(xText, yText);
     if (run.singleItem(Side::Mouse))
-        setRunState(m_services.state, RunCommand::Demo);
+        m_services.state.run.apply(RunCommand::PlayRow);
     const std::vector<int64_t> offsets = trackPointOffsets(pointTimesCell, duration, points.size());
     if (!run.lockTrack(stop))
         return;
@@ -63,7 +62,7 @@ void TrackPlayer::play(PlaybackRun& run, const std::string& xText, const std::st
         if (run.active())
             run.setRowDone(Side::Mouse, true);
         else
-            setRunState(m_services.state, RunCommand::Idle);
+            m_services.state.run.apply(RunCommand::Idle);
     }
     run.unlockTrack();
 }

@@ -1,7 +1,6 @@
 #include "Monitor.h"
 #include "StillTimer.h"
 #include "app/AppState.h"
-#include "app/RunState.h"
 #include "platform/Clock.h"
 #include "platform/InputCapture.h"
 
@@ -46,40 +45,32 @@ void Monitor::onStillTimer()
 
 void Monitor::toggleFromButton()
 {
-    ButtonState button = m_state.window.button(Button::Monitor);
+    const ButtonState button = m_state.run.button(Button::Monitor);
     if (!button.enabled)
         return;
-    button.down = !button.down;
     if (button.running) {
-        button.running = false;
-        m_state.window.setButton(Button::Monitor, button);
         stopMonitoring();
         return;
     }
-    if (reportsCaptureUnavailable())
+    if (reportsCaptureUnavailable() || !m_state.run.apply(RunCommand::Monitor))
         return;
-    button.running = true;
-    m_state.window.setButton(Button::Monitor, button);
-    setRunState(m_state, RunCommand::Monitor);
     m_state.window.appendLog("录制中");
     startMonitoring();
 }
 
 void Monitor::toggleFromHotkey()
 {
-    ButtonState button = m_state.window.button(Button::Monitor);
-    if (!button.enabled || (!button.down && reportsCaptureUnavailable()))
+    const ButtonState button = m_state.run.button(Button::Monitor);
+    if (!button.enabled || (!button.running && reportsCaptureUnavailable()))
         return;
-    m_state.mouseList.setEnabled(false);
-    m_state.keyboardList.setEnabled(false);
-    button.running = !button.running;
-    button.down = !button.down;
-    m_state.window.setButton(Button::Monitor, button);
-    if (!button.down) {
+    // The hotkey, unlike the button, keeps the lists from being edited while it records.
+    m_state.run.setListsEnabled(false);
+    if (button.running) {
         stopMonitoring();
         return;
     }
-    setRunState(m_state, RunCommand::Monitor);
+    if (!m_state.run.apply(RunCommand::Monitor))
+        return;
     m_state.window.appendLog("开始监视 " + clockText());
     startMonitoring();
 }
@@ -124,7 +115,7 @@ void Monitor::stopMonitoring()
     if (m_capture)
         m_capture->setActive(false);
     m_timer.stop();
-    setRunState(m_state, RunCommand::StopMonitor);
+    m_state.run.apply(RunCommand::StopMonitor);
     m_state.window.appendLog("已停止监视 " + clockText());
     if (m_capture) {
         if (const int unmapped = m_capture->takeUnmappedKeyCount(); unmapped > 0)
@@ -133,7 +124,7 @@ void Monitor::stopMonitoring()
     const int64_t now = clockTime();
     m_mouse.settleOnStop(now);
     m_keyboard.settleOnStop(now);
-    setRunState(m_state, RunCommand::Idle);
+    m_state.run.setListsEnabled(true);
 }
 
 } // namespace vorlen

@@ -47,7 +47,7 @@ TEST_F(FilterWidgetTest, OnlyViewWithoutAMatchShowsAnEmptySubListUntilReturn)
     EXPECT_FALSE(mouse->isVisible());
     EXPECT_EQ(sub->model()->rowCount(), 0);
     EXPECT_NE(state.window.statusField(0).find("数据 鼠标移动轨迹 加载完毕！"), std::string::npos);
-    EXPECT_FALSE(state.window.button(Button::Monitor).enabled);
+    EXPECT_FALSE(state.run.button(Button::Monitor).enabled);
 
     ListContextMenu* menu = rightClick(ListKind::Sub);
     ASSERT_NE(menu, nullptr);
@@ -55,7 +55,7 @@ TEST_F(FilterWidgetTest, OnlyViewWithoutAMatchShowsAnEmptySubListUntilReturn)
     settle();
     EXPECT_TRUE(mouse->isVisible());
     EXPECT_FALSE(sub->isVisible());
-    EXPECT_TRUE(state.window.button(Button::Monitor).enabled);
+    EXPECT_TRUE(state.run.button(Button::Monitor).enabled);
 }
 
 TEST_F(FilterWidgetTest, CtrlQInSubListClearsMouseListAndKeepsTheCopiedRows)

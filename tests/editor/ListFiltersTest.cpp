@@ -100,7 +100,7 @@ TEST_F(ListFiltersTest, ShowOnlyCopiesMatchingRowsWithTheirParentIntoSubList)
     EXPECT_TRUE(state.subList.isVisible());
     EXPECT_FALSE(state.mouseList.isVisible());
     for (Button button : {Button::Monitor, Button::Demo, Button::Loop})
-        EXPECT_FALSE(state.window.button(button).enabled);
+        EXPECT_FALSE(state.run.button(button).enabled);
     EXPECT_EQ(state.mouseList.rowCount(), 3); // `mouseList` keeps its rows
     ASSERT_EQ(view.logLines().size(), 2u);
     EXPECT_TRUE(endsWithClock(view.logLines()[0], "正在加载... "));

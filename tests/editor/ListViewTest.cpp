@@ -194,9 +194,9 @@ TEST_F(ListViewTest, MouseListMenuIsRefusedWhileBusyOrEmpty)
 {
     EXPECT_EQ(rightClick(ListKind::Mouse), nullptr);
     addRows(state.mouseList, {"鼠标静止"});
-    state.window.setBusy(true);
+    state.run.apply(RunCommand::Demo);
     EXPECT_EQ(rightClick(ListKind::Mouse), nullptr);
-    state.window.setBusy(false);
+    state.run.apply(RunCommand::Interrupt);
     EXPECT_NE(rightClick(ListKind::Mouse), nullptr);
 }
 

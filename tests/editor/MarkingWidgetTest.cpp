@@ -108,7 +108,7 @@ TEST_F(MarkingWidgetTest, AMarkMadeInSubListReachesMouseListAndOutlivesReturn)
     EXPECT_EQ(cellColour(mouse, 2, ColOperation), QColor(Qt::black));
     EXPECT_EQ(state.subList.rowCount(), 2); // rows stay until the next "只看"
     for (Button button : {Button::Monitor, Button::Demo, Button::Loop})
-        EXPECT_TRUE(state.window.button(button).enabled);
+        EXPECT_TRUE(state.run.button(button).enabled);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "app/RunState.h"
 #include "GuiFixture.h"
+#include "app/AppState.h"
 #include "chrome/IndicatorWindow.h"
 
 #include <QPushButton>
@@ -37,10 +37,10 @@ TEST_F(RunStateTest, CommandTable)
     };
     for (size_t step = 0; step < std::size(table); ++step) {
         const Expected& row = table[step];
-        setRunState(state, row.command);
+        state.run.apply(row.command);
         settle();
         EXPECT_EQ(app->indicator().text(), QString::fromUtf8(row.indicator)) << "step " << step;
-        EXPECT_EQ(state.window.busy(), row.busy) << "step " << step;
+        EXPECT_EQ(state.run.busy(), row.busy) << "step " << step;
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(window().runButton(i)->isEnabled(), row.enabled[i])
                 << "step " << step << " button " << i;
@@ -50,12 +50,9 @@ TEST_F(RunStateTest, CommandTable)
 TEST_F(RunStateTest, IdleRestoresCaptionsButtonsAndLists)
 {
     start();
-    state.window.update([](auto& buttons, bool&, std::string&, bool&) {
-        buttons.fill(ButtonState{true, false, true});
-    });
-    state.mouseList.setEnabled(false);
-    state.keyboardList.setEnabled(false);
-    setRunState(state, RunCommand::Idle);
+    state.run.apply(RunCommand::LoopDemo);
+    state.run.setListsEnabled(false);
+    state.run.apply(RunCommand::Idle);
     settle();
     const char* captions[] = {"监视(F1)", "演示(F2)", "循环演示(F3)"};
     for (int i = 0; i < 3; ++i) {
@@ -71,12 +68,12 @@ TEST_F(RunStateTest, IndicatorShowsOnlyWhileTheMainWindowIsHidden)
 {
     start();
     app->toggleShowHide();
-    setRunState(state, RunCommand::Monitor);
+    state.run.apply(RunCommand::Monitor);
     settle();
     EXPECT_TRUE(app->indicator().isVisible());
     EXPECT_EQ(app->indicator().text(), QStringLiteral("开始监控..."));
     app->toggleShowHide();
-    setRunState(state, RunCommand::StopMonitor);
+    state.run.apply(RunCommand::StopMonitor);
     settle();
     EXPECT_FALSE(app->indicator().isVisible());
 }
@@ -85,14 +82,14 @@ TEST_F(RunStateTest, IndicatorStaysHiddenAfterAStartWhileHiddenAndAShow)
 {
     start();
     app->toggleShowHide();
-    setRunState(state, RunCommand::Demo);
+    state.run.apply(RunCommand::Demo);
     settle();
     ASSERT_TRUE(app->indicator().isVisible());
     app->toggleShowHide();
     settle();
     EXPECT_FALSE(app->indicator().isVisible());
     // Any later change of the controls redraws the indicator from the state.
-    setRunState(state, RunCommand::Idle);
+    state.run.apply(RunCommand::Idle);
     settle();
     EXPECT_FALSE(app->indicator().isVisible());
     EXPECT_FALSE(state.window.indicatorVisible());

@@ -56,12 +56,12 @@ TEST_F(ListPlayerTest, MixedListsPlayInOrderAndEndThePass)
                             [](auto& l) { return l.starts_with("键盘演示完毕 "); }),
               1);
     // Back to idle: captions, buttons up and enabled, lists enabled, not busy.
-    EXPECT_EQ(state.window.caption(Button::Demo), "演示(F2)");
-    EXPECT_FALSE(state.window.button(Button::Demo).down);
-    EXPECT_TRUE(state.window.button(Button::Monitor).enabled);
+    EXPECT_EQ(state.run.caption(Button::Demo), "演示(F2)");
+    EXPECT_FALSE(state.run.button(Button::Demo).down);
+    EXPECT_TRUE(state.run.button(Button::Monitor).enabled);
     EXPECT_TRUE(state.mouseList.isEnabled());
     EXPECT_TRUE(state.keyboardList.isEnabled());
-    EXPECT_FALSE(state.window.busy());
+    EXPECT_FALSE(state.run.busy());
     EXPECT_EQ(playback->mainRun().playPosition(Side::Keyboard), 0);
     EXPECT_EQ(playback->mainRun().playPosition(Side::Mouse), 3);
 }

@@ -34,10 +34,10 @@ TEST_F(PlaybackControlTest, HotkeyTogglesStartAndInterruptAndReleaseWhatTheRunHo
 {
     addHoldingRows();
     makePlayback().toggleFromHotkey(false);
-    EXPECT_EQ(state.window.caption(Button::Demo), "终止(F2)");
-    EXPECT_TRUE(state.window.button(Button::Demo).down);
-    EXPECT_FALSE(state.window.button(Button::Monitor).enabled);
-    EXPECT_FALSE(state.window.button(Button::Loop).enabled);
+    EXPECT_EQ(state.run.caption(Button::Demo), "终止(F2)");
+    EXPECT_TRUE(state.run.button(Button::Demo).down);
+    EXPECT_FALSE(state.run.button(Button::Monitor).enabled);
+    EXPECT_FALSE(state.run.button(Button::Loop).enabled);
     EXPECT_FALSE(state.mouseList.isEnabled());
     EXPECT_TRUE(state.playbackActive.load());
     ASSERT_TRUE(bothSidesHolding());
@@ -50,10 +50,10 @@ TEST_F(PlaybackControlTest, HotkeyTogglesStartAndInterruptAndReleaseWhatTheRunHo
                    InjectedAction{InjectedAction::Kind::Key, 0, 0, MouseButton::Left, 65, false}),
         1);
     EXPECT_TRUE(logLines().back().starts_with("已中断演示 "));
-    EXPECT_EQ(state.window.caption(Button::Demo), "演示(F2)");
-    EXPECT_FALSE(state.window.button(Button::Demo).down);
+    EXPECT_EQ(state.run.caption(Button::Demo), "演示(F2)");
+    EXPECT_FALSE(state.run.button(Button::Demo).down);
     EXPECT_FALSE(state.playbackActive.load());
-    EXPECT_FALSE(state.window.busy());
+    EXPECT_FALSE(state.run.busy());
     EXPECT_TRUE(state.mouseList.isEnabled());
     EXPECT_EQ(state.window.indicatorText(), "中断演示!");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -84,7 +84,7 @@ TEST_F(PlaybackControlTest, EachRunButtonIgnoresItsHotkeyWhileTheOtherKindRuns)
     makePlayback().toggleFromHotkey(true); // loop: F2's button is disabled
     ASSERT_TRUE(bothSidesHolding());
     playback->toggleFromHotkey(false);
-    EXPECT_EQ(state.window.caption(Button::Demo), "演示(F2)");
+    EXPECT_EQ(state.run.caption(Button::Demo), "演示(F2)");
     EXPECT_TRUE(state.playbackActive.load());
     playback->toggleFromHotkey(true);
     EXPECT_FALSE(state.playbackActive.load());
@@ -92,7 +92,7 @@ TEST_F(PlaybackControlTest, EachRunButtonIgnoresItsHotkeyWhileTheOtherKindRuns)
     playback->toggleFromHotkey(false); // once: F3's button is disabled
     ASSERT_TRUE(bothSidesHolding());
     playback->toggleFromHotkey(true);
-    EXPECT_EQ(state.window.caption(Button::Loop), "循环演示(F3)");
+    EXPECT_EQ(state.run.caption(Button::Loop), "循环演示(F3)");
     EXPECT_TRUE(state.playbackActive.load());
     playback->interruptDemo(false);
 }
@@ -119,9 +119,8 @@ TEST_F(PlaybackControlTest, StartsLogAndResetInTheOrderOfTheirControl)
         const size_t before = view.calls().size();
         c.button ? playback->toggleFromButton(c.loop) : playback->toggleFromHotkey(c.loop);
         const Button button = c.loop ? Button::Loop : Button::Demo;
-        EXPECT_EQ(state.window.caption(button), c.caption);
-        EXPECT_EQ(state.window.button(button).down, !c.button)
-            << "only the hotkey flips the button";
+        EXPECT_EQ(state.run.caption(button), c.caption);
+        EXPECT_EQ(state.run.button(button).down, !c.button) << "only the hotkey flips the button";
         const auto calls = callsAfter(before);
         const auto log = std::find_if(calls.begin(), calls.end(),
                                       [](auto& call) { return call.starts_with("log "); });
@@ -131,7 +130,7 @@ TEST_F(PlaybackControlTest, StartsLogAndResetInTheOrderOfTheirControl)
         ASSERT_TRUE(bothSidesHolding());
         c.button ? playback->toggleFromButton(c.loop) : playback->toggleFromHotkey(c.loop);
         EXPECT_FALSE(state.playbackActive.load());
-        EXPECT_EQ(state.window.caption(button), c.loop ? "循环演示(F3)" : "演示(F2)");
+        EXPECT_EQ(state.run.caption(button), c.loop ? "循环演示(F3)" : "演示(F2)");
     }
 }
 
@@ -167,8 +166,8 @@ TEST_F(PlaybackControlTest, DemoThisItemOnATrackShowsTheRunStateAndLogsNothing)
         << "a row played alone starts its own timeline and does not wait out its duration";
     EXPECT_EQ(state.window.indicatorText(), "空闲中...")
         << "\"演示\" then \"空闲\": the indicator no longer says it plays";
-    EXPECT_FALSE(state.window.busy()) << "\"空闲\" at the track's end";
-    EXPECT_TRUE(state.window.button(Button::Monitor).enabled);
+    EXPECT_FALSE(state.run.busy()) << "\"空闲\" at the track's end";
+    EXPECT_TRUE(state.run.button(Button::Monitor).enabled);
     for (const auto& call : callsAfter(before))
         EXPECT_FALSE(call.starts_with("log ")) << call;
 }

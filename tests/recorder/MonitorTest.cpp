@@ -13,12 +13,12 @@ TEST_F(MonitorTest, HotkeyStartAndStopWithoutInputGiveTwoTimedRows)
     EXPECT_TRUE(monitor.isMonitoring());
     EXPECT_FALSE(state.mouseList.isEnabled());
     EXPECT_FALSE(state.keyboardList.isEnabled());
-    const ButtonState monitoring = state.window.button(Button::Monitor);
+    const ButtonState monitoring = state.run.button(Button::Monitor);
     EXPECT_EQ(runButtonCaption(Button::Monitor, monitoring.running), "停止(F1)");
     EXPECT_TRUE(monitoring.down);
-    EXPECT_FALSE(state.window.button(Button::Demo).enabled);
-    EXPECT_FALSE(state.window.button(Button::Loop).enabled);
-    EXPECT_TRUE(state.window.busy());
+    EXPECT_FALSE(state.run.button(Button::Demo).enabled);
+    EXPECT_FALSE(state.run.button(Button::Loop).enabled);
+    EXPECT_TRUE(state.run.busy());
     EXPECT_EQ(state.window.indicatorText(), "开始监控...");
     EXPECT_EQ(mouseRows(), (Rows{"...|鼠标静止|30|40|-1"}));
     EXPECT_EQ(keyboardRows(), (Rows{"...|键盘空闲|||0"}));
@@ -27,12 +27,12 @@ TEST_F(MonitorTest, HotkeyStartAndStopWithoutInputGiveTwoTimedRows)
     EXPECT_FALSE(monitor.isMonitoring());
     EXPECT_EQ(mouseRows(), (Rows{"750|鼠标静止|30|40|-1"}));
     EXPECT_EQ(keyboardRows(), (Rows{"750|键盘空闲|||0"}));
-    const ButtonState idle = state.window.button(Button::Monitor);
+    const ButtonState idle = state.run.button(Button::Monitor);
     EXPECT_EQ(runButtonCaption(Button::Monitor, idle.running), "监视(F1)");
     EXPECT_FALSE(idle.down);
-    EXPECT_TRUE(state.window.button(Button::Demo).enabled);
+    EXPECT_TRUE(state.run.button(Button::Demo).enabled);
     EXPECT_TRUE(state.mouseList.isEnabled());
-    EXPECT_FALSE(state.window.busy());
+    EXPECT_FALSE(state.run.busy());
     EXPECT_EQ(state.window.indicatorText(), "已停止监控");
     EXPECT_TRUE(state.mouseCaptureOff.load());
     EXPECT_TRUE(state.keyboardCaptureOff.load());
@@ -50,13 +50,13 @@ TEST_F(MonitorTest, ButtonPathLogsRecordingAndLeavesTheListsEnabled)
     monitor.toggleFromButton();
     EXPECT_EQ(logLines(), (std::vector<std::string>{"录制中"}));
     EXPECT_TRUE(state.mouseList.isEnabled());
-    EXPECT_EQ(state.window.caption(Button::Monitor), "停止(F1)");
-    EXPECT_TRUE(state.window.button(Button::Monitor).down);
+    EXPECT_EQ(state.run.caption(Button::Monitor), "停止(F1)");
+    EXPECT_TRUE(state.run.button(Button::Monitor).down);
     clock.set(1200);
     monitor.toggleFromButton();
     EXPECT_FALSE(monitor.isMonitoring());
-    EXPECT_EQ(state.window.caption(Button::Monitor), "监视(F1)");
-    EXPECT_FALSE(state.window.button(Button::Monitor).down);
+    EXPECT_EQ(state.run.caption(Button::Monitor), "监视(F1)");
+    EXPECT_FALSE(state.run.button(Button::Monitor).down);
     EXPECT_EQ(mouseRows(), (Rows{"200|鼠标静止|0|0|-1"}));
 }
 
@@ -68,21 +68,20 @@ TEST_F(MonitorTest, ButtonAndHotkeyPathsMix)
         clock.advance(100);
         startByButton ? monitor.toggleFromButton() : monitor.toggleFromHotkey();
         EXPECT_TRUE(monitor.isMonitoring());
-        EXPECT_EQ(state.window.caption(Button::Monitor), "停止(F1)");
-        EXPECT_TRUE(state.window.button(Button::Monitor).down);
+        EXPECT_EQ(state.run.caption(Button::Monitor), "停止(F1)");
+        EXPECT_TRUE(state.run.button(Button::Monitor).down);
         clock.advance(100);
         stopByButton ? monitor.toggleFromButton() : monitor.toggleFromHotkey();
         EXPECT_FALSE(monitor.isMonitoring());
-        EXPECT_EQ(state.window.caption(Button::Monitor), "监视(F1)");
-        EXPECT_FALSE(state.window.button(Button::Monitor).down);
+        EXPECT_EQ(state.run.caption(Button::Monitor), "监视(F1)");
+        EXPECT_FALSE(state.run.button(Button::Monitor).down);
     }
 }
 
 TEST_F(MonitorTest, DisabledButtonIgnoresHotkeyAndClick)
 {
-    ButtonState button = state.window.button(Button::Monitor);
-    button.enabled = false; // a playback runs
-    state.window.setButton(Button::Monitor, button);
+    state.run.apply(RunCommand::Demo); // a playback runs
+    state.run.setListsEnabled(true);
     monitor.toggleFromHotkey();
     monitor.toggleFromButton();
     EXPECT_FALSE(monitor.isMonitoring());

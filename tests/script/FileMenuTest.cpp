@@ -62,17 +62,17 @@ TEST_F(FileMenuTest, ShowsTheFiveEntriesWithTheirShortcutTexts)
     EXPECT_EQ(m_exits, 1);
 }
 
-TEST_F(FileMenuTest, PopsUpOnlyWhileCaptureIsOffAndNothingPlays)
+TEST_F(FileMenuTest, PopsUpOnlyWhileNothingRecordsOrPlays)
 {
     struct Case {
-        bool captureOff;
-        bool playing;
+        RunCommand command;
         bool shown;
     };
-    for (const Case c : {Case{true, false, true}, Case{false, false, false},
-                         Case{true, true, false}, Case{false, true, false}}) {
-        m_state.mouseCaptureOff = c.captureOff;
-        m_state.playbackActive = c.playing;
+    for (const Case c : {Case{RunCommand::Idle, true}, Case{RunCommand::Monitor, false},
+                         Case{RunCommand::StopMonitor, true}, Case{RunCommand::Demo, false},
+                         Case{RunCommand::Interrupt, true}, Case{RunCommand::LoopDemo, false},
+                         Case{RunCommand::Idle, true}, Case{RunCommand::PlayRow, false}}) {
+        m_state.run.apply(c.command);
         EXPECT_EQ(m_menu.popUpAt(QPoint(10, 10)), c.shown);
         EXPECT_EQ(m_menu.isVisible(), c.shown);
         m_menu.hide();

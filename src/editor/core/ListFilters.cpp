@@ -15,17 +15,9 @@ constexpr int kFilterSlice = 1024;
 
 } // namespace
 
-void setRunButtonsEnabled(AppState& state, bool enabled)
-{
-    state.window.update([enabled](auto& buttons, bool&, std::string&, bool&) {
-        for (auto& button : buttons)
-            button.enabled = enabled;
-    });
-}
-
 void showOnly(AppState& state, std::string_view key, LoopPacer& pacer)
 {
-    setRunButtonsEnabled(state, false);
+    state.run.holdRunButtons(true);
     state.subList.clear();
     state.subList.setVisible(true);
     state.mouseList.setVisible(false);

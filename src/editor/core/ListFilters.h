@@ -6,9 +6,6 @@ namespace vorlen {
 class AppState;
 class LoopPacer;
 
-// Enables or disables the three run buttons ("只看" holds them off until "返回").
-void setRunButtonsEnabled(AppState& state, bool enabled);
-
 // "只看": copies the `mouseList` rows whose Operation contains the key into `subList` (with the
 // source row's index as Parent) and shows `subList` in `mouseList`'s place; the run buttons stay
 // disabled until "返回". The row count is read once at the start.

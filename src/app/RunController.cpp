@@ -1,0 +1,69 @@
+#include "RunController.h"
+#include "EventTable.h"
+#include "MainWindowState.h"
+
+namespace vorlen {
+
+RunController::RunController(MainWindowState& window, EventTable& mouseList,
+                             EventTable& keyboardList)
+    : m_window(window), m_mouseList(mouseList), m_keyboardList(keyboardList)
+{
+}
+
+bool RunController::apply(RunCommand command, bool pressed)
+{
+    std::optional<RunTransition> transition;
+    {
+        std::lock_guard lock(m_mutex);
+        transition = runTransition(m_state, command);
+        if (!transition)
+            return false;
+        m_state = transition->next;
+        m_pressed = pressed;
+    }
+    // A stopped recording still settles its last rows; the recorder enables the lists after.
+    if (transition->next == RunState::Idle && command != RunCommand::StopMonitor) {
+        m_mouseList.setEnabled(true);
+        m_keyboardList.setEnabled(true);
+    }
+    if (transition->indicator)
+        m_window.showIndicatorText(std::string(*transition->indicator)); // refreshes the view
+    else
+        m_window.notifyControlsChanged();
+    return true;
+}
+
+RunState RunController::state() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_state;
+}
+
+RunControls RunController::controls() const
+{
+    std::lock_guard lock(m_mutex);
+    return runControlsOf(m_state, m_pressed, m_buttonsHeld);
+}
+
+std::string RunController::caption(Button which) const
+{
+    return std::string(runButtonCaption(which, button(which).running));
+}
+
+void RunController::setListsEnabled(bool enabled)
+{
+    m_mouseList.setEnabled(enabled);
+    m_keyboardList.setEnabled(enabled);
+    m_window.notifyControlsChanged();
+}
+
+void RunController::holdRunButtons(bool held)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_buttonsHeld = held;
+    }
+    m_window.notifyControlsChanged();
+}
+
+} // namespace vorlen
