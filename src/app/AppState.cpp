@@ -24,4 +24,13 @@ EventTable& AppState::list(ListKind kind)
     return mouseList;
 }
 
+EventList* AppState::events(ListKind kind)
+{
+    if (kind == ListKind::Mouse)
+        return &mouseEvents;
+    if (kind == ListKind::Keyboard)
+        return &keyboardEvents;
+    return nullptr;
+}
+
 } // namespace vorlen

@@ -1,5 +1,6 @@
 #pragma once
 #include "DelayMode.h"
+#include "EventList.h"
 #include "EventTable.h"
 #include "MainWindowState.h"
 #include "RowFormat.h"
@@ -54,6 +55,8 @@ public:
     AppState& operator=(const AppState&) = delete;
 
     EventTable& list(ListKind kind);
+    // The row operations that keep Sequence and Peer right; none for the other lists.
+    EventList* events(ListKind kind);
 
     Clock& clock;
     SettingsStore& settings;
@@ -63,6 +66,8 @@ public:
     EventTable subList{ListKind::Sub};
     EventTable policyMouseList{ListKind::PolicyMouse};
     EventTable policyKeyboardList{ListKind::PolicyKeyboard};
+    EventList mouseEvents{mouseList, keyboardList};
+    EventList keyboardEvents{keyboardList, mouseList};
 
     std::array<std::atomic<bool>, kMonitorFlagCount> monitorFlags{};
 

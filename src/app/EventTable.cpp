@@ -145,6 +145,70 @@ int EventTable::removeRowsIf(int first, int last, const std::function<bool(const
     return removed;
 }
 
+int EventTable::insertRow(int at, Row cells)
+{
+    bool needNotify = false;
+    int index = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        index = std::clamp(at, 0, static_cast<int>(m_rows.size()));
+        cells.resize(m_columns.size());
+        m_rows.insert(m_rows.begin() + index, std::move(cells));
+        if (m_selection >= index)
+            ++m_selection;
+        markChangedLocked(index, true, true, needNotify);
+    }
+    notify(needNotify);
+    return index;
+}
+
+void EventTable::moveRow(int from, int to)
+{
+    bool needNotify = false;
+    {
+        std::lock_guard lock(m_mutex);
+        const int count = static_cast<int>(m_rows.size());
+        if (from < 0 || from >= count || to < 0 || to >= count || from == to)
+            return;
+        Row moved = std::move(m_rows[from]);
+        m_rows.erase(m_rows.begin() + from);
+        m_rows.insert(m_rows.begin() + to, std::move(moved));
+        if (m_selection == from)
+            m_selection = to;
+        else if (from < to && m_selection > from && m_selection <= to)
+            --m_selection;
+        else if (to < from && m_selection >= to && m_selection < from)
+            ++m_selection;
+        markChangedLocked(std::min(from, to), true, true, needNotify);
+    }
+    notify(needNotify);
+}
+
+void EventTable::rewriteColumn(
+    int column, int first,
+    const std::function<std::optional<std::string>(int, const std::string&)>& rewrite)
+{
+    bool needNotify = false;
+    {
+        std::lock_guard lock(m_mutex);
+        if (column < 0 || column >= columnCount())
+            return;
+        int firstChanged = -1;
+        for (int i = std::max(first, 0); i < static_cast<int>(m_rows.size()); ++i) {
+            std::optional<std::string> text = rewrite(i, m_rows[i][column]);
+            if (!text)
+                continue;
+            m_rows[i][column] = std::move(*text);
+            if (firstChanged < 0)
+                firstChanged = i;
+        }
+        if (firstChanged < 0)
+            return;
+        markChangedLocked(firstChanged, false, false, needNotify);
+    }
+    notify(needNotify);
+}
+
 void EventTable::clear()
 {
     assignRows({});

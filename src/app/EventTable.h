@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,17 @@ public:
     // Empty for a missing row or cell.
     std::string text(int row, int column) const;
     Row row(int index) const;
+    // Inserts a whole row at `at` (clamped to the rows there are); returns its index. The
+    // selection stays on its row.
+    int insertRow(int at, Row cells);
     void removeRow(int row);
+    // Moves one row to the index `to`; the selection stays on its row.
+    void moveRow(int from, int to);
+    // Rewrites, under one hold of the lock, the cells of `column` from row `first` on for
+    // which `rewrite` (given the row index and the cell) returns a text.
+    void rewriteColumn(
+        int column, int first,
+        const std::function<std::optional<std::string>(int, const std::string&)>& rewrite);
     // Removes, in one step, the rows of [first, last) that `match` accepts, keeping the
     // order of the rest; returns how many went. Long filters use it in slices so that
     // they neither copy the table nor shift its tail once per removed row.

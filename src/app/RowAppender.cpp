@@ -6,18 +6,16 @@ namespace vorlen {
 
 namespace {
 
-int appendRow(AppState& state, EventTable& list, const EventTable& other, std::atomic<int>& lastRow,
+int appendRow(AppState& state, EventList& rows, std::atomic<int>& lastRow,
               std::string_view operation, std::string_view duration)
 {
-    const std::string peer = std::to_string(other.rowCount() - 1);
     const std::string occurredAt = occurredAtText(state);
-    const int index = list.appendRow([&](int newIndex, EventTable::Row& cells) {
+    const int index = rows.append([&](int, EventTable::Row& cells) {
         cells[ColDuration] = std::string(duration);
-        cells[ColSequence] = std::to_string(newIndex + 1);
         cells[ColOperation] = std::string(operation);
-        cells[ColPeer] = peer;
         cells[ColOccurredAt] = occurredAt;
     });
+    EventTable& list = rows.table();
     lastRow.store(index);
     list.ensureVisible(index);
     list.setSelection(index);
@@ -37,14 +35,12 @@ std::string occurredAtText(const AppState& state)
 
 int appendMouseRow(AppState& state, std::string_view operation, std::string_view duration)
 {
-    return appendRow(state, state.mouseList, state.keyboardList, state.lastMouseRow, operation,
-                     duration);
+    return appendRow(state, state.mouseEvents, state.lastMouseRow, operation, duration);
 }
 
 int appendKeyboardRow(AppState& state, std::string_view operation, std::string_view duration)
 {
-    return appendRow(state, state.keyboardList, state.mouseList, state.lastKeyboardRow, operation,
-                     duration);
+    return appendRow(state, state.keyboardEvents, state.lastKeyboardRow, operation, duration);
 }
 
 } // namespace vorlen

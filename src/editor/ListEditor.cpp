@@ -180,7 +180,9 @@ void ListEditor::run(ListKind list, EditorCommand command)
             m_actions.open();
         break;
     case EditorCommand::DeleteRow:
-        if (row >= 0)
+        if (EventList* rows = m_state.events(list))
+            rows->remove(row);
+        else if (row >= 0)
             target.removeRow(row);
         break;
     case EditorCommand::MarkRow:

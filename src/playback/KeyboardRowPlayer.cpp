@@ -3,25 +3,21 @@
 #include "RowText.h"
 #include "RowWait.h"
 #include "app/AppState.h"
-#include "app/RowFormat.h"
+#include "app/RowView.h"
 
 #include <optional>
 #include <string>
 
 namespace vorlen {
 
-void KeyboardRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& stop)
+void KeyboardRowPlayer::play(PlaybackRun& run, EventTable& list, int row, const StopToken& stop)
 {
-    const int row = list.selection();
-    const std::optional<KeyAction> action =
-        keyActionOf(leadingInteger32(withoutMarks(list.text(row, ColXData))));
-    // Scripts keep Windows virtual-key codes, which are one byte wide.
-    const int vk = leadingInteger32(list.text(row, ColYData)) & 0xFF;
+    const KeyRowView cells = KeyRowView::of(list.row(row));
 
     if (stop.stopRequested())
         return;
-    if (action)
-        inject(run, vk, *action == KeyAction::Press);
+    if (cells.action)
+        inject(run, cells.virtualKey, *cells.action == KeyAction::Press);
     if (run.active()) {
         const std::string name = list.text(row, ColDuration);
         const std::string policy = list.text(row, ColPolicy);

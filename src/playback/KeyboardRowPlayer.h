@@ -7,14 +7,14 @@ class EventTable;
 class PlaybackRun;
 class StopToken;
 
-// Injects the press or release of the selected keyboard row, then, while the
+// Injects the press or release of one keyboard row, then, while the
 // run is active, waits for the row's policy or until the row's end on the keyboard list's
 // timeline (the time the row took is part of its duration); raises the keyboard side's rowDone.
 class KeyboardRowPlayer {
 public:
     explicit KeyboardRowPlayer(const PlayerServices& services) : m_services(services) {}
 
-    void play(PlaybackRun& run, EventTable& list, const StopToken& stop);
+    void play(PlaybackRun& run, EventTable& list, int row, const StopToken& stop);
 
 private:
     void inject(PlaybackRun& run, int vk, bool down);

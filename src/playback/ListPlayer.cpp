@@ -6,6 +6,7 @@
 #include "RowText.h"
 #include "RowWait.h"
 #include "app/AppState.h"
+#include "app/RowView.h"
 
 #include <algorithm>
 
@@ -43,12 +44,12 @@ bool ListPlayer::playStep(PlaybackRun& run, Side side, const StopToken& stop)
     if (run.takeRestartPending(side))
         run.setPlayPosition(side, 0);
 
-    // The selection is the visible progress, and the row players play the selected row.
+    // The selection is the visible progress.
     EventTable& played = run.playedList(side);
     const int32_t position = run.playPosition(side);
     played.ensureVisible(position);
     played.setSelection(position);
-    run.setSyncTarget(side, leadingInteger32(played.text(played.selection(), ColPeer)));
+    run.setSyncTarget(side, cellRule::peer(played.text(position, ColPeer)));
 
     run.setRowDone(side, false);
     run.setSingleItem(side, false);
@@ -73,9 +74,9 @@ bool ListPlayer::playStep(PlaybackRun& run, Side side, const StopToken& stop)
 
     EventTable& list = run.playedList(side);
     if (side == Side::Mouse)
-        MouseRowPlayer(m_services).play(run, list, stop);
+        MouseRowPlayer(m_services).play(run, list, position, stop);
     else
-        KeyboardRowPlayer(m_services).play(run, list, stop);
+        KeyboardRowPlayer(m_services).play(run, list, position, stop);
     // The row player ran on this thread, so the row is normally done now; a row that did not
     // raise rowDone (its run was ended) keeps this step waiting until the stop.
     return run.waitUntil([&] { return run.rowDone(side); }, stop);

@@ -4,7 +4,7 @@
 #include "RowWait.h"
 #include "TrackPlayer.h"
 #include "app/AppState.h"
-#include "app/RowFormat.h"
+#include "app/RowView.h"
 
 #include <optional>
 
@@ -42,28 +42,22 @@ std::optional<ButtonAction> buttonActionOf(MouseOperation operation)
 
 } // namespace
 
-void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, const StopToken& stop)
+void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, int row, const StopToken& stop)
 {
-    const int row = list.selection();
-    const EventTable::Row cells = list.row(row);
-    const auto cell = [&](int column) {
-        return column < static_cast<int>(cells.size()) ? cells[column] : std::string();
-    };
-    const std::optional<MouseOperation> operation = operationOf(withoutMarks(cell(ColOperation)));
-    const int32_t duration = leadingInteger32(cell(ColDuration));
+    const MouseRowView cells = MouseRowView::of(list.row(row));
 
     run.setRowDone(Side::Mouse, false);
     if (stop.stopRequested())
         return;
-    if (operation == MouseOperation::Track) {
+    if (cells.operation == MouseOperation::Track) {
         // A track waits point by point and raises rowDone itself; it never evaluates a policy.
         TrackPlayer(m_services)
-            .play(run, cell(ColXData), cell(ColYData), duration, cell(ColPointTimes), stop);
+            .play(run, cells.xText, cells.yText, cells.duration.ms, cells.pointTimes, stop);
         return;
     }
-    if (operation) {
-        run.input().moveCursor(leadingInteger32(cell(ColXData)), leadingInteger32(cell(ColYData)));
-        if (const auto action = buttonActionOf(*operation))
+    if (cells.operation) {
+        run.input().moveCursor(cells.x, cells.y);
+        if (const auto action = buttonActionOf(*cells.operation))
             run.input().mouseButton(action->button, action->down);
     }
     if (!run.active()) {

@@ -141,8 +141,9 @@ void Playback::demoThisItem(ListKind kind)
     m_mainRun.setSingleItem(Side::Mouse, true);
     m_mainRun.setPlayedList(Side::Mouse, list);
     m_mainRun.workers().open();
-    m_mainRun.workers().launch([this, &list](const StopToken& stop) {
-        MouseRowPlayer(m_services).play(m_mainRun, list, stop);
+    const int row = list.selection();
+    m_mainRun.workers().launch([this, &list, row](const StopToken& stop) {
+        MouseRowPlayer(m_services).play(m_mainRun, list, row, stop);
     });
     if (kind == ListKind::Sub)
         m_state.window.reportStatus("演示已执行 " + clockText());

@@ -5,7 +5,7 @@
 #include "PolicyWaiter.h"
 #include "RowText.h"
 #include "app/AppState.h"
-#include "app/RowFormat.h"
+#include "app/RowView.h"
 
 namespace vorlen {
 
@@ -28,7 +28,8 @@ void reanchorSide(const PlayerServices& services, PlaybackRun& run, Side side)
 bool waitAfterRow(const PlayerServices& services, PlaybackRun& run, Side side,
                   const std::string& durationCell, const std::string& policy, const StopToken& stop)
 {
-    const PolicyKind kind = policyKindOf(durationCell);
+    const DurationCell duration = cellRule::duration(durationCell);
+    const PolicyKind kind = duration.policy;
     if (kind != PolicyKind::None) {
         if (services.policies) {
             if (kind == PolicyKind::Picture)
@@ -38,7 +39,7 @@ bool waitAfterRow(const PlayerServices& services, PlaybackRun& run, Side side,
         }
         reanchorSide(services, run, side);
     } else {
-        const int64_t end = run.timeline(side).endRow(leadingInteger32(durationCell));
+        const int64_t end = run.timeline(side).endRow(duration.ms);
         waitUntilDeadline(services, run, end, stop);
     }
     return !stop.stopRequested();

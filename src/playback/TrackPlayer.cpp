@@ -3,7 +3,7 @@
 #include "RowText.h"
 #include "RowWait.h"
 #include "app/AppState.h"
-#include "app/PointTimes.h"
+#include "app/RowView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,7 @@ int32_t trackInterval(int32_t duration, size_t points)
 std::vector<int64_t> trackPointOffsets(const std::string& pointTimesCell, int32_t duration,
                                        size_t points)
 {
-    PointTimes times = parsePointTimes(pointTimesCell);
+    PointTimes times = cellRule::pointTimes(pointTimesCell);
     if (times.size() == points)
         return times;
     // A list of another length belongs to other points (a hand-edited row): play evenly.

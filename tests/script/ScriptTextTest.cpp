@@ -1,5 +1,6 @@
 #include "script/ScriptText.h"
 #include "app/ListColumns.h"
+#include "app/RowView.h"
 #include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
@@ -278,6 +279,51 @@ TEST(ScriptText, CellsConvertLikeTheTextCodecHoweverOftenTheyRepeat)
             ASSERT_EQ(cp936, utf8ToCp936(utf8));
             ASSERT_EQ(cells.toUtf8(cp936), cp936ToUtf8(cp936));
         }
+    }
+}
+
+// script -> rows -> script gives the same bytes for each kind of list a script fills, awkward
+// cells included; the rows read back through the row views as the recorder meant them.
+TEST(ScriptText, RoundTripThroughTheRowsOfEachListKind)
+{
+    const std::string mousePart =
+        "type=" + utf8ToCp936("★鼠标左键按下") +
+        ",time1=PS/pic,time2=9:5:7,x=100,y=200,dy=3,policy=<PS>p</PS>\\\\\r\n" + "type=" + kTrack +
+        ",time1=...,time2=,x=512_1,512_2,y=512_3,512_4,dy=-1,policy=\\\\@t=0,16\r\n" +
+        "type=" + kStill + ",time1=" + utf8ToCp936("１２") + ",time2=-,x=,y=,dy=,policy=\\\\";
+    const std::string keyboardPart =
+        "type=" + utf8ToCp936("按下A") + ",time1=-,time2=1,x=1,y=65,dy=2,policy=\\\\\r\n" +
+        "type=" + utf8ToCp936("键盘空闲") + ",time1=MK/1,time2=,x=,y=,dy=0,policy=<MK>e1]</MK>\\\\";
+    const std::string script = "mouse:" + mousePart + ",keyboard:" + keyboardPart;
+    const ScriptParts parts = splitScriptText(script);
+    for (const auto& [mouseKind, keyboardKind] :
+         {std::pair{ListKind::Mouse, ListKind::Keyboard},
+          std::pair{ListKind::PolicyMouse, ListKind::PolicyKeyboard}}) {
+        CellCodec cells;
+        const auto rowsOf = [&](std::string_view part, ListKind kind) {
+            std::vector<EventTable::Row> rows;
+            for (std::string_view line : splitPartLines(part))
+                rows.push_back(
+                    parseScriptRecord(line, static_cast<int>(columnsFor(kind).size()), cells));
+            return rows;
+        };
+        const auto mouse = rowsOf(parts.mouse, mouseKind);
+        const auto keyboard = rowsOf(parts.keyboard, keyboardKind);
+        ASSERT_EQ(mouse.size(), 3u);
+        ASSERT_EQ(keyboard.size(), 2u);
+        EXPECT_EQ(buildScriptText(mouse, keyboard), script) << static_cast<int>(mouseKind);
+
+        const MouseRowView press = MouseRowView::of(mouse[0]);
+        EXPECT_EQ(press.operation, MouseOperation::LeftPress);
+        EXPECT_EQ(press.duration.policy, PolicyKind::Picture);
+        EXPECT_EQ(press.peer, 3);
+        EXPECT_TRUE(MouseRowView::of(mouse[1]).duration.pending);
+        EXPECT_EQ(MouseRowView::of(mouse[2]).duration.ms, 0);
+        const KeyRowView key = KeyRowView::of(keyboard[0]);
+        EXPECT_EQ(key.action, KeyAction::Press);
+        EXPECT_EQ(key.virtualKey, 65);
+        EXPECT_TRUE(key.duration.noWait);
+        EXPECT_EQ(KeyRowView::of(keyboard[1]).duration.policy, PolicyKind::Sync);
     }
 }
 
