@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "app/RowAppender.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -269,6 +270,29 @@ TEST_F(ListViewTest, MenuEntriesReachTheirActions)
     editor->contextMenu(ListKind::Keyboard)->entry(QStringLiteral("清空"))->trigger();
     EXPECT_EQ(state.keyboardList.rowCount(), 0);
     EXPECT_EQ(state.mouseList.rowCount(), 1);
+}
+
+// Rows as a recording makes them, interleaved; deleting through the menu renumbers the list
+// and moves the other list's Peers with the rows they point at.
+TEST_F(ListViewTest, DeletingARowKeepsSequenceAndPeerRight)
+{
+    appendMouseRow(state, "鼠标静止", "5");     // mouse 0, peer -1
+    appendKeyboardRow(state, "按下A", "5");     // key 0, peer 0
+    appendMouseRow(state, "鼠标左键按下", "5"); // mouse 1, peer 0
+    appendMouseRow(state, "鼠标左键放开", "-"); // mouse 2, peer 0
+    appendKeyboardRow(state, "弹起A", "5");     // key 1, peer 2
+    state.mouseList.setSelection(1);
+    editor->contextMenu(ListKind::Mouse)->entry(QStringLiteral("删除"))->trigger();
+    ASSERT_EQ(state.mouseList.rowCount(), 2);
+    EXPECT_EQ(state.mouseList.text(1, ColOperation), "鼠标左键放开");
+    EXPECT_EQ(state.mouseList.text(1, ColSequence), "2");
+    EXPECT_EQ(state.keyboardList.text(0, ColPeer), "0");
+    EXPECT_EQ(state.keyboardList.text(1, ColPeer), "1") << "follows the release to its new row";
+
+    state.keyboardList.setSelection(0);
+    editor->contextMenu(ListKind::Keyboard)->entry(QStringLiteral("删除"))->trigger();
+    EXPECT_EQ(state.keyboardList.text(0, ColSequence), "1");
+    EXPECT_EQ(state.mouseList.text(1, ColPeer), "-1") << "its key row went: no row before it";
 }
 
 } // namespace
