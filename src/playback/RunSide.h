@@ -17,7 +17,7 @@ struct RunSide {
 
     // The list the run plays on this side.
     EventTable& ownList;
-    // The list whose selected row the row player plays: ownList, or for a while the list a
+    // The list the row player plays from: ownList, or for a while the list a
     // row played alone came from.
     std::atomic<EventTable*> playedList;
     std::atomic<int32_t> playPosition{0};
