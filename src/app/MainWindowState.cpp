@@ -39,10 +39,15 @@ void MainWindowState::setMainWindowVisible(bool visible)
 
 void MainWindowState::showIndicatorText(const std::string& text)
 {
-    update([&](std::string& indicator, bool& visible) {
-        indicator = text;
-        visible = !m_mainVisible.load();
-    });
+    placeIndicatorText(text);
+    notifyControlsChanged();
+}
+
+void MainWindowState::placeIndicatorText(const std::string& text)
+{
+    std::lock_guard lock(m_mutex);
+    m_indicatorText = text;
+    m_indicatorVisible = !m_mainVisible.load();
 }
 
 void MainWindowState::appendLog(const std::string& text)

@@ -31,6 +31,8 @@ public:
 
     // Shows the indicator exactly when the main window is hidden, with the text.
     void showIndicatorText(const std::string& text);
+    // The same without telling the view, for a caller that tells it once it has changed more.
+    void placeIndicatorText(const std::string& text);
     // Appends the line to the log box (the view adds the line break).
     void appendLog(const std::string& text);
     // Sets the status bar's first part and logs the same text.

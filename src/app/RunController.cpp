@@ -20,16 +20,17 @@ bool RunController::apply(RunCommand command, bool pressed)
             return false;
         m_state = transition->next;
         m_pressed = pressed;
+        // Under the same lock as the state, so that of two commands applied at once (a run
+        // ending by itself while it is interrupted) the indicator says what the later one did.
+        if (transition->indicator)
+            m_window.placeIndicatorText(std::string(*transition->indicator));
     }
     // A stopped recording still settles its last rows; the recorder enables the lists after.
     if (transition->next == RunState::Idle && command != RunCommand::StopMonitor) {
         m_mouseList.setEnabled(true);
         m_keyboardList.setEnabled(true);
     }
-    if (transition->indicator)
-        m_window.showIndicatorText(std::string(*transition->indicator)); // refreshes the view
-    else
-        m_window.notifyControlsChanged();
+    m_window.notifyControlsChanged();
     return true;
 }
 
