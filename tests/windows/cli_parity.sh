@@ -28,20 +28,29 @@ printf 'mouse:%s,keyboard:' "$(row 鼠标静止 - 77 88)" | tr -d '\r' >lf.txt
 iconv -f UTF-8 -t GB18030 moves.txt >moves-cp936.txt
 printf 'no markers here\n' >plain.txt
 "$vorlen" encode --utf8 moves.txt >moves.qscr
+cp moves.qscr 脚本.qscr
 printf 'not a script' >broken.qscr
 # Pictures for find-picture: Xvfb's screen is black, and no window covers it.
-python3 - <<'PY'
-import struct
-def bmp(name, width, height, rgb):
-    row = bytes(rgb[::-1]) * width
-    row += b"\0" * ((4 - len(row) % 4) % 4)
-    pixels = row * height
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(pixels), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
-    open(name, "wb").write(header + info + pixels)
-bmp("black.bmp", 6, 5, (0, 0, 0))
-bmp("white.bmp", 6, 5, (255, 255, 255))
-PY
+# The four little-endian bytes of a number, as printf escapes.
+le32() { printf '\\x%02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
+# A 24-bit BMP of one grey level: FILE WIDTH HEIGHT LEVEL.
+bmp() {
+    local width=$2 height=$3 level row_bytes size
+    level=$(printf '\\x%02x' "$4")
+    row_bytes=$(((width * 3 + 3) / 4 * 4))
+    size=$((row_bytes * height))
+    local row=""
+    for _ in $(seq 1 $((width * 3))); do row+=$level; done
+    for _ in $(seq 1 $((row_bytes - width * 3))); do row+='\x00'; done
+    {
+        printf "BM$(le32 $((54 + size)))$(le32 0)$(le32 54)"
+        printf "$(le32 40)$(le32 "$width")$(le32 "$height")"'\x01\x00\x18\x00'"$(le32 0)"
+        printf "$(le32 "$size")$(le32 2835)$(le32 2835)$(le32 0)$(le32 0)"
+        for _ in $(seq 1 "$height"); do printf "$row"; done
+    } >"$1"
+}
+bmp black.bmp 6 5 0
+bmp white.bmp 6 5 255
 
 # name | standard input | arguments
 cases=$(cat <<'TABLE'
@@ -61,6 +70,8 @@ decode-cp936          | -             | decode moves.qscr --cp936
 decode-no-file        | -             | decode
 decode-missing        | -             | decode missing.qscr
 decode-broken         | -             | decode broken.qscr
+decode-chinese-name   | -             | decode 脚本.qscr --utf8
+decode-chinese-missing | -            | decode 缺少.qscr
 play                  | -             | play moves.qscr
 play-fast             | -             | play moves.qscr --speed 4
 play-bad-speed        | -             | play moves.qscr --speed 0
