@@ -23,7 +23,7 @@ fetch_debian_source() {
     fi
     local package=$1 work=$2
     local apt_dir="$work/apt"
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/sources"
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources"
     local list
     # Both ways of naming archives: deb822 files and one-line lists.
     for list in /etc/apt/sources.list.d/*.sources; do
@@ -34,7 +34,8 @@ fetch_debian_source() {
             >"$apt_dir/sources/$(basename "$list")"
     done
     local apt_options=(-o Dir::Etc::sourcelist=- -o Dir::Etc::sourceparts="$apt_dir/sources"
-        -o Dir::State::Lists="$apt_dir/lists" -o APT::Sandbox::User=root)
+        -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
+        -o APT::Sandbox::User=root)
     apt-get "${apt_options[@]}" update -qq
     (cd "$work" && apt-get "${apt_options[@]}" source -qq "${download_only[@]}" "$package")
 }
