@@ -126,9 +126,9 @@ busy-question)
     "$vorlen" "$home/b.qscr" || fail "a hand-over after the question was refused"
     ;;
 idle-client)
-    # Connections that never send a byte cost the window nothing: eighty of them are taken or
-    # turned away at once, and a real hand-over behind them is taken (one at a time, each
-    # waited for 250 ms, they held the window for twenty seconds).
+    # Connections that never send a byte cost the window nothing: eighty of them are dropped
+    # sixteen at a time after 250 ms each, and a real hand-over behind them is taken (one at a
+    # time, each waited for on the window's thread, they held it for twenty seconds).
     cursor_script "$home/a.qscr" 123 456
     start=$(date +%s%N)
     "$abstract_socket" idle "$instance_name" 80 30 >"$home/idle" &

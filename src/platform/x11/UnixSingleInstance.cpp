@@ -18,9 +18,10 @@ namespace {
 
 // The wait of a later start for the holder's answer.
 constexpr int kAckWaitMs = 5000;
-// Later starts being read at once; more are refused until one is done, so a flood of idle
-// connections costs neither descriptors nor time.
-constexpr int kMaxPendingHandOvers = 8;
+// Later starts being read at once. More wait unaccepted in the socket's queue until one is
+// done, so a flood of idle connections costs neither descriptors nor time, and a real start
+// behind them is only later, not refused.
+constexpr int kMaxPendingHandOvers = 16;
 
 struct GuardAddress {
     sockaddr_un address{};
@@ -101,18 +102,23 @@ void UnixSingleInstance::setMessageHandler(MessageHandler handler)
 
 void UnixSingleInstance::acceptMessage()
 {
+    QSocketNotifier* listening = m_notifier.data();
+    const int pending = static_cast<int>(
+        listening->findChildren<HandOverConnection*>(Qt::FindDirectChildrenOnly).size());
+    if (pending >= kMaxPendingHandOvers) {
+        listening->setEnabled(false); // each connection's end enables it again
+        return;
+    }
     const int peer = accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (peer < 0)
         return;
-    const int pending = static_cast<int>(
-        m_notifier->findChildren<HandOverConnection*>(Qt::FindDirectChildrenOnly).size());
-    if (!peerIsThisUser(peer) || pending >= kMaxPendingHandOvers) {
+    if (!peerIsThisUser(peer)) {
         close(peer);
         return;
     }
     // A handler that asks the user runs an event loop of its own; a hand-over arriving then
     // is refused, not stacked on the open question.
-    new HandOverConnection(
+    auto* connection = new HandOverConnection(
         peer, [this] { return !m_handling; },
         [this](const std::string& message) {
             if (!m_handler)
@@ -121,7 +127,9 @@ void UnixSingleInstance::acceptMessage()
             m_handler(message);
             m_handling = false;
         },
-        m_notifier.data());
+        listening);
+    QObject::connect(connection, &QObject::destroyed, listening,
+                     [listening] { listening->setEnabled(true); });
 }
 
 bool UnixSingleInstance::sendToHolder(const std::string& name, const std::string& message)
