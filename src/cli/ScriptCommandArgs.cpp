@@ -1,9 +1,7 @@
 #include "ScriptCommandArgs.h"
+#include "platform/Console.h"
 #include "platform/TextCodec.h"
 
-#include <langinfo.h>
-
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -32,19 +30,10 @@ bool parseScriptCommandArgs(const char* command, const std::vector<std::string>&
 
 namespace {
 
-// The locale's character set (Qt has taken the environment's locale by now).
-bool terminalSpeaksCp936()
-{
-    std::string codeset = nl_langinfo(CODESET);
-    for (char& c : codeset)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return codeset.rfind("GB", 0) == 0 || codeset == "CP936" || codeset == "EUC-CN";
-}
-
 bool usesCp936(TextCharset charset)
 {
     return charset == TextCharset::Cp936 ||
-           (charset == TextCharset::Terminal && terminalSpeaksCp936());
+           (charset == TextCharset::Terminal && terminalUsesCp936());
 }
 
 } // namespace

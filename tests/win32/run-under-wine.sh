@@ -2,7 +2,8 @@
 # Runs a Windows test program under Wine on the current display, in a Wine prefix of its
 # own, bounded in time: a Wine that hangs fails the test with a message instead of holding
 # the suite. A program that crashes ends with status 0 under Wine, so with --expect the run
-# passes only when its output also holds the given line (a test program's closing summary).
+# passes only when its output also holds the given line (a test program's closing summary);
+# without --expect the program's standard input, output and error are its own.
 # Usage: run-under-wine.sh [--expect TEXT] WINE64 WINESERVER PREFIX PROGRAM.exe [ARGS...]
 set -euo pipefail
 expect=""
@@ -42,7 +43,12 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 status=0
-timeout -k 10 "$run_seconds" "$wine" "$@" 2>&1 | tee "$output" || status=${PIPESTATUS[0]}
+if [ -n "$expect" ]; then
+    timeout -k 10 "$run_seconds" "$wine" "$@" 2>&1 | tee "$output" || status=${PIPESTATUS[0]}
+else
+    # The program's own streams and status, as a caller compares them.
+    timeout -k 10 "$run_seconds" "$wine" "$@" || status=$?
+fi
 if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
     echo "run-under-wine: $(basename "$1") did not finish within ${run_seconds} s under Wine" >&2
 elif [ "$status" -eq 0 ] && [ -n "$expect" ] && ! grep -qF -- "$expect" "$output"; then
