@@ -29,6 +29,11 @@ printf 'mouse:%s,keyboard:%s' "$(row 鼠标左键按下 120000 50 60)" "$(row �
     iconv -f UTF-8 -t GB18030 | "$vorlen" encode --cp936 >"$work/hold.qscr" ||
     fail "cannot encode the script"
 
+# A program that keeps the desktop open throughout: Wine drops a desktop, and the key state with
+# it, a moment after its last process ended, which would hide the fault.
+"$wine" 'C:\windows\system32\notepad.exe' >/dev/null 2>&1 &
+wine_run 120 "$tools/wine_witness.exe" place Notepad 420 240 560 400 >/dev/null ||
+    fail "notepad never showed its window"
 [ "$(held_in_wine)" = none ] || fail "keys held before the player started: $(held_in_wine)"
 # The Wine loader becomes the Windows process itself, so this is the player's own process.
 "$wine" "$vorlen_exe" play "Z:${work//\//\\}\\hold.qscr" >"$work/play.out" 2>&1 &
@@ -42,4 +47,7 @@ kill -9 "$player"
 wait "$player" 2>/dev/null || true
 released() { [ "$(held_in_wine)" = none ]; }
 wait_for 60 released || fail "held after the player was killed: $(held_in_wine)"
+# Still released a while later (not a transient reading).
+sleep 3
+released || fail "held again after the player was killed: $(held_in_wine)"
 echo "killed_player: the guard released Shift and the button"

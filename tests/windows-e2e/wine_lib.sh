@@ -3,7 +3,7 @@
 # virtual desktop, the only mode in which other X clients' input (xdotool) reaches Wine's
 # hooks and windows; bounded runs; the desktop's place on the X screen. Wine start-up is slow
 # on a loaded machine, so every wait is generous and ends as soon as its condition holds.
-export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEPREFIX=$(realpath -m "$prefix") WINEARCH=win64 WINEDEBUG=-all
 # No .NET or HTML runtime: their installers would ask for downloads and wait.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 desktop=vorlen-e2e
@@ -46,13 +46,13 @@ desktop_origin() {
 
 # Polls (up to $1 seconds) until the command after it succeeds.
 wait_for() {
-    local limit=$1
+    local deadline=$((SECONDS + $1))
     shift
-    for _ in $(seq 1 $((limit * 10))); do
+    while [ "$SECONDS" -lt "$deadline" ]; do
         "$@" && return 0
         sleep 0.1
     done
-    return 1
+    "$@"
 }
 
 # The keys and buttons Wine's desktop holds down, as hex virtual-key codes ("none").
