@@ -95,6 +95,7 @@ want="72 69 76 76 79 32 86 79 82 76 69 78 13 52 50 "
 
 # A fresh notepad at the same place, and the window with the script; F2 replays it.
 kill -9 "$notepad"
+wait "$notepad" 2>/dev/null || true
 "$wine" "$vorlen_exe" "$script" >"$work/window.out" 2>&1 &
 wine_run 120 "$tools/wine_witness.exe" place Vorlen 0 0 400 460 >/dev/null ||
     fail "the window never showed: $(cat "$work/window.out")"
@@ -104,4 +105,4 @@ sleep 5 # the window loads the script's rows one after another
 xdotool key F2
 arrived() { [ "$(notepad_text)" = $'hello vorlen\n42' ]; }
 wait_for 120 arrived || fail "the replay typed: $(notepad_text)"
-echo "notepad_round_trip: $(wc -l <"$work/mouse.rows") mouse rows, $(wc -l <"$work/keyboard.rows") keyboard rows; the replay typed the text again"
+echo "notepad_round_trip: recorded $(tr -d '\r' <"$work/record.out" | sed 's/.*: //'); the replay typed the text again"
