@@ -11,21 +11,7 @@
 # Usage (in Xvfb): wine_fidelity.sh WINE64 WINESERVER PREFIX VORLEN_EXE TOOLS_DIR VORLEN
 set -euo pipefail
 case_name=wine_fidelity
-wine=$1
-wineserver=$2
-prefix=$3
-vorlen_exe=$4
-tools=$5
-vorlen=$6
-source "$(dirname "$0")/../../tests/windows-e2e/wine_lib.sh"
-work=$(mktemp -d)
-finish() {
-    kill $(jobs -p) 2>/dev/null || true
-    wine_stop
-    rm -rf "$work"
-}
-trap finish EXIT
-wine_prepare
+source "$(dirname "$0")/../../tests/windows-e2e/wine_lib.sh" "$@"
 script_unix=$work/drive.qscr
 script="Z:${script_unix//\//\\}"
 

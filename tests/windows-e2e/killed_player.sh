@@ -7,21 +7,7 @@
 # (VORLEN, the program built for this system, only writes the script.)
 set -euo pipefail
 case_name=killed_player
-wine=$1
-wineserver=$2
-prefix=$3
-vorlen_exe=$4
-tools=$5
-vorlen=$6
-source "$(dirname "$0")/wine_lib.sh"
-work=$(mktemp -d)
-finish() {
-    kill $(jobs -p) 2>/dev/null || true
-    wine_stop
-    rm -rf "$work"
-}
-trap finish EXIT
-wine_prepare
+source "$(dirname "$0")/wine_lib.sh" "$@"
 
 # Shift and the left button held for two minutes.
 row() { printf 'type=%s,time1=%s,time2=-,x=%s,y=%s,dy=,policy=\\\\' "$1" "$2" "$3" "$4"; }

@@ -8,21 +8,7 @@
 # (VORLEN, the program built for this system, decodes the script for the checks.)
 set -euo pipefail
 case_name=notepad_round_trip
-wine=$1
-wineserver=$2
-prefix=$3
-vorlen_exe=$4
-tools=$5
-vorlen=$6
-source "$(dirname "$0")/wine_lib.sh"
-work=$(mktemp -d)
-finish() {
-    kill $(jobs -p) 2>/dev/null || true
-    wine_stop
-    rm -rf "$work"
-}
-trap finish EXIT
-wine_prepare
+source "$(dirname "$0")/wine_lib.sh" "$@"
 script="Z:${work//\//\\}\\notepad.qscr"
 # Notepad's place in the desktop, the same for both notepads.
 notepad_place=(420 240 560 400)

@@ -1,8 +1,14 @@
-# Sourced by the Wine end-to-end cases (which set `case_name`, `wine`, `wineserver`, `prefix`
-# and `tools` first): one Wine prefix of the build's own in which every program runs in one
+# Sourced by the Wine end-to-end cases (which set `case_name` first and pass their arguments,
+# WINE64 WINESERVER PREFIX VORLEN_EXE TOOLS_DIR VORLEN): one Wine prefix of the build's own in which every program runs in one
 # virtual desktop, the only mode in which other X clients' input (xdotool) reaches Wine's
 # hooks and windows; bounded runs; the desktop's place on the X screen. Wine start-up is slow
 # on a loaded machine, so every wait is generous and ends as soon as its condition holds.
+wine=$1
+wineserver=$2
+prefix=$3
+vorlen_exe=$4
+tools=$5
+vorlen=$6
 export WINEPREFIX=$(realpath -m "$prefix") WINEARCH=win64 WINEDEBUG=-all
 # No .NET or HTML runtime: their installers would ask for downloads and wait.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -57,3 +63,13 @@ wait_for() {
 
 # The keys and buttons Wine's desktop holds down, as hex virtual-key codes ("none").
 held_in_wine() { wine_run 120 "$tools/wine_witness.exe" held | tr -d '\r'; }
+
+# Each case works in a throwaway folder and ends what it started, Wine's server included.
+work=$(mktemp -d)
+wine_finish() {
+    kill $(jobs -p) 2>/dev/null || true
+    wine_stop
+    rm -rf "$work"
+}
+trap wine_finish EXIT
+wine_prepare
