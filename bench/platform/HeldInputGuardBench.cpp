@@ -32,10 +32,11 @@ void BM_KeyWithoutGuard(benchmark::State& state)
 
 void BM_KeyWithGuard(benchmark::State& state)
 {
-    auto guard = X11InputGuard::start();
+    std::string failure;
+    auto guard = X11InputGuard::start(failure);
     auto plain = std::make_unique<X11InputInjector>();
     if (!guard || !plain->isAvailable()) {
-        state.SkipWithError("no guard or no X display with XTEST");
+        state.SkipWithError(("no guard (" + failure + ") or no X display with XTEST").c_str());
         return;
     }
     GuardedInputInjector injector(std::move(plain), std::move(guard));
@@ -45,9 +46,10 @@ void BM_KeyWithGuard(benchmark::State& state)
 // The report alone: two records sent to a live guard.
 void BM_GuardReportOnly(benchmark::State& state)
 {
-    auto guard = X11InputGuard::start();
+    std::string failure;
+    auto guard = X11InputGuard::start(failure);
     if (!guard) {
-        state.SkipWithError("no guard");
+        state.SkipWithError(("no guard: " + failure).c_str());
         return;
     }
     for (auto _ : state) {

@@ -1,5 +1,7 @@
 #include "FileReader.h"
 
+#include <algorithm>
+
 namespace vorlen {
 
 namespace {
@@ -71,20 +73,43 @@ Status FileReader::open(const std::string& path, FileKind kind)
 Status FileReader::readAll(std::string& bytes)
 {
     bytes.clear();
-    if (!m_open)
+    if (m_open)
+        bytes.reserve(size_t(m_file.size()));
+    return readRest(bytes);
+}
+
+Status FileReader::readPrefix(size_t count, std::string& bytes)
+{
+    bytes.clear();
+    return append(bytes, int64_t(count));
+}
+
+Status FileReader::readRest(std::string& bytes)
+{
+    return append(bytes, maxBytes(m_kind) + 1);
+}
+
+Status FileReader::append(std::string& bytes, int64_t count)
+{
+    if (!m_open) {
+        bytes.clear();
         return Status::failure("cannot read " + m_path + ": not open");
+    }
     const int64_t limit = maxBytes(m_kind);
-    bytes.reserve(size_t(m_file.size()));
     char buffer[65536];
-    for (;;) {
+    m_atEnd = false;
+    for (int64_t left = count; left > 0;) {
         std::string error;
-        const int64_t got = m_file.read(buffer, sizeof buffer, error);
+        const int64_t got =
+            m_file.read(buffer, size_t(std::min<int64_t>(left, sizeof buffer)), error);
         if (got < 0) {
             bytes.clear();
             return refuse(error);
         }
-        if (got == 0)
+        if (got == 0) {
+            m_atEnd = true;
             break;
+        }
         // The size checked at open may not be the size read: the file can grow meanwhile, and
         // some files (in /proc) report no size at all.
         if (int64_t(bytes.size()) + got > limit) {
@@ -94,6 +119,7 @@ Status FileReader::readAll(std::string& bytes)
                           " may have");
         }
         bytes.append(buffer, size_t(got));
+        left -= got;
     }
     return Status::success();
 }

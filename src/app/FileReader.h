@@ -37,15 +37,24 @@ public:
     std::optional<FileIdentity> identity() const { return m_file.identity(); }
     // Reads the opened file whole; a file that grows past its limit while read is refused too.
     Status readAll(std::string& bytes);
+    // Reads at most `count` bytes from the start, so a file can be judged before it is read
+    // whole; then readRest appends the rest of it.
+    Status readPrefix(size_t count, std::string& bytes);
+    Status readRest(std::string& bytes);
+    // True when the last read stopped at the end of the file.
+    bool atEnd() const { return m_atEnd; }
 
 private:
     Status refuse(const std::string& why);
+    // Appends up to `count` more bytes to `bytes`, within the kind's limit.
+    Status append(std::string& bytes, int64_t count);
 
     ReadOnlyFile m_file;
     bool m_open = false;
     std::string m_path;
     FileKind m_kind = FileKind::Script;
     bool m_missing = false;
+    bool m_atEnd = false;
 };
 
 // Opens and reads a whole file of the given kind.

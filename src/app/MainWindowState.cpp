@@ -1,5 +1,7 @@
 #include "MainWindowState.h"
 
+#include <QDateTime>
+
 #include <ctime>
 
 namespace vorlen {
@@ -94,10 +96,10 @@ std::string clockText()
     thread_local std::string cachedText;
     const std::time_t now = std::time(nullptr);
     if (now != cachedSecond) {
-        std::tm local{};
-        localtime_r(&now, &local);
-        cachedText = std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min) + ":" +
-                     std::to_string(local.tm_sec);
+        // Qt's conversion is thread-safe on every system (localtime_r is POSIX only).
+        const QTime local = QDateTime::fromSecsSinceEpoch(now).time();
+        cachedText = std::to_string(local.hour()) + ":" + std::to_string(local.minute()) + ":" +
+                     std::to_string(local.second());
         cachedSecond = now;
     }
     return cachedText;

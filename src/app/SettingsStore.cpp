@@ -67,7 +67,14 @@ Status SettingsStore::save(std::string_view key, std::string_view value)
 {
     std::lock_guard lock(m_mutex);
     const std::string file = path();
+    // Read again right before the write: another window sharing this file may have saved its
+    // own keys since, and they must survive this one's save.
+    IniFile held = m_document;
+    m_readPath.clear();
     readOnce(file);
+    // A file that cannot be read is not written either: this run keeps what it had.
+    if (!m_unreadable.empty())
+        m_document = std::move(held);
     m_document.setValue(kSection, key, utf8ToCp936(value));
     Status status = write(file);
     if (status) {

@@ -10,9 +10,11 @@
 namespace vorlen {
 
 // The settings file "Vorlen.ini", section "ALL", values in code page 936 on disk and UTF-8
-// here. The file is read once, when a value is first asked for; every save writes the whole
-// document straight to the file, unknown keys and sections included. A file that exists but
-// cannot be read is never written over: its changes then apply only until the program ends.
+// here. The file is read when a value is first asked for, and again before every save, which
+// changes its one key in what the file holds then and writes the whole document back, unknown
+// keys and sections included: two windows sharing the file keep each other's settings. A file
+// that exists but cannot be read is never written over: its changes then apply only until the
+// program ends.
 class SettingsStore {
 public:
     static constexpr const char* kSection = "ALL";

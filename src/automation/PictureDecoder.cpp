@@ -21,7 +21,13 @@ constexpr size_t kFileHeaderBytes = 14;
 constexpr uint32_t kCoreHeaderBytes = 12;
 constexpr uint32_t kInfoHeaderBytes = 40;
 constexpr uint32_t kUncompressed = 0;
+constexpr uint32_t kRle8 = 1;
+constexpr uint32_t kRle4 = 2;
 constexpr uint32_t kBitFields = 3;
+// The most pixels run-length data can give per byte of its own: a run of 255 in two bytes.
+// Its escapes that skip pixels (end of line, delta, end of picture) give more for nothing,
+// which is how 1 KB declares 25 million pixels.
+constexpr int64_t kMaxRlePixelsPerByte = 128;
 constexpr uint32_t kAlphaBitFields = 6;
 
 uint32_t littleEndian(std::string_view bytes, size_t at, size_t width)
@@ -33,8 +39,10 @@ uint32_t littleEndian(std::string_view bytes, size_t at, size_t width)
 }
 
 // Qt reads a BMP whose pixel rows stop early as if the missing rows were black, which would
-// make a damaged picture look fine. Only uncompressed BMPs announce their length; others
-// (and headers too short to tell) are left to the decoder.
+// make a damaged picture look fine. Uncompressed BMPs announce their length; run-length
+// compressed ones are held to what their data can give, so a small file cannot make us
+// allocate for a huge picture it never describes; others (and headers too short to tell) are
+// left to the decoder.
 Status checkBmpLength(std::string_view bytes)
 {
     if (bytes.size() < kFileHeaderBytes + 4 || bytes.substr(0, 2) != "BM")
@@ -59,12 +67,22 @@ Status checkBmpLength(std::string_view bytes)
     }
     const bool uncompressed =
         compression == kUncompressed || compression == kBitFields || compression == kAlphaBitFields;
-    if (!uncompressed || width <= 0 || height == 0 || bitsPerPixel == 0)
+    const bool runLength = compression == kRle8 || compression == kRle4;
+    if ((!uncompressed && !runLength) || width <= 0 || height == 0 || bitsPerPixel == 0)
         return Status::success();
-    // Below 2^47: the width is under 2^31 and the bits per pixel under 2^16.
-    const int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     const int64_t rows = std::abs(height);
     const int64_t pixelBytes = int64_t(bytes.size()) - int64_t(littleEndian(bytes, 10, 4));
+    if (runLength) {
+        // Below 2^62: width and rows are each under 2^31.
+        if (pixelBytes <= 0 || width * rows / kMaxRlePixelsPerByte > pixelBytes)
+            return Status::failure("the compressed picture data (" +
+                                   std::to_string(std::max<int64_t>(pixelBytes, 0)) +
+                                   " bytes) cannot hold the " + std::to_string(width) + "x" +
+                                   std::to_string(rows) + " pixels its header says");
+        return Status::success();
+    }
+    // Below 2^47: the width is under 2^31 and the bits per pixel under 2^16.
+    const int64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     // Divided, not multiplied: a hostile header's rows times row length overflows 64 bits.
     if (pixelBytes < 0 || pixelBytes / rowBytes < rows)
         return Status::failure("the picture data is shorter than its header says (" +

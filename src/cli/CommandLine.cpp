@@ -1,11 +1,10 @@
 #include "CliCommand.h"
+#include "platform/Console.h"
 
 #include <QCoreApplication>
 
-#include <sys/stat.h>
-
 #include <cstdio>
-#include <string_view>
+#include <filesystem>
 
 namespace vorlen {
 
@@ -21,17 +20,18 @@ void printHelp(std::FILE* out)
 }
 
 // A mistyped command must not start the window; the window only takes a script that exists.
-int refuse(const char* why, const char* argument)
+int refuse(const char* why, const std::string& argument)
 {
-    std::fprintf(stderr, "vorlen: %s: %s\n", why, argument);
+    std::fprintf(stderr, "vorlen: %s: %s\n", why, argument.c_str());
     printHelp(stderr);
     return 2;
 }
 
-bool isExistingFile(const char* path)
+bool isExistingFile(const std::string& utf8Path)
 {
-    struct stat info {};
-    return ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
+    std::error_code error;
+    return std::filesystem::is_regular_file(
+        std::filesystem::path(std::u8string(utf8Path.begin(), utf8Path.end())), error);
 }
 
 } // namespace
@@ -39,32 +39,36 @@ bool isExistingFile(const char* path)
 int runCommandLine(int argc, char** argv, bool& handled)
 {
     handled = false;
-    if (argc < 2)
+    const std::vector<std::string> arguments = commandLineArguments(argc, argv);
+    if (arguments.size() < 2)
         return 0;
-    const std::string_view first = argv[1];
-    if (first == "--help" || first == "-h" || first == "help") {
-        handled = true;
+    const std::string& first = arguments[1];
+    const bool help = first == "--help" || first == "-h" || first == "help";
+    const CliCommand* command = nullptr;
+    for (const auto& candidate : cliCommands())
+        if (candidate.name == first)
+            command = &candidate;
+    const bool option = first.size() > 1 && first[0] == '-';
+    const bool scriptFile = !help && !command && !option && isExistingFile(first);
+    if (scriptFile && arguments.size() == 2)
+        return 0;
+    // Everything else prints: a command, the help or a refusal.
+    handled = true;
+    connectStandardStreams();
+    if (help) {
         printHelp(stdout);
         return 0;
     }
-    for (const auto& command : cliCommands()) {
-        if (command.name != first)
-            continue;
-        handled = true;
+    if (command) {
         // Commands may use Qt Core (timers, events, images) but never widgets.
         QCoreApplication app(argc, argv);
-        std::vector<std::string> args(argv + 2, argv + argc);
-        return command.run(args);
+        return command->run({arguments.begin() + 2, arguments.end()});
     }
-    handled = true;
-    if (first.size() > 1 && first[0] == '-')
-        return refuse("unknown option", argv[1]);
-    if (!isExistingFile(argv[1]))
-        return refuse("no such command or script file", argv[1]);
-    if (argc > 2)
-        return refuse("the window takes one script file, not", argv[2]);
-    handled = false;
-    return 0;
+    if (option)
+        return refuse("unknown option", first);
+    if (!scriptFile)
+        return refuse("no such command or script file", first);
+    return refuse("the window takes one script file, not", arguments[2]);
 }
 
 } // namespace vorlen

@@ -18,7 +18,8 @@ int runDecode(const std::vector<std::string>& args)
     const std::string& path = parsed.path;
     if (path.empty()) {
         std::fprintf(stderr,
-                     "vorlen decode: no script file given (vorlen decode FILE [--utf8|--cp936])\n");
+                     "vorlen decode: no script file given (vorlen decode FILE [--utf8|--cp936] "
+                     "[--lossy])\n");
         return 2;
     }
     const SettingsStore settings;
@@ -32,7 +33,11 @@ int runDecode(const std::vector<std::string>& args)
     if (foreignShift >= 0)
         std::fprintf(stderr, "vorlen decode: %s was written under another key (shift %d)\n",
                      path.c_str(), foreignShift);
-    text = scriptTextToCharset(std::move(text), parsed.charset);
+    if (const Status converted = scriptTextToCharset(text, parsed.charset, parsed.lossy);
+        !converted) {
+        std::fprintf(stderr, "vorlen decode: %s: %s\n", path.c_str(), converted.message.c_str());
+        return 1;
+    }
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
         std::fflush(stdout) != 0) {
         std::perror("vorlen decode: cannot write the script text");
@@ -45,9 +50,10 @@ int runDecode(const std::vector<std::string>& args)
 
 CliCommand decodeCommand()
 {
-    return {"decode", "FILE [--utf8|--cp936]",
+    return {"decode", "FILE [--utf8|--cp936] [--lossy]",
             "print the script text of a .qscr file (in the terminal's character set, UTF-8 or "
-            "code page 936)",
+            "code page 936); bytes that are not valid code page 936 fail it, or print as U+FFFD "
+            "with --lossy",
             runDecode};
 }
 

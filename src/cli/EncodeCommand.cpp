@@ -62,7 +62,12 @@ int runEncode(const std::vector<std::string>& args)
         std::fprintf(stderr, "vorlen encode: %s\n", read.message.c_str());
         return 1;
     }
-    text = withScriptLineBreaks(scriptTextFromCharset(std::move(text), parsed.charset));
+    if (const Status converted = scriptTextFromCharset(text, parsed.charset, parsed.lossy);
+        !converted) {
+        std::fprintf(stderr, "vorlen encode: %s\n", converted.message.c_str());
+        return 1;
+    }
+    text = withScriptLineBreaks(text);
     const Status isScript = checkIsScript(text, path.empty() || path == "-" ? "the input" : path);
     if (!isScript) {
         std::fprintf(stderr, "vorlen encode: %s\n", isScript.message.c_str());
@@ -82,9 +87,10 @@ int runEncode(const std::vector<std::string>& args)
 
 CliCommand encodeCommand()
 {
-    return {"encode", "[FILE|-] [--utf8|--cp936]",
+    return {"encode", "[FILE|-] [--utf8|--cp936] [--lossy]",
             "print the .qscr characters of a script text read from FILE or the standard input "
-            "(in the terminal's character set, UTF-8 or code page 936; LF or CR LF lines)",
+            "(in the terminal's character set, UTF-8 or code page 936; LF or CR LF lines); bytes "
+            "that are not valid in that set fail it, or become '?' with --lossy",
             runEncode};
 }
 

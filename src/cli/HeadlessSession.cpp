@@ -16,10 +16,13 @@ std::unique_ptr<HeadlessSession> HeadlessSession::open(CommandLogView view)
 
 HeadlessSession::HeadlessSession(std::unique_ptr<Platform> platform, CommandLogView view)
     : m_platform(std::move(platform)), m_view(std::move(view)),
-      m_state(*m_platform->clock, m_settings), m_core(m_state, *m_platform)
+      m_state(*m_platform->clock, m_settings), m_core(m_state, *m_platform),
+      m_exitRescue([this] { (void)m_core.files().saveRecoveryScript(); })
 {
     m_state.window.attachView(&m_view);
     prepareState(m_state, *m_platform);
+    if (m_platform->catchDesktopLoss)
+        m_platform->catchDesktopLoss();
 }
 
 bool HeadlessSession::canInject(const char* prefix) const

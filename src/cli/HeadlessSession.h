@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/SettingsStore.h"
 #include "core/Core.h"
+#include "platform/ExitRescue.h"
 #include "platform/Platform.h"
 
 #include <memory>
@@ -35,8 +36,10 @@ private:
     SettingsStore m_settings;
     CommandLogView m_view;
     AppState m_state;
-    // Last, so its workers end before the state and the platform they use go.
+    // After the state and the platform, so its workers end before they go.
     Core m_core;
+    // A lost X server ends the process from inside Xlib: unsaved rows are kept first.
+    ExitRescue m_exitRescue;
 };
 
 } // namespace vorlen

@@ -135,6 +135,8 @@ int runPlay(const std::vector<std::string>& args)
     // A timeout run may still play after the demonstration: it ends here, before the
     // exit code is returned, not when the session goes.
     playback.stopTimeoutRun();
+    if (exitCode == 0 && playback.startFailed())
+        return 1;
     return exitCode;
 }
 

@@ -86,6 +86,8 @@ int runRecord(const std::vector<std::string>& args)
     if (!saved) {
         std::fprintf(stderr, "vorlen record: cannot save %s: %s\n", parsed.path.c_str(),
                      saved.message.c_str());
+        // The rows are the user's only copy of what was done: they go where nothing is lost.
+        (void)session->core().files().saveRecoveryScript();
         return 1;
     }
     std::printf("%s: %d mouse rows, %d keyboard rows\n", parsed.path.c_str(),

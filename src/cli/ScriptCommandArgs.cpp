@@ -1,9 +1,8 @@
 #include "ScriptCommandArgs.h"
+#include "app/CharsetCheck.h"
+#include "platform/Console.h"
 #include "platform/TextCodec.h"
 
-#include <langinfo.h>
-
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +18,8 @@ bool parseScriptCommandArgs(const char* command, const std::vector<std::string>&
             parsed.charset = TextCharset::Utf8;
         } else if (arg == "--cp936") {
             parsed.charset = TextCharset::Cp936;
+        } else if (arg == "--lossy") {
+            parsed.lossy = true;
         } else if (parsed.path.empty() && !option) {
             parsed.path = arg;
         } else {
@@ -32,31 +33,34 @@ bool parseScriptCommandArgs(const char* command, const std::vector<std::string>&
 
 namespace {
 
-// The locale's character set (Qt has taken the environment's locale by now).
-bool terminalSpeaksCp936()
-{
-    std::string codeset = nl_langinfo(CODESET);
-    for (char& c : codeset)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return codeset.rfind("GB", 0) == 0 || codeset == "CP936" || codeset == "EUC-CN";
-}
-
 bool usesCp936(TextCharset charset)
 {
     return charset == TextCharset::Cp936 ||
-           (charset == TextCharset::Terminal && terminalSpeaksCp936());
+           (charset == TextCharset::Terminal && terminalUsesCp936());
 }
 
 } // namespace
 
-std::string scriptTextToCharset(std::string cp936Text, TextCharset charset)
+Status scriptTextToCharset(std::string& cp936Text, TextCharset charset, bool lossy)
 {
-    return usesCp936(charset) ? cp936Text : cp936ToUtf8(cp936Text);
+    if (usesCp936(charset))
+        return Status::success();
+    if (const auto bad = firstInvalidGb18030(cp936Text); bad && !lossy)
+        return Status::failure("the script text is not valid code page 936 at byte " +
+                               std::to_string(*bad) + " (--lossy prints U+FFFD for such bytes)");
+    cp936Text = cp936ToUtf8(cp936Text);
+    return Status::success();
 }
 
-std::string scriptTextFromCharset(std::string text, TextCharset charset)
+Status scriptTextFromCharset(std::string& text, TextCharset charset, bool lossy)
 {
-    return usesCp936(charset) ? text : utf8ToCp936(text);
+    if (usesCp936(charset))
+        return Status::success();
+    if (const auto bad = firstInvalidUtf8(text); bad && !lossy)
+        return Status::failure("the text is not valid UTF-8 at byte " + std::to_string(*bad) +
+                               " (--lossy writes '?' for such bytes)");
+    text = utf8ToCp936(text);
+    return Status::success();
 }
 
 std::optional<double> parsePlaySpeed(std::string_view text)

@@ -16,17 +16,20 @@
 #include "lab/CaptureWindow.h"
 #include "lab/LabWindow.h"
 #include "lab/core/PolicyIntoRow.h"
+#include "platform/ExitRescue.h"
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
 #include "playback/ui/DelayMethodWindow.h"
 #include "recorder/ui/MonitorConfigWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <cstdio>
 
 namespace vorlen {
 
@@ -48,6 +51,7 @@ Application::Application(Platform& platform, AppState& state)
 
 Application::~Application()
 {
+    m_exitRescue.reset();
     // Workers first: they report through the view and the lists the window shows.
     m_core.reset();
     m_state.window.attachView(nullptr);
@@ -216,8 +220,7 @@ bool Application::startUp()
         return false;
     m_platform.instance->setMessageHandler(
         [this](const std::string& script) { takeHandOver(script); });
-    if (const std::string recovery = scriptFiles().recoveryScriptPath();
-        QFile::exists(QString::fromStdString(recovery)))
+    for (const std::string& recovery : scriptFiles().existingRecoveryScripts())
         m_state.window.appendLog("发现上次未保存的记录，存在恢复脚本：" + recovery);
     screenAutomation().prepare();
     screenAutomation().create();
@@ -228,6 +231,13 @@ bool Application::startUp()
     m_indicator->move(0, 0);
     m_signals =
         new SignalWatcher([this](int) { exitProgram(); }, this, SignalWatcher::BrokenPipe::Ignore);
+    m_exitRescue = std::make_unique<ExitRescue>([this] {
+        // Whichever thread the X server's end reached: the window's widgets are not touched.
+        m_state.window.attachView(nullptr);
+        (void)scriptFiles().saveRecoveryScript();
+    });
+    if (m_platform.catchDesktopLoss)
+        m_platform.catchDesktopLoss();
     refreshIndicator();
     return true;
 }
@@ -263,10 +273,13 @@ void Application::installCapture()
     capture.setActive(false); // each recording switches it on
 }
 
-void Application::handOverToRunningWindow(const std::string& script)
+bool Application::handOverToRunningWindow(const std::string& script)
 {
-    if (!m_platform.instance->sendToHolder(kInstanceGuard, script))
-        qWarning("vorlen: the running window did not answer");
+    if (m_platform.instance->sendToHolder(kInstanceGuard, script))
+        return true;
+    std::fprintf(stderr, "vorlen: another instance holds this desktop but did not take the "
+                         "hand-over (not answering, or not this user's); nothing opened\n");
+    return false;
 }
 
 void Application::takeHandOver(const std::string& script)
@@ -274,12 +287,26 @@ void Application::takeHandOver(const std::string& script)
     comeToFront();
     if (script.empty())
         return;
-    // Opening replaces the lists: not under a recording or a playback.
-    if (!m_state.run.controls().quiet) {
-        m_state.window.appendLog("正在监视或演示，未打开：" + script);
+    // Every dialog runs an event loop of its own: a hand-over taken inside it would stack
+    // another question, or open a file under the first one's feet.
+    if (m_handOverAsking || QApplication::activeModalWidget()) {
+        m_state.window.appendLog("有对话框未关闭，未打开：" + script);
         return;
     }
-    if (m_fileMenu->settleUnsavedChanges())
+    // Opening replaces the lists: not under a recording or a playback, and the question lets
+    // the user start one, so the state is checked again after it.
+    const auto busy = [this, &script] {
+        if (m_state.run.controls().quiet)
+            return false;
+        m_state.window.appendLog("正在监视或演示，未打开：" + script);
+        return true;
+    };
+    if (busy())
+        return;
+    m_handOverAsking = true;
+    const bool settled = m_fileMenu->settleUnsavedChanges();
+    m_handOverAsking = false;
+    if (settled && !busy() && !m_exiting)
         openScript(script);
 }
 

@@ -18,6 +18,7 @@ class LabWindow;
 class ListEditor;
 class MainWindow;
 class DelayMethodWindow;
+class ExitRescue;
 class MonitorConfigWindow;
 class SettingsMenu;
 class ShowHideToggle;
@@ -37,8 +38,9 @@ public:
     // at once, silently, after handOverToRunningWindow.
     bool startUp();
     // One window per user and desktop: the running one opens `script` (an absolute path) as
-    // "打开" does, or only comes to the front when it is empty.
-    void handOverToRunningWindow(const std::string& script);
+    // "打开" does, or only comes to the front when it is empty. False, said on stderr, when no
+    // window of this user took it.
+    bool handOverToRunningWindow(const std::string& script);
     // Unregisters the hotkeys, stops playback, removes the capture and ends the event loop
     // with code 0. Nothing is saved.
     // Without `unsavedSettled` (Ctrl+T, a signal) rows no file has go to the recovery script
@@ -101,7 +103,11 @@ private:
     GuiMainView* m_view = nullptr;
     SettingsMenu* m_settingsMenu = nullptr;
     SignalWatcher* m_signals = nullptr;
+    // Armed while this window holds the desktop: a lost X server keeps the unsaved rows.
+    std::unique_ptr<ExitRescue> m_exitRescue;
     bool m_exiting = false;
+    // A hand-over is asking whether to save the rows: later ones are refused meanwhile.
+    bool m_handOverAsking = false;
 };
 
 } // namespace vorlen

@@ -27,10 +27,8 @@ int runGui(int argc, char** argv)
     const QStringList arguments = qtApp.arguments();
     const std::string script =
         arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath().toStdString() : "";
-    if (!app.startUp()) {
-        app.handOverToRunningWindow(script);
-        return 0;
-    }
+    if (!app.startUp())
+        return app.handOverToRunningWindow(script) ? 0 : 1;
     app.mainWindow().show();
     if (!script.empty())
         app.openScript(script);

@@ -11,6 +11,9 @@ namespace vorlen {
 // temporary file in the target's folder, created with the final mode, flushed to the disk and
 // renamed over the target, so a failure (a full disk) leaves the old file as it was. Temporary
 // files that a killed save left behind are removed by the next save into their folder.
+// A target with other hard links keeps them where the system allows: once the full copy is on
+// the disk, the file itself is rewritten; should that fail, the copy replaces it (the bytes
+// are saved, the links are not) and the reason says so.
 // With `exactMode`, the file gets exactly that mode whether it existed or not (a file only its
 // owner may read, such as a recovery script).
 // Returns one line saying why the save failed, or an empty string when it succeeded.

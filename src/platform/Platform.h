@@ -6,6 +6,7 @@
 #include "ScreenGrabber.h"
 #include "SingleInstance.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ struct Platform {
     std::unique_ptr<SingleInstance> instance;
     // What the user should know about this desktop, logged once at start-up.
     std::vector<std::string> notices;
+    // Sends the loss of the desktop's connection (on any of this process's connections) to
+    // ExitRescue; called once the front end's toolkit has opened its own, which may have
+    // taken that over. Empty where the backend has nothing to catch.
+    std::function<void()> catchDesktopLoss;
 };
 
 struct PlatformResult {

@@ -11,7 +11,8 @@ enum class BrokenPipe { Stop, Ignore };
 // signal's number, made on a thread of the watch's own and never inside a signal handler, so
 // the handler may lock and allocate. On POSIX systems these are SIGINT, SIGTERM, SIGHUP,
 // SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM and, with BrokenPipe::Stop, SIGPIPE; while the watch
-// runs they no longer end the process. One watch at a time; returns false when it could not
+// runs they no longer end the process. A SIGHUP that was ignored when the watch started
+// (`nohup`) stays ignored. One watch at a time; returns false when it could not
 // be started (the signals then keep their default effect).
 bool startSignalWatch(std::function<void(int signal)> handler, BrokenPipe brokenPipe);
 // Gives the signals their default effect back and ends the watch: once it returns the handler

@@ -96,10 +96,28 @@ void Playback::launchPlayers(PlaybackRun& run, bool loop, Side first)
     const int64_t start = m_services.waiter.nowUs();
     for (Side side : {Side::Mouse, Side::Keyboard})
         run.anchorTimeline(side, start);
-    for (Side side : {first, otherSide(first)})
-        run.workers().launch([this, &run, side, loop](const StopToken& stop) {
-            ListPlayer(m_services).run(run, side, loop, stop);
-        });
+    for (Side side : {first, otherSide(first)}) {
+        std::string failure;
+        if (!run.workers().launch(
+                [this, &run, side, loop](const StopToken& stop) {
+                    ListPlayer(m_services).run(run, side, loop, stop);
+                },
+                &failure) &&
+            !failure.empty()) {
+            reportNoThread(run, failure);
+            return;
+        }
+    }
+}
+
+void Playback::reportNoThread(PlaybackRun& run, const std::string& failure)
+{
+    m_startFailed = true;
+    m_state.window.appendLog("无法启动演示线程(" + failure + ")，演示已中断");
+    if (run.isMain())
+        interruptDemo(false);
+    else
+        endWorkers(run);
 }
 
 void Playback::endWorkers(PlaybackRun& run)
@@ -142,9 +160,16 @@ void Playback::demoThisItem(ListKind kind)
     m_mainRun.setPlayedList(Side::Mouse, list);
     m_mainRun.workers().open();
     const int row = list.selection();
-    m_mainRun.workers().launch([this, &list, row](const StopToken& stop) {
-        MouseRowPlayer(m_services).play(m_mainRun, list, row, stop);
-    });
+    std::string failure;
+    if (!m_mainRun.workers().launch(
+            [this, &list, row](const StopToken& stop) {
+                MouseRowPlayer(m_services).play(m_mainRun, list, row, stop);
+            },
+            &failure) &&
+        !failure.empty()) {
+        reportNoThread(m_mainRun, failure);
+        return;
+    }
     if (kind == ListKind::Sub)
         m_state.window.reportStatus("演示已执行 " + clockText());
 }

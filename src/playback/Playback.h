@@ -49,6 +49,9 @@ public:
     // Ends the timeout run's workers (as interruptDemo does) before its lists are reloaded.
     void stopTimeoutRun();
 
+    // True once a start found no thread for a player; that run was interrupted and logged.
+    bool startFailed() const { return m_startFailed.load(); }
+
     PlaybackRun& mainRun() { return m_mainRun; }
     PlaybackRun& timeoutRun() { return m_timeoutRun; }
     const PlayerServices& services() const { return m_services; }
@@ -63,12 +66,14 @@ private:
     // Ends a run's workers; when some were still running, releases what the run holds.
     void endWorkers(PlaybackRun& run);
     void launchPlayers(PlaybackRun& run, bool loop, Side first);
+    void reportNoThread(PlaybackRun& run, const std::string& failure);
 
     AppState& m_state;
     DelayWaiter m_delayWaiter;
     NoPolicyWaiter m_noPolicies;
     PlayerServices m_services;
     std::atomic<bool> m_timeoutActive{false};
+    std::atomic<bool> m_startFailed{false};
     PlaybackRun m_mainRun;
     PlaybackRun m_timeoutRun;
 };

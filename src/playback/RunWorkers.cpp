@@ -1,6 +1,7 @@
 #include "RunWorkers.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace vorlen {
 
@@ -50,7 +51,7 @@ void RunWorkers::open()
         m_session = std::make_shared<Session>();
 }
 
-bool RunWorkers::launch(Work work)
+bool RunWorkers::launch(Work work, std::string* failure)
 {
     std::lock_guard lock(m_mutex);
     if (m_session->token.stopRequested())
@@ -58,10 +59,18 @@ bool RunWorkers::launch(Work work)
     reapFinishedLocked();
     auto done = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<Session> session = m_session;
-    std::thread thread([session, done, work = std::move(work)] {
-        work(session->token);
-        done->store(true);
-    });
+    std::thread thread;
+    try {
+        thread = std::thread([session, done, work = std::move(work)] {
+            work(session->token);
+            done->store(true);
+        });
+    } catch (const std::system_error& error) {
+        // Out of threads or memory: the caller reports it; nothing may escape to the event loop.
+        if (failure)
+            *failure = error.what();
+        return false;
+    }
     m_workers.push_back({std::move(thread), std::move(done)});
     return true;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -32,8 +33,9 @@ public:
     // Starts a new session if the current one has been stopped.
     void open();
     // Runs `work` on a new thread of the current session; false (nothing started) when the
-    // session has been stopped and not opened again.
-    bool launch(Work work);
+    // session has been stopped and not opened again, or when the system gives no thread (then
+    // `failure`, when given, says why).
+    bool launch(Work work, std::string* failure = nullptr);
     // True while a worker of the current session has not finished.
     bool busy() const;
 

@@ -5,6 +5,7 @@
 #include "app/Delay.h"
 #include "app/EventTable.h"
 #include "app/FileIo.h"
+#include "app/FileReader.h"
 
 #include <chrono>
 
@@ -59,17 +60,42 @@ Status checkIsScript(std::string_view scriptText, const std::string& path)
     return Status::success();
 }
 
+namespace {
+
+bool anyShiftStartsAScript(std::string_view prefix)
+{
+    for (int shift = 0; shift < ScriptCodec::kShifts; ++shift)
+        if (findText(ScriptCodec(shift).decode(prefix), kMousePartTag, 1) >= 1)
+            return true;
+    return false;
+}
+
+} // namespace
+
 Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key, std::string& scriptText,
                         int* foreignShift)
 {
     scriptText.clear();
     if (foreignShift)
         *foreignShift = -1;
+    const int own = ScriptCodec::keyShift(key);
+    FileReader reader;
     std::string bytes;
-    Status read = readWholeFile(path, FileKind::Script, bytes);
+    Status read = reader.open(path, FileKind::Script);
+    if (read)
+        read = reader.readPrefix(kScriptPrefixBytes, bytes);
     if (!read)
         return read;
-    const int own = ScriptCodec::keyShift(key);
+    if (!reader.atEnd()) {
+        // A large file is judged by its start before all of it is read and decoded sixteen
+        // ways: a script begins with its mouse part.
+        if (!anyShiftStartsAScript(bytes))
+            return Status::failure(path + " is not a script (no \"" + std::string(kMousePartTag) +
+                                   "\" near its start)");
+        read = reader.readRest(bytes);
+        if (!read)
+            return read;
+    }
     std::string text = ScriptCodec(own).decode(bytes);
     Status isScript = checkIsScript(text, path);
     for (int step = 1; !isScript && !text.empty() && step < ScriptCodec::kShifts; ++step) {

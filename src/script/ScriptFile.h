@@ -12,6 +12,10 @@ namespace vorlen {
 class AppState;
 class EventTable;
 
+// How much of a file is looked at before it is read whole: a script's text begins with its
+// mouse part, so half of this (two characters a byte) is ample room for what may precede it.
+inline constexpr size_t kScriptPrefixBytes = 64 * 1024;
+
 // The characters a .qscr file holds for the script text.
 std::string encodeScriptText(std::string_view scriptText, const ScriptKeyBytes& key);
 
@@ -24,7 +28,9 @@ Status checkIsScript(std::string_view scriptText, const std::string& path);
 // not a script (see checkIsScript) fails with the reason and leaves `scriptText` empty.
 // A file written by a program with another key is read too: the key only shifts the digits,
 // so when our own shift gives no script the other shifts are tried, and `foreignShift` (when
-// given) tells which one opened it, or -1 for our own.
+// given) tells which one opened it, or -1 for our own. A file longer than
+// kScriptPrefixBytes whose start holds no "mouse:" under any shift is refused before the rest
+// of it is read.
 Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key, std::string& scriptText,
                         int* foreignShift = nullptr);
 

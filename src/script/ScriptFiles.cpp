@@ -1,6 +1,13 @@
 #include "ScriptFiles.h"
 #include "ScriptFile.h"
+#include "app/Delay.h"
 #include "app/SettingsStore.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <thread>
 
 namespace vorlen {
 
@@ -36,12 +43,39 @@ void ScriptFiles::showTips()
         view->scriptPathChanged();
 }
 
+Status ScriptFiles::readPartsAside(const std::string& path, ScriptParts& parts) const
+{
+    Status read;
+    std::atomic<bool> done{false};
+    std::thread reader;
+    try {
+        reader = std::thread([&] {
+            read = readParts(path, parts);
+            done = true;
+        });
+    } catch (const std::system_error&) {
+        return readParts(path, parts); // no thread to spare: read it here, the slow way
+    }
+    while (!done.load())
+        programDelay(kOpenPollMs, DelayUnit::Millisecond);
+    reader.join();
+    return read;
+}
+
 Status ScriptFiles::open(const std::string& path)
 {
     if (m_saving.load())
         return Status::failure("cannot open " + path + " while a save is running");
+    if (m_opening.exchange(true))
+        return Status::failure("cannot open " + path + " while another file is being opened");
+    const auto running = [this] { return !m_state.run.controls().quiet; };
+    const bool ranBefore = running();
     ScriptParts parts;
-    Status read = readParts(path, parts);
+    Status read = readPartsAside(path, parts);
+    m_opening = false;
+    // The wait let events through: a replay or a recording started meanwhile keeps its lists.
+    if (read && !ranBefore && running())
+        read = Status::failure("not opened: a replay or a recording started meanwhile: " + path);
     if (!read) {
         m_state.window.reportStatus("打开失败：" + read.message);
         return read;
@@ -91,16 +125,51 @@ std::string ScriptFiles::recoveryScriptPath() const
     return folder + "/" + kRecoveryScriptName;
 }
 
+std::string ScriptFiles::recoveryScriptPath(int number) const
+{
+    std::string path = recoveryScriptPath();
+    if (number > 1)
+        path.insert(path.size() - std::strlen(kScriptSuffix), "-" + std::to_string(number));
+    return path;
+}
+
+std::vector<std::string> ScriptFiles::existingRecoveryScripts() const
+{
+    std::vector<std::string> found;
+    for (int number = 1; number <= kMaxRecoveryScripts; ++number) {
+        std::string path = recoveryScriptPath(number);
+        std::error_code error;
+        if (std::filesystem::exists(path, error))
+            found.push_back(std::move(path));
+    }
+    return found;
+}
+
 Status ScriptFiles::saveRecoveryScript()
 {
     if (!m_state.unsaved.hasUnsavedChanges())
         return Status::success();
-    const std::string path = recoveryScriptPath();
-    Status saved = saveScript(m_state, path, kPrivateMode);
-    if (saved)
-        m_state.window.appendLog("未保存的记录已存入恢复脚本：" + path);
-    else
-        m_state.window.appendLog("恢复脚本保存失败：" + saved.message);
+    Status saved =
+        Status::failure("no free name for a recovery script beside " + recoveryScriptPath());
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(recoveryScriptPath()).parent_path();
+    if (!folder.empty() && !std::filesystem::create_directories(folder, error) && error)
+        saved =
+            Status::failure("cannot make the folder " + folder.string() + ": " + error.message());
+    for (int number = 1; !error && number <= kMaxRecoveryScripts; ++number) {
+        const std::string path = recoveryScriptPath(number);
+        if (std::filesystem::exists(path, error) || error)
+            continue;
+        saved = saveScript(m_state, path, kPrivateMode);
+        if (saved) {
+            m_state.window.appendLog("未保存的记录已存入恢复脚本：" + path);
+            std::fprintf(stderr, "vorlen: the unsaved rows are kept in %s\n", path.c_str());
+            return saved;
+        }
+        break;
+    }
+    m_state.window.appendLog("恢复脚本保存失败：" + saved.message);
+    std::fprintf(stderr, "vorlen: the unsaved rows could not be kept: %s\n", saved.message.c_str());
     return saved;
 }
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 namespace vorlen {
 
@@ -17,7 +18,12 @@ public:
     static constexpr const char* kUnsavedTip = "该数据未保存!";
     static constexpr const char* kClosedTip = "无数据！";
     static constexpr const char* kRecoveryScriptName = "Vorlen-recovery.qscr";
+    static constexpr const char* kScriptSuffix = ".qscr";
     static constexpr unsigned kPrivateMode = 0600;
+    // Numbered names tried after the first before a recovery save gives up.
+    static constexpr int kMaxRecoveryScripts = 1000;
+    // How often an open looks whether its reader is done, handling events in between.
+    static constexpr int kOpenPollMs = 5;
 
     explicit ScriptFiles(AppState& state);
     ScriptFiles(const ScriptFiles&) = delete;
@@ -25,7 +31,10 @@ public:
 
     // "打开" with a chosen file: `currentScriptPath` := path, both lists emptied and refilled by
     // their loaders (this returns once they run), the path reported and shown as the tips.
-    // A file that cannot be read is reported and changes nothing.
+    // A file that cannot be read is reported and changes nothing. The file is read and decoded
+    // on a thread of its own while this one keeps handling events (the window stays alive
+    // through a large file); a second open meanwhile is refused, and so is this one when a
+    // replay or a recording started during the wait.
     Status open(const std::string& path);
     // "保存" / "另存为" with a chosen file: writes both lists to it; on success
     // `currentScriptPath` := path, reported and shown as the tips. A failure is reported, the
@@ -34,12 +43,17 @@ public:
     // "关闭": forgets the path, stops a running load, empties `mouseList` and `keyboardList`.
     void close();
 
-    // Ctrl+T and the signals end the program without asking: rows no file has yet go to the
-    // recovery script beside the settings file, readable by the user alone (recorded keys are
-    // private), and the log says where. Nothing is written when nothing is unsaved.
+    // Ctrl+T, the signals and a lost desktop end the program without asking: rows no file has
+    // yet go to a recovery script beside the settings file (the folder is made when missing),
+    // readable by the user alone (recorded keys are private), and the log says where. An
+    // earlier recovery script is never overwritten: the next free numbered name is taken. The
+    // outcome goes to stderr as well (the window may be about to go). Nothing is written when
+    // nothing is unsaved.
     Status saveRecoveryScript();
-    // Where that script is; the next start says in the log when one is there.
+    // The first recovery script's name; later ones add "-2", "-3" and so on before ".qscr".
     std::string recoveryScriptPath() const;
+    // The recovery scripts there now, which the next start names in the log.
+    std::vector<std::string> existingRecoveryScripts() const;
 
     // Fills the hidden policy lists from the file and returns
     // while their loaders run; policyLoadDone() tells when each list is complete. A file that
@@ -60,13 +74,16 @@ public:
 
 private:
     void showTips();
+    std::string recoveryScriptPath(int number) const;
     Status readParts(const std::string& path, ScriptParts& parts) const;
+    Status readPartsAside(const std::string& path, ScriptParts& parts) const;
 
     AppState& m_state;
     ScriptLoader m_visibleLoader;
     ScriptLoader m_policyLoader;
     SharedText m_emptyTip;
     std::atomic<bool> m_saving{false};
+    std::atomic<bool> m_opening{false};
 };
 
 } // namespace vorlen

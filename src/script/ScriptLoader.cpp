@@ -3,6 +3,7 @@
 #include "app/EventTable.h"
 
 #include <chrono>
+#include <system_error>
 
 namespace vorlen {
 
@@ -90,14 +91,20 @@ void ScriptLoader::load(ScriptParts parts)
         if (r->running.fetch_sub(1, std::memory_order_acq_rel) == 1 && m_progress)
             m_progress(0, 0);
     };
-    r->mouse = std::thread([this, r, mouse, finish] {
-        mouse->run(r->stop, &m_done.mouse);
-        finish();
-    });
-    r->keyboard = std::thread([this, r, keyboard, finish] {
-        keyboard->run(r->stop, &m_done.keyboard);
-        finish();
-    });
+    const auto start = [r, finish](std::thread& thread, std::shared_ptr<ListLoader> loader,
+                                   std::atomic<bool>& done) {
+        const auto work = [r, finish, loader, &done] {
+            loader->run(r->stop, &done);
+            finish();
+        };
+        try {
+            thread = std::thread(work);
+        } catch (const std::system_error&) {
+            work(); // no thread to spare: the rows still come, here and now
+        }
+    };
+    start(r->mouse, mouse, m_done.mouse);
+    start(r->keyboard, keyboard, m_done.keyboard);
     m_run = std::move(run);
 }
 

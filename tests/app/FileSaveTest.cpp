@@ -94,6 +94,31 @@ TEST_F(FileSaveTest, KeepsTheModeFollowsLinksAndRefusesReadOnlyFiles)
         }
 }
 
+// A file with a second hard link stays one file: both names show the saved bytes.
+TEST_F(FileSaveTest, AHardLinkedFileKeepsItsLinks)
+{
+    int round = 0;
+    for (const Saver& saver : kSavers) {
+        SCOPED_TRACE(saver.name);
+        const std::string folder = root + "/" + std::to_string(++round);
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+        const std::string target = folder + "/Vorlen.ini";
+        const std::string other = root + "/linked-" + std::to_string(round) + ".ini";
+        ASSERT_TRUE(writePlainFile(target, kOld, 0640));
+        ASSERT_EQ(::link(target.c_str(), other.c_str()), 0);
+
+        const Status status = saver.save(folder);
+        EXPECT_TRUE(status) << status.message;
+        EXPECT_EQ(plainFileBytes(target), kNew);
+        EXPECT_EQ(plainFileBytes(other), kNew) << "the other name still shows the old bytes";
+        struct stat info {};
+        ASSERT_EQ(::stat(target.c_str(), &info), 0);
+        EXPECT_EQ(info.st_nlink, 2u);
+        EXPECT_EQ(fileMode(target), 0640u);
+        EXPECT_EQ(strays(folder, {"Vorlen.ini"}), Names());
+    }
+}
+
 TEST_F(FileSaveTest, NewFilesGetWhatTheUmaskAllows)
 {
     const mode_t saved = ::umask(027);

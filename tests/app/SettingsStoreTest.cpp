@@ -100,16 +100,35 @@ TEST_F(SettingsFixture, AFailedWriteIsReportedOnceAndTheChoiceStillApplies)
     ::chmod(folder.c_str(), 0700);
 }
 
-TEST_F(SettingsFixture, TheFileIsReadOnceAndEditsWhileRunningWaitForTheNextStart)
+// Reading waits for the next start, but a save never writes back an old copy: what the file
+// holds when it saves is kept, with its own key changed.
+TEST_F(SettingsFixture, TheFileIsReadOnceAndASaveChangesItsKeyInWhatTheFileHoldsThen)
 {
     writeFile("[ALL]\r\nway=0\r\n[Mine]\r\nkept=1\r\n");
     EXPECT_EQ(settings.load("way"), "0");
-    writeFile("[ALL]\r\nway=1\r\ncolour=\xA1\xCC\r\n");
+    writeFile("[ALL]\r\nway=1\r\ncolour=\xA1\xCC\r\n[Mine]\r\nkept=2\r\n");
     EXPECT_EQ(settings.load("way"), "0");
     EXPECT_FALSE(settings.has("colour"));
     EXPECT_EQ(SettingsStore(folder).load("way"), "1") << "a new start reads the file again";
     ASSERT_TRUE(settings.save("aero", "×"));
-    EXPECT_EQ(fileBytes(), "[ALL]\r\nway=0\r\naero=\xA1\xC1\r\n[Mine]\r\nkept=1\r\n");
+    EXPECT_EQ(fileBytes(),
+              "[ALL]\r\nway=1\r\ncolour=\xA1\xCC\r\naero=\xA1\xC1\r\n[Mine]\r\nkept=2\r\n");
+}
+
+// Two windows sharing a HOME: each one's saves keep what the other saved meanwhile.
+TEST_F(SettingsFixture, TwoStoresOnOneFileKeepEachOthersKeys)
+{
+    SettingsStore other(folder);
+    EXPECT_FALSE(settings.has("way"));
+    EXPECT_FALSE(other.has("way"));
+    ASSERT_TRUE(settings.save("way", "1"));
+    ASSERT_TRUE(other.save("aero", "×"));
+    ASSERT_TRUE(settings.save("colour", "√"));
+    ASSERT_TRUE(other.save("way", "0"));
+    const SettingsStore next(folder);
+    EXPECT_EQ(next.load("way"), "0") << "the last save of a key wins";
+    EXPECT_EQ(next.load("aero"), "×");
+    EXPECT_EQ(next.load("colour"), "√");
 }
 
 // A settings file we cannot read holds settings we do not know: writing what we hold over it

@@ -104,6 +104,68 @@ TEST(PictureDecoder, TruncatedFilesAreRefused)
         }
 }
 
+// An 8- or 4-bit BMP of two colours whose pixel data is run-length compressed `data`.
+std::string rleBmp(int32_t width, int32_t height, uint32_t compression, const std::string& data)
+{
+    constexpr uint32_t kDataOffset = 14 + 40 + 2 * 4;
+    std::string file(kDataOffset, '\0');
+    const auto put = [&file](size_t at, uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file[at + size_t(i)] = char((value >> (8 * i)) & 0xFF);
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put(2, kDataOffset + uint32_t(data.size()), 4);
+    put(10, kDataOffset, 4);
+    put(14, 40, 4);
+    put(18, uint32_t(width), 4);
+    put(22, uint32_t(height), 4);
+    put(26, 1, 2);
+    put(28, compression == 1 ? 8 : 4, 2);
+    put(30, compression, 4);
+    put(34, uint32_t(data.size()), 4);
+    put(46, 2, 4);
+    put(54, 0x112233, 4); // the palette: blue, green, red, zero
+    put(58, 0x445566, 4);
+    return file + data;
+}
+
+// Run-length compressed BMPs decode, but one whose small data declares a huge picture (its
+// escapes skip pixels for free) is refused before anything is allocated for it.
+TEST(PictureDecoder, RunLengthBmpsAreHeldToWhatTheirDataCanGive)
+{
+    // Bottom-up: four pixels of colour 1, end of line; two of 0, two of 1, end of picture.
+    const std::string rle8 = std::string("\x04\x01\x00\x00\x02\x00\x02\x01\x00\x01", 10);
+    PixelImage decoded;
+    const Status small = decodePicture(rleBmp(4, 2, 1, rle8), decoded);
+    ASSERT_TRUE(small) << small.message;
+    EXPECT_EQ(decoded.pixels, (std::vector<uint32_t>{0x112233, 0x112233, 0x445566, 0x445566,
+                                                     0x445566, 0x445566, 0x445566, 0x445566}));
+    struct Bomb {
+        const char* name;
+        int32_t width, height;
+        uint32_t compression;
+        std::string data;
+    };
+    const std::string endOfPicture("\x00\x01", 2);
+    std::string endsOfLines;
+    while (endsOfLines.size() < 1024)
+        endsOfLines += std::string("\x00\x00", 2);
+    const Bomb bombs[] = {
+        {"RLE8 5000x5000 in 1 KB", 5000, 5000, 1, endsOfLines + endOfPicture},
+        {"RLE4 5000x5000 in 2 bytes", 5000, 5000, 2, endOfPicture},
+        {"RLE8 top-down 30000x800", 30000, -800, 1, endsOfLines},
+        {"RLE8 without data", 64, 64, 1, ""},
+    };
+    for (const Bomb& bomb : bombs) {
+        const Status status =
+            decodePicture(rleBmp(bomb.width, bomb.height, bomb.compression, bomb.data), decoded);
+        EXPECT_FALSE(status) << bomb.name;
+        EXPECT_NE(status.message.find("cannot hold"), std::string::npos)
+            << bomb.name << ": " << status.message;
+    }
+}
+
 // A picture wait polls ten times a second on a playback worker: a policy naming a pipe, a
 // device or a damaged picture must be refused at every poll, never block or pass, and the
 // picture put right in its place must be found at the next poll.

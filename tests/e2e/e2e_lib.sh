@@ -20,3 +20,18 @@ wait_exit() {
         sleep 0.05
     done
 }
+
+# The Xvfb that with-xvfb.sh started for this test (the parent of this script).
+xvfb_pid() {
+    local stat pid comm ppid
+    for stat in /proc/[0-9]*/stat; do
+        read -r pid comm _ ppid _ <"$stat" 2>/dev/null || continue
+        [ "$ppid" = "$PPID" ] && [ "$comm" = "(Xvfb)" ] && { echo "$pid"; return; }
+    done
+}
+
+# Writes a script whose one row puts the cursor at ($2, $3), made with the program itself.
+cursor_script() {
+    printf 'mouse:type=鼠标静止,time1=10,time2=1,x=%s,y=%s,dy=-1,policy=\\\\,keyboard:' "$2" "$3" |
+        "$vorlen" encode --utf8 >"$1" || fail "cannot encode $1"
+}

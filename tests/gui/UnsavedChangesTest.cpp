@@ -238,3 +238,48 @@ TEST_F(RecoveryTest, NothingIsWrittenWhenNothingIsUnsavedOrTheUserDiscardedIt)
 }
 
 } // namespace
+
+namespace {
+
+using HandOverQuestionTest = UnsavedChangesTest;
+
+// The question about unsaved rows runs an event loop: a hand-over arriving then is refused
+// (never a second question), and what happened while it was open is looked at again after it.
+TEST_F(HandOverQuestionTest, AHandOverDuringTheQuestionIsRefusedAndTheRunStateIsCheckedAfterIt)
+{
+    recordAClick();
+    app->fileMenu().saveScript();
+    const std::string saved = dir.filePath(QStringLiteral("saved.qscr")).toStdString();
+    auto& instance = static_cast<FakeSingleInstance&>(*platform->instance);
+    struct Case {
+        const char* name;
+        std::function<void()> duringTheQuestion;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"nothing else", [] {}, true},
+        {"a second hand-over", [&] { instance.deliver(saved); }, true},
+        {"a replay started", [&] { state.playbackActive = true; }, false},
+        {"a recording started", [&] { state.mouseCaptureOff = false; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app->fileMenu().setSaveQuestion([](QWidget*) { return FileMenu::SaveChoice::Discard; });
+        app->fileMenu().closeScript();
+        recordAClick();
+        questions = 0;
+        app->fileMenu().setSaveQuestion([&](QWidget*) {
+            ++questions;
+            c.duringTheQuestion();
+            return FileMenu::SaveChoice::Discard;
+        });
+        instance.deliver(saved);
+        EXPECT_EQ(questions, 1);
+        EXPECT_EQ(state.currentScriptPath.get() == saved, c.opened);
+        app->scriptFiles().waitUntilOpened();
+        state.playbackActive = false;
+        state.mouseCaptureOff = true;
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 #include "X11TestSupport.h"
 #include "platform/x11/KeyMap.h"
 #include "platform/x11/X11InputCapture.h"
+#include "platform/x11/X11ScreenGrabber.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,29 @@ TEST_F(X11InputInjectorTest, CursorPositionFollowsOtherClients)
     ASSERT_EQ(xdotool({"mousemove", "555", "444"}), 0);
     EXPECT_EQ(injector.cursorPos().x, 555);
     EXPECT_EQ(injector.cursorPos().y, 444);
+}
+
+// Coordinates past the screen stop at its edge; they never wrap round at 16 bits.
+TEST_F(X11InputInjectorTest, FarCoordinatesStopAtTheScreensEdge)
+{
+    const X11ScreenGrabber screen;
+    ASSERT_GT(screen.screenWidth(), 0);
+    const int right = screen.screenWidth() - 1;
+    const int bottom = screen.screenHeight() - 1;
+    struct Case {
+        int x, y, expectedX, expectedY;
+    };
+    const Case cases[] = {
+        {1'000'000'000, 300, right, 300}, {-70'000, 300, 0, 300},
+        {65'536 + 10, 20, right, 20},     {200, -1, 200, 0},
+        {200, 1 << 30, 200, bottom},      {-1, -1, 0, 0},
+        {right, bottom, right, bottom},
+    };
+    for (const Case& c : cases) {
+        injector.moveCursor(c.x, c.y);
+        EXPECT_EQ(injector.cursorPos().x, c.expectedX) << c.x << "," << c.y;
+        EXPECT_EQ(injector.cursorPos().y, c.expectedY) << c.x << "," << c.y;
+    }
 }
 
 TEST_F(X11InputInjectorTest, ThreadsInjectingAtOnceLoseNothing)

@@ -188,5 +188,56 @@ TEST(ScriptFileKeys, AScriptWrittenUnderAnyOfTheSixteenShiftsOpens)
     EXPECT_EQ(encodeScriptText(text, kKey), referenceEncode(text, kKey));
 }
 
+// A large file is judged by its start: one whose first kScriptPrefixBytes hold no "mouse:"
+// under any shift is refused before the rest is read; a script of any size still opens.
+TEST(ScriptFileKeys, ALargeFileIsRefusedFromItsStartUnlessItStartsAScript)
+{
+    QTemporaryDir dir;
+    const std::string row = "type=x,time1=5,time2=1,x=1,y=2,dy=-1,policy=\\\\\r\n";
+    std::string rows;
+    while (rows.size() < kScriptPrefixBytes)
+        rows += row;
+    ScriptKeyBytes other{};
+    other[0] = 5;
+    struct Case {
+        const char* name;
+        std::string text;
+        const ScriptKeyBytes& key;
+        bool opens;
+        const char* why; // part of the refusal
+    };
+    const std::string junk(kScriptPrefixBytes, 'j');
+    const Case cases[] = {
+        {"large script", "mouse:" + rows + ",keyboard:", kKey, true, ""},
+        {"large script of another key", "mouse:" + rows + ",keyboard:", other, true, ""},
+        {"large script, keyboard rows last", "mouse:,keyboard:" + rows, kKey, true, ""},
+        {"large text without markers", rows, kKey, false, "near its start"},
+        {"markers only past the start", junk + "mouse:,keyboard:", kKey, false, "near its start"},
+        {"mouse part but no keyboard part", "mouse:" + rows, kKey, false, "\",keyboard:\""},
+        {"small text without markers", "plain notes", kKey, false, "\",keyboard:\""},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.filePath(QString::number(++round)).toStdString();
+        ASSERT_TRUE(writeFileAtomically(path, referenceEncode(c.text, c.key)));
+        std::string decoded;
+        const Status status = decodeScriptFile(path, kKey, decoded);
+        EXPECT_EQ(bool(status), c.opens) << status.message;
+        EXPECT_NE(status.message.find(c.why), std::string::npos) << status.message;
+        EXPECT_EQ(decoded.size(), c.opens ? c.text.size() : 0u);
+    }
+    // Hex digits of no script at all, as many as a big file has: refused from its start.
+    const std::string hexPath = dir.filePath(QStringLiteral("hex")).toStdString();
+    std::string hex(8 * 1024 * 1024, '0');
+    for (size_t i = 0; i < hex.size(); ++i)
+        hex[i] = "0123456789ABCDEF"[(i * 7919 + i / 3) % 16];
+    ASSERT_TRUE(writeFileAtomically(hexPath, hex));
+    std::string decoded;
+    const Status status = decodeScriptFile(hexPath, kKey, decoded);
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.message.find("near its start"), std::string::npos) << status.message;
+}
+
 } // namespace
 } // namespace vorlen

@@ -101,6 +101,82 @@ TEST_F(ScriptCommandsTest, ErrorsAreOneLineOnStandardErrorWithAFailingExitCode)
     }
 }
 
+// Bytes the conversion cannot read fail the command with their offset; --lossy lets them
+// through as '?' (encode) or U+FFFD (decode). The terminal's UTF-8 behaves as --utf8.
+TEST_F(ScriptCommandsTest, BytesOutsideTheCharsetFailWithTheirOffsetUnlessLossy)
+{
+    const std::string badUtf8 = "mouse:type=caf\xE9,time1=5,keyboard:";
+    const std::string badCp936 = "mouse:type=\xFF,time1=5,keyboard:";
+    writeFile(file("bad.txt"), badUtf8);
+    writeFile(file("bad.qscr"), ScriptCodec(builtInScriptKey()).encode(badCp936));
+    struct Case {
+        const char* name;
+        QStringList args;
+        std::string input;
+        const char* utf8Locale; // LC_ALL for the run
+        int exitCode;
+        const char* errorPart; // in stderr when failing; in stdout when it succeeds
+    };
+    const Case cases[] = {
+        {"encode stdin --utf8",
+         {QStringLiteral("encode"), QStringLiteral("--utf8")},
+         badUtf8,
+         "C.UTF-8",
+         1,
+         "not valid UTF-8 at byte 14"},
+        {"encode file, terminal",
+         {QStringLiteral("encode"), file("bad.txt")},
+         {},
+         "C.UTF-8",
+         1,
+         "not valid UTF-8 at byte 14"},
+        {"encode --lossy",
+         {QStringLiteral("encode"), QStringLiteral("--utf8"), QStringLiteral("--lossy")},
+         badUtf8,
+         "C.UTF-8",
+         0,
+         ""},
+        {"decode --utf8",
+         {QStringLiteral("decode"), file("bad.qscr"), QStringLiteral("--utf8")},
+         {},
+         "C.UTF-8",
+         1,
+         "not valid code page 936 at byte 11"},
+        {"decode, terminal",
+         {QStringLiteral("decode"), file("bad.qscr")},
+         {},
+         "C.UTF-8",
+         1,
+         "not valid code page 936 at byte 11"},
+        {"decode --lossy",
+         {QStringLiteral("decode"), file("bad.qscr"), QStringLiteral("--lossy")},
+         {},
+         "C.UTF-8",
+         0,
+         "type=\xEF\xBF\xBD,"},
+        {"decode --cp936 keeps the bytes",
+         {QStringLiteral("decode"), file("bad.qscr"), QStringLiteral("--cp936")},
+         {},
+         "C.UTF-8",
+         0,
+         "type=\xFF,"},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun result =
+            testing::runProgram(QStringLiteral(VORLEN_BINARY), m_home, c.args, c.input,
+                                {QStringLiteral("LC_ALL=") + QString::fromLatin1(c.utf8Locale)});
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.name << ": " << result.err;
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(result.out.empty()) << c.name;
+            EXPECT_NE(result.err.find(c.errorPart), std::string::npos)
+                << c.name << ": " << result.err;
+        } else {
+            EXPECT_NE(result.out.find(c.errorPart), std::string::npos)
+                << c.name << ": " << result.out;
+        }
+    }
+}
+
 TEST_F(ScriptCommandsTest, ASettingsFileThatIsAPipeNeverHangsACommand)
 {
     ASSERT_TRUE(QDir(m_home.path()).mkpath(QStringLiteral("Documents")));

@@ -391,3 +391,60 @@ TEST_F(ScriptFilesTest, StoppingAtExitEndsALoadHalfWay)
 
 } // namespace
 } // namespace vorlen
+
+namespace vorlen {
+namespace {
+
+// Rows that could not be kept otherwise go to a recovery script: never over an earlier one
+// (each takes the next free number), in a folder made when missing; a folder that cannot be
+// made is reported, not passed over.
+TEST(ScriptFilesRecoveryTest, EachRecoveryTakesAFreeNameInAFolderMadeForIt)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/not/yet";
+    SettingsStore settings(folder);
+    FakeClock clock;
+    AppState state(clock, settings);
+    RecordingView view;
+    state.window.attachView(&view);
+    ScriptFiles files(state);
+    const std::vector<std::string> expected = {folder + "/Vorlen-recovery.qscr",
+                                               folder + "/Vorlen-recovery-2.qscr",
+                                               folder + "/Vorlen-recovery-3.qscr"};
+    for (int round = 1; round <= 3; ++round) {
+        state.mouseList.assignRows(
+            {makeRow("5", "-", "round" + std::to_string(round), "1", "2", "-1", "")});
+        const Status saved = files.saveRecoveryScript();
+        ASSERT_TRUE(saved) << saved.message;
+    }
+    EXPECT_EQ(files.existingRecoveryScripts(), expected);
+    for (int round = 1; round <= 3; ++round) {
+        std::string text;
+        ASSERT_TRUE(decodeScriptFile(expected[size_t(round - 1)], state.scriptKey, text));
+        EXPECT_NE(text.find("round" + std::to_string(round)), std::string::npos) << text;
+        struct stat info {};
+        ASSERT_EQ(::stat(expected[size_t(round - 1)].c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, ScriptFiles::kPrivateMode);
+    }
+    state.window.attachView(nullptr);
+
+    // A file where the folder should be.
+    const std::string blocked = dir.path().toStdString() + "/file";
+    ASSERT_TRUE(writeFileAtomically(blocked, "x"));
+    SettingsStore blockedSettings(blocked + "/sub");
+    AppState blockedState(clock, blockedSettings);
+    RecordingView blockedView;
+    blockedState.window.attachView(&blockedView);
+    ScriptFiles blockedFiles(blockedState);
+    blockedState.mouseList.assignRows({makeRow("5", "-", "lost?", "1", "2", "-1", "")});
+    const Status failed = blockedFiles.saveRecoveryScript();
+    EXPECT_FALSE(failed);
+    EXPECT_NE(failed.message.find("cannot make the folder"), std::string::npos) << failed.message;
+    const auto lines = blockedView.logLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("恢复脚本保存失败"), std::string::npos) << lines.back();
+    blockedState.window.attachView(nullptr);
+}
+
+} // namespace
+} // namespace vorlen

@@ -9,11 +9,13 @@ namespace vorlen {
 namespace {
 
 // The system maps an absolute value back to a pixel by value * extent / 65536, rounding down:
-// every pixel of every extent must come back as itself.
+// every pixel of every extent must come back as itself, on virtual screens that start at the
+// primary (0), at a monitor left of it (-1920, -1366) or above it (-1080, -768), or (as far
+// as the math goes) anywhere else.
 TEST(AbsoluteMouseCoordinate, EveryPixelMapsBackToItself)
 {
     for (const int extent : {640, 1023, 1024, 1366, 1920, 2560, 3840, 5760, 7680}) {
-        for (const int origin : {0, -1920, 1280}) {
+        for (const int origin : {0, -1920, -1366, -1080, -768, 1280}) {
             for (int pixel = origin; pixel < origin + extent; ++pixel) {
                 const int64_t value = absoluteMouseCoordinate(pixel, origin, extent);
                 ASSERT_LE(value, 65535) << extent << " " << pixel;
@@ -28,6 +30,11 @@ TEST(AbsoluteMouseCoordinate, PointsOffTheVirtualScreenStopAtItsEdge)
     EXPECT_EQ(absoluteMouseCoordinate(-50, 0, 1024), 0);
     EXPECT_EQ(absoluteMouseCoordinate(5000, 0, 1024), absoluteMouseCoordinate(1023, 0, 1024));
     EXPECT_EQ(absoluteMouseCoordinate(10, 0, 0), 0);
+    // A monitor 1920 wide left of the primary: the virtual screen runs from -1920.
+    EXPECT_EQ(absoluteMouseCoordinate(-1921, -1920, 3840), 0);
+    EXPECT_EQ(absoluteMouseCoordinate(-1920, -1920, 3840), 0);
+    EXPECT_EQ(absoluteMouseCoordinate(0, -1920, 3840), 32768);
+    EXPECT_EQ(absoluteMouseCoordinate(1919, -1920, 3840), 65519);
 }
 
 TEST(Win32KeyTable, OnlyKeyboardCodesAreKeys)

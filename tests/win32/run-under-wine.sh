@@ -2,14 +2,21 @@
 # Runs a Windows test program under Wine on the current display, in a Wine prefix of its
 # own, bounded in time: a Wine that hangs fails the test with a message instead of holding
 # the suite. A program that crashes ends with status 0 under Wine, so with --expect the run
-# passes only when its output also holds the given line (a test program's closing summary).
-# Usage: run-under-wine.sh [--expect TEXT] WINE64 WINESERVER PREFIX PROGRAM.exe [ARGS...]
+# passes only when its output also holds the given line (a test program's closing summary);
+# without --expect the program's standard input, output and error are its own. With
+# --wait-all the run also waits for the programs it started (an uninstaller that goes on
+# from a copy of itself), which would otherwise end with it.
+# Usage: run-under-wine.sh [--expect TEXT] [--wait-all] WINE64 WINESERVER PREFIX PROGRAM.exe [ARGS...]
 set -euo pipefail
 expect=""
-if [ "$1" = "--expect" ]; then
-    expect=$2
-    shift 2
-fi
+wait_all=false
+while true; do
+    case "$1" in
+    --expect) expect=$2; shift 2 ;;
+    --wait-all) wait_all=true; shift ;;
+    *) break ;;
+    esac
+done
 wine=$1
 wineserver=$2
 export WINEPREFIX=$3
@@ -42,7 +49,16 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 status=0
-timeout -k 10 "$run_seconds" "$wine" "$@" 2>&1 | tee "$output" || status=${PIPESTATUS[0]}
+if [ -n "$expect" ]; then
+    timeout -k 10 "$run_seconds" "$wine" "$@" 2>&1 | tee "$output" || status=${PIPESTATUS[0]}
+else
+    # The program's own streams and status, as a caller compares them.
+    timeout -k 10 "$run_seconds" "$wine" "$@" || status=$?
+fi
+if [ "$status" -eq 0 ] && $wait_all && ! timeout -k 10 "$run_seconds" "$wineserver" -w; then
+    echo "run-under-wine: what $(basename "$1") started did not end within ${run_seconds} s" >&2
+    status=1
+fi
 if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
     echo "run-under-wine: $(basename "$1") did not finish within ${run_seconds} s under Wine" >&2
 elif [ "$status" -eq 0 ] && [ -n "$expect" ] && ! grep -qF -- "$expect" "$output"; then

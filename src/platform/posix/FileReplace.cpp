@@ -117,6 +117,26 @@ std::string writeAll(int fd, std::string_view bytes, const std::string& path)
     return {};
 }
 
+// A file with other hard links is one file under several names: a rename would leave the
+// others showing the old bytes. Once the whole new content is safely on disk beside it, the
+// file itself is rewritten; if that fails, the copy beside it takes its place by the rename
+// after all, so nothing is lost, and the reason says the link was broken.
+std::string rewriteInPlace(const std::string& target, std::string_view bytes,
+                           const std::string& path)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return failure("cannot write", path, errno);
+    std::string error = writeAll(fd, bytes, path);
+    if (error.empty() && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0)
+        error = failure("cannot write", path, errno);
+    if (error.empty() && ::fsync(fd) != 0)
+        error = failure("cannot write", path, errno);
+    if (::close(fd) != 0 && error.empty())
+        error = failure("cannot write", path, errno);
+    return error;
+}
+
 void syncFolder(const std::string& folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -166,6 +186,20 @@ std::string replaceFile(const std::string& path, std::string_view bytes,
         error = failure("cannot write", path, errno);
     if (::close(fd) != 0 && error.empty())
         error = failure("cannot write", path, errno);
+    if (error.empty() && exists && info.st_nlink > 1) {
+        const std::string inPlace = rewriteInPlace(target, bytes, path);
+        if (inPlace.empty()) {
+            ::unlink(temp.c_str());
+            return {};
+        }
+        if (std::rename(temp.c_str(), target.c_str()) != 0) {
+            ::unlink(temp.c_str());
+            return inPlace;
+        }
+        syncFolder(folder);
+        return "saved " + path +
+               ", but as a new file: its other hard links keep the old content (" + inPlace + ")";
+    }
     if (error.empty() && std::rename(temp.c_str(), target.c_str()) != 0)
         error = failure("cannot replace", path, errno);
     if (!error.empty()) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -21,6 +22,9 @@ constexpr unsigned char kStopByte = 0;
 // or reused descriptor.
 int g_pipe[2] = {-1, -1};
 std::thread g_thread;
+// A hang-up ignored by whoever started us (`nohup`) stays ignored: that start asked to outlive
+// its terminal.
+bool g_hangUpIgnored = false;
 
 extern "C" void forwardSignal(int signal)
 {
@@ -38,6 +42,18 @@ void setDisposition(int signal, void (*handler)(int))
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(signal, &action, nullptr);
+}
+
+bool inheritedIgnore(int signal)
+{
+    struct sigaction current {};
+    return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+// The disposition a watched signal has without a watch.
+void (*unwatchedDisposition(int signal))(int)
+{
+    return signal == SIGHUP && g_hangUpIgnored ? SIG_IGN : SIG_DFL;
 }
 
 void deliverSignals(const std::function<void(int)>& handler)
@@ -69,9 +85,14 @@ bool startSignalWatch(std::function<void(int)> handler, BrokenPipe brokenPipe)
 {
     if (g_thread.joinable() || !openPipe())
         return false;
-    g_thread = std::thread(deliverSignals, std::move(handler));
+    try {
+        g_thread = std::thread(deliverSignals, std::move(handler));
+    } catch (const std::system_error&) {
+        return false;
+    }
+    g_hangUpIgnored = inheritedIgnore(SIGHUP);
     for (int signal : kEndingSignals)
-        setDisposition(signal, forwardSignal);
+        setDisposition(signal, signal == SIGHUP && g_hangUpIgnored ? SIG_IGN : forwardSignal);
     // Either way the write itself fails with EPIPE instead of killing the process outright.
     setDisposition(SIGPIPE, brokenPipe == BrokenPipe::Stop ? forwardSignal : SIG_IGN);
     return true;
@@ -80,7 +101,7 @@ bool startSignalWatch(std::function<void(int)> handler, BrokenPipe brokenPipe)
 void stopSignalWatch()
 {
     for (int signal : kEndingSignals)
-        setDisposition(signal, SIG_DFL);
+        setDisposition(signal, unwatchedDisposition(signal));
     setDisposition(SIGPIPE, SIG_IGN);
     if (!g_thread.joinable())
         return;

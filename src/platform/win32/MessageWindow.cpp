@@ -22,12 +22,11 @@ ATOM MessageWindow::windowClass()
     return atom;
 }
 
-MessageWindow::MessageWindow(Handler handler, const std::wstring& name)
-    : m_handler(std::move(handler))
+MessageWindow::MessageWindow(Handler handler) : m_handler(std::move(handler))
 {
     if (!windowClass())
         return;
-    m_window = CreateWindowExW(0, kClassName, name.c_str(), 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+    m_window = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
     if (!m_window)
         return;
@@ -42,11 +41,6 @@ MessageWindow::~MessageWindow()
         return;
     SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
     DestroyWindow(m_window);
-}
-
-HWND MessageWindow::find(const std::wstring& name)
-{
-    return FindWindowExW(HWND_MESSAGE, nullptr, kClassName, name.c_str());
 }
 
 LRESULT CALLBACK MessageWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

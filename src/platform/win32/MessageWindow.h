@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <string>
 
 namespace vorlen {
 
@@ -15,17 +14,13 @@ public:
     using Handler =
         std::function<bool(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)>;
 
-    // A named window can be found by other processes of the same desktop (see find()).
-    explicit MessageWindow(Handler handler, const std::wstring& name = {});
+    explicit MessageWindow(Handler handler);
     ~MessageWindow();
     MessageWindow(const MessageWindow&) = delete;
     MessageWindow& operator=(const MessageWindow&) = delete;
 
     // Null when the window could not be made.
     HWND handle() const { return m_window; }
-
-    // The message-only window of this program with the given name, or null.
-    static HWND find(const std::wstring& name);
 
 private:
     static ATOM windowClass();

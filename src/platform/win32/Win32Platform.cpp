@@ -1,9 +1,11 @@
 #include "Win32Platform.h"
 #include "Win32HotkeyRegistry.h"
 #include "Win32InputCapture.h"
+#include "Win32InputGuard.h"
 #include "Win32InputInjector.h"
 #include "Win32ScreenGrabber.h"
 #include "Win32SingleInstance.h"
+#include "platform/GuardedInputInjector.h"
 #include "platform/MonotonicClock.h"
 
 namespace vorlen {
@@ -14,7 +16,12 @@ std::unique_ptr<Platform> makeWin32Platform()
     platform->name = "win32";
     platform->clock = std::make_unique<MonotonicClock>();
     platform->capture = std::make_unique<Win32InputCapture>();
-    platform->injector = std::make_unique<Win32InputInjector>();
+    auto injector = std::make_unique<Win32InputInjector>();
+    if (auto guard = Win32InputGuard::start())
+        platform->injector =
+            std::make_unique<GuardedInputInjector>(std::move(injector), std::move(guard));
+    else
+        platform->injector = std::move(injector);
     platform->hotkeys = std::make_unique<Win32HotkeyRegistry>();
     platform->screen = std::make_unique<Win32ScreenGrabber>();
     platform->instance = std::make_unique<Win32SingleInstance>();

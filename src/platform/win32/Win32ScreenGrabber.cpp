@@ -27,7 +27,10 @@ bool Win32ScreenGrabber::withFrame(const std::function<void(const ScreenFrame&)>
     HDC screen = GetDC(nullptr);
     if (!screen)
         return false;
-    // CAPTUREBLT takes layered windows too (the indicator, a capture overlay).
+    // The screen's device context spans the virtual screen in its own coordinates, where the
+    // primary monitor always starts at (0, 0), monitors left of or above it at negative ones:
+    // so the frame's pixels are the primary's, each at its screen position. CAPTUREBLT takes
+    // layered windows too (the indicator, a capture overlay).
     const bool copied =
         BitBlt(m_dc, 0, 0, width, height, screen, 0, 0, SRCCOPY | CAPTUREBLT) != FALSE;
     ReleaseDC(nullptr, screen);

@@ -1,10 +1,10 @@
 #include "UnixSingleInstance.h"
+#include "HandOverConnection.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <poll.h>
@@ -16,13 +16,12 @@ namespace vorlen {
 
 namespace {
 
-// A message is a script path or nothing: anything longer is not ours.
-constexpr size_t kMaxMessageBytes = 16 * 1024;
-// A start that connected writes its message at once; a peer that stalls is dropped, so the
-// window never waits on it for long.
-constexpr int kReadDeadlineMs = 250;
+// The wait of a later start for the holder's answer.
 constexpr int kAckWaitMs = 5000;
-constexpr char kAck = '1';
+// Later starts being read at once. More wait unaccepted in the socket's queue until one is
+// done, so a flood of idle connections costs neither descriptors nor time, and a real start
+// behind them is only later, not refused.
+constexpr int kMaxPendingHandOvers = 16;
 
 struct GuardAddress {
     sockaddr_un address{};
@@ -41,43 +40,14 @@ GuardAddress guardAddress(const std::string& name, const std::string& scope)
     return guard;
 }
 
-// Abstract sockets have no file permissions: any local user could connect, so the peer's
-// credentials decide.
+// Abstract sockets have no file permissions: any local user could connect, or bind the name
+// first, so the peer's credentials decide on both ends.
 bool peerIsThisUser(int fd)
 {
     ucred credentials{};
     socklen_t size = sizeof(credentials);
     return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
            credentials.uid == getuid();
-}
-
-// Reads until the peer shuts its side, the limit or the deadline; false on any of the last two.
-bool readMessage(int fd, std::string& message)
-{
-    const auto deadline =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kReadDeadlineMs);
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof(buffer));
-        if (got == 0)
-            return true;
-        if (got > 0) {
-            message.append(buffer, static_cast<size_t>(got));
-            if (message.size() > kMaxMessageBytes)
-                return false;
-            continue;
-        }
-        if (errno == EINTR)
-            continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK)
-            return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              deadline - std::chrono::steady_clock::now())
-                              .count();
-        pollfd wait{fd, POLLIN, 0};
-        if (left <= 0 || poll(&wait, 1, static_cast<int>(left)) <= 0)
-            return false;
-    }
 }
 
 bool writeAll(int fd, const std::string& bytes)
@@ -132,33 +102,53 @@ void UnixSingleInstance::setMessageHandler(MessageHandler handler)
 
 void UnixSingleInstance::acceptMessage()
 {
+    QSocketNotifier* listening = m_notifier.data();
+    const int pending = static_cast<int>(
+        listening->findChildren<HandOverConnection*>(Qt::FindDirectChildrenOnly).size());
+    if (pending >= kMaxPendingHandOvers) {
+        listening->setEnabled(false); // each connection's end enables it again
+        return;
+    }
     const int peer = accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (peer < 0)
         return;
-    std::string message;
-    const bool taken = peerIsThisUser(peer) && readMessage(peer, message);
-    if (taken)
-        (void)writeAll(peer, std::string(1, kAck));
-    close(peer);
-    if (taken && m_handler)
-        m_handler(message);
+    if (!peerIsThisUser(peer)) {
+        close(peer);
+        return;
+    }
+    // A handler that asks the user runs an event loop of its own; a hand-over arriving then
+    // is refused, not stacked on the open question.
+    auto* connection = new HandOverConnection(
+        peer, [this] { return !m_handling; },
+        [this](const std::string& message) {
+            if (!m_handler)
+                return;
+            m_handling = true;
+            m_handler(message);
+            m_handling = false;
+        },
+        listening);
+    QObject::connect(connection, &QObject::destroyed, listening,
+                     [listening] { listening->setEnabled(true); });
 }
 
 bool UnixSingleInstance::sendToHolder(const std::string& name, const std::string& message)
 {
-    if (message.size() > kMaxMessageBytes)
+    if (message.size() > HandOverConnection::kMaxMessageBytes)
         return false;
     const GuardAddress guard = guardAddress(name, m_scope);
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
     bool delivered = false;
+    // A name held by another user is a squatter's: it gets nothing, not even the path.
     if (connect(fd, reinterpret_cast<const sockaddr*>(&guard.address), guard.size) == 0 &&
-        writeAll(fd, message) && shutdown(fd, SHUT_WR) == 0) {
+        peerIsThisUser(fd) && writeAll(fd, message) && shutdown(fd, SHUT_WR) == 0) {
         // The holder answers once it has the whole message.
         pollfd wait{fd, POLLIN, 0};
         char ack = 0;
-        delivered = poll(&wait, 1, kAckWaitMs) > 0 && read(fd, &ack, 1) == 1 && ack == kAck;
+        delivered = poll(&wait, 1, kAckWaitMs) > 0 && read(fd, &ack, 1) == 1 &&
+                    ack == HandOverConnection::kAck;
     }
     close(fd);
     return delivered;

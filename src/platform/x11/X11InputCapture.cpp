@@ -3,6 +3,8 @@
 #include "X11RecordSession.h"
 #include "platform/MonotonicClock.h"
 
+#include <system_error>
+
 namespace vorlen {
 
 namespace {
@@ -31,8 +33,14 @@ bool X11InputCapture::install(Handler handler)
     m_failure.clear();
     m_unmappedKeys.store(0);
     m_delivery->open(std::move(handler));
+    try {
+        m_thread = std::thread([session = session.get()] { session->run(); });
+    } catch (const std::system_error& error) {
+        m_delivery->close();
+        m_failure = std::string("no thread for the capture: ") + error.what();
+        return false;
+    }
     m_session = std::move(session);
-    m_thread = std::thread([session = m_session.get()] { session->run(); });
     // Returning before the server records would lose the first events.
     if (!m_session->waitUntilRecording(kStartTimeout)) {
         remove();

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -66,6 +67,10 @@ void detachStandardStreams()
 
 [[noreturn]] void runGuard(int channel)
 {
+    // A session of its own: what is sent to the player's process group (`timeout -s KILL`, a
+    // shell's `kill -9 %1`, a group SIGTERM) must not reach the one process that releases
+    // what the player held.
+    ::setsid();
     ignoreEndingSignals();
     ::prctl(PR_SET_NAME, "vorlen-guard");
     detachStandardStreams();
@@ -89,17 +94,20 @@ void detachStandardStreams()
 
 } // namespace
 
-std::unique_ptr<X11InputGuard> X11InputGuard::start()
+std::unique_ptr<X11InputGuard> X11InputGuard::start(std::string& failure)
 {
     if (!onlyThreadOfProcess()) {
-        qCInfo(lcX11) << "held-input guard not started: threads already run in this process";
+        failure = "threads already run in this process";
         return nullptr;
     }
     int ends[2] = {-1, -1};
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+        failure = std::string("no socket: ") + std::strerror(errno);
         return nullptr;
+    }
     const pid_t pid = ::fork();
     if (pid < 0) {
+        failure = std::string("cannot fork: ") + std::strerror(errno);
         ::close(ends[0]);
         ::close(ends[1]);
         return nullptr;

@@ -2,6 +2,7 @@
 #include "platform/posix/HeldInputChannel.h"
 
 #include <memory>
+#include <string>
 #include <sys/types.h>
 
 namespace vorlen {
@@ -13,9 +14,9 @@ namespace vorlen {
 // when it ends normally.
 class X11InputGuard final : public HeldInputGuard {
 public:
-    // Forks the guard. Null when that is not safe (threads already run in this process, so
-    // the child could inherit a held lock) or the system refused.
-    static std::unique_ptr<X11InputGuard> start();
+    // Forks the guard. Null, with `failure` saying why, when that is not safe (threads already
+    // run in this process, so the child could inherit a held lock) or the system refused.
+    static std::unique_ptr<X11InputGuard> start(std::string& failure);
     ~X11InputGuard() override;
     X11InputGuard(const X11InputGuard&) = delete;
     X11InputGuard& operator=(const X11InputGuard&) = delete;

@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
+
 namespace vorlen {
 
 X11InputInjector::X11InputInjector()
@@ -38,7 +40,12 @@ void X11InputInjector::moveCursor(int x, int y)
     std::lock_guard lock(m_mutex);
     if (!m_display)
         return;
-    XTestFakeMotionEvent(m_display, DefaultScreen(m_display), x, y, CurrentTime);
+    // The protocol carries 16-bit coordinates: a far one would wrap round to anywhere, so it
+    // stops at the screen's edge as the pointer itself does.
+    const int screen = DefaultScreen(m_display);
+    x = std::clamp(x, 0, std::max(0, DisplayWidth(m_display, screen) - 1));
+    y = std::clamp(y, 0, std::max(0, DisplayHeight(m_display, screen) - 1));
+    XTestFakeMotionEvent(m_display, screen, x, y, CurrentTime);
     finishEvent();
 }
 

@@ -5,11 +5,13 @@
 #include "X11InputGuard.h"
 #include "X11InputInjector.h"
 #include "X11ScreenGrabber.h"
+#include "platform/ExitRescue.h"
 #include "platform/GuardedInputInjector.h"
 #include "platform/MonotonicClock.h"
 
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace vorlen {
@@ -48,6 +50,15 @@ bool waylandSession()
     return (type && std::string(type) == "wayland") || (wayland && *wayland);
 }
 
+// Xlib's own handler calls exit() on whichever thread saw the end, while the others still run.
+extern "C" int desktopLost(Display*)
+{
+    std::fprintf(stderr, "vorlen: the connection to the X server was lost\n");
+    ExitRescue::runArmed();
+    std::fflush(nullptr);
+    std::_Exit(ExitRescue::kExitCode);
+}
+
 } // namespace
 
 std::unique_ptr<Platform> makeX11Platform(std::string& error)
@@ -63,7 +74,8 @@ std::unique_ptr<Platform> makeX11Platform(std::string& error)
 
     // Forked before this process opens its other connections, so the guard holds none of them
     // (a grab or a capture must end with the player, not with the guard).
-    auto guard = X11InputGuard::start();
+    std::string guardFailure;
+    auto guard = X11InputGuard::start(guardFailure);
     auto platform = std::make_unique<Platform>();
     platform->name = "x11";
     platform->clock = std::make_unique<MonotonicClock>();
@@ -77,6 +89,10 @@ std::unique_ptr<Platform> makeX11Platform(std::string& error)
     platform->hotkeys = std::make_unique<X11HotkeyRegistry>();
     platform->screen = std::make_unique<X11ScreenGrabber>();
     platform->instance = std::make_unique<UnixSingleInstance>(desktop);
+    platform->catchDesktopLoss = [] { XSetIOErrorHandler(desktopLost); };
+    if (!guardFailure.empty())
+        platform->notices.push_back("松开保护未启动(" + guardFailure +
+                                    ")：本程序在演示中被强行结束时，按下的键和鼠标键会保持按下");
     if (waylandSession())
         platform->notices.push_back(
             "这是Wayland会话：只能录制和演示X11窗口(XWayland)的输入，Wayland窗口收不到也录不到");
