@@ -6,6 +6,9 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
 
 fail() { echo "FAIL: $case_name: $*" >&2; exit 1; }
 
+# Cases that act as another user (setpriv) need root; elsewhere CTest counts them as skipped.
+need_root() { [ "$(id -u)" = 0 ] || { echo "SKIP: $case_name needs root to act as another user"; exit 77; }; }
+
 # Waits up to $2 seconds for our child $1 to end; sets `code` to its exit code ("timeout" if
 # it did not end).
 wait_exit() {

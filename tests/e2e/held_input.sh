@@ -228,6 +228,7 @@ no-process-left)
     # Another user at a limit of one process: no guard can be forked and no thread started.
     # The missing guard is said before anything plays, the player ends with a clear error
     # (not an abort), and nothing is left held.
+    need_root
     chmod 711 "$home"
     mkdir -m 777 "$home/nobody"
     install -m 644 "$hold" "$home/nobody/hold.qscr"

@@ -159,7 +159,7 @@ run_case() {
     esac
     echo "$code" >"$out.code"
     xdotool getmouselocation | cut -d' ' -f1,2 >"$out.pointer"
-    recorded_rows >"$out.rows"
+    recorded_rows >"$out.rows" || echo "(the recording does not decode)" >"$out.rows"
     # The console's line ends; the clock in log lines.
     sed -i -E 's/\r$//; s/\b[0-9]{1,2}:[0-9]{1,2}:[0-9]{1,2}\b/H:M:S/g' "$out.err"
     case "$name" in
@@ -183,7 +183,15 @@ while IFS='|' read -r name input arguments; do
     for part in code out err pointer rows; do
         cmp -s "$work/$name/linux.$part" "$work/$name/windows.$part" || different+=" $part"
     done
-    if [ -n "$different" ]; then
+    # Two runs that failed alike prove nothing: the Linux side must have ended, and a recording
+    # of input must hold rows.
+    vain=""
+    [ "$(cat "$work/$name/linux.code")" = timeout ] && vain="the Linux program did not end"
+    [ "$name" = record-all-input ] && [ ! -s "$work/$name/linux.rows" ] && vain="nothing recorded"
+    if [ -n "$vain" ]; then
+        failures=$((failures + 1))
+        echo "FAIL: $name ($arguments): $vain"
+    elif [ -n "$different" ]; then
         failures=$((failures + 1))
         echo "FAIL: $name ($arguments): differs in$different"
         for part in $different; do
