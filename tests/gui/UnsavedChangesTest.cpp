@@ -259,8 +259,8 @@ TEST_F(HandOverQuestionTest, AHandOverDuringTheQuestionIsRefusedAndTheRunStateIs
     const Case cases[] = {
         {"nothing else", [] {}, true},
         {"a second hand-over", [&] { instance.deliver(saved); }, true},
-        {"a replay started", [&] { state.playbackActive = true; }, false},
-        {"a recording started", [&] { state.mouseCaptureOff = false; }, false},
+        {"a replay started", [&] { state.run.apply(RunCommand::Demo); }, false},
+        {"a recording started", [&] { state.run.apply(RunCommand::Monitor); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,8 +277,8 @@ TEST_F(HandOverQuestionTest, AHandOverDuringTheQuestionIsRefusedAndTheRunStateIs
         EXPECT_EQ(questions, 1);
         EXPECT_EQ(state.currentScriptPath.get() == saved, c.opened);
         app->scriptFiles().waitUntilOpened();
-        state.playbackActive = false;
-        state.mouseCaptureOff = true;
+        state.run.apply(RunCommand::StopMonitor);
+        state.run.apply(RunCommand::Idle);
     }
 }
 
