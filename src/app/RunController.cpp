@@ -24,11 +24,13 @@ bool RunController::apply(RunCommand command, bool pressed)
         // ending by itself while it is interrupted) the indicator says what the later one did.
         if (transition->indicator)
             m_window.placeIndicatorText(std::string(*transition->indicator));
-    }
-    // A stopped recording still settles its last rows; the recorder enables the lists after.
-    if (transition->next == RunState::Idle && command != RunCommand::StopMonitor) {
-        m_mouseList.setEnabled(true);
-        m_keyboardList.setEnabled(true);
+        // Also under the lock: a run started right after this one ended disables the lists
+        // after its own apply, which must not be undone by this late enabling. A stopped
+        // recording still settles its last rows; the recorder enables the lists after.
+        if (transition->next == RunState::Idle && command != RunCommand::StopMonitor) {
+            m_mouseList.setEnabled(true);
+            m_keyboardList.setEnabled(true);
+        }
     }
     m_window.notifyControlsChanged();
     return true;

@@ -218,6 +218,8 @@ bool Application::startUp()
     m_window->subList()->move(m_window->subList()->x(), 24);
     if (!m_platform.instance->acquire(kInstanceGuard))
         return false;
+    m_platform.instance->setHandOverCheck(
+        [this](const std::string& script) { return canTakeHandOver(script); });
     m_platform.instance->setMessageHandler(
         [this](const std::string& script) { takeHandOver(script); });
     for (const std::string& recovery : scriptFiles().existingRecoveryScripts())
@@ -282,31 +284,39 @@ bool Application::handOverToRunningWindow(const std::string& script)
     return false;
 }
 
+bool Application::canTakeHandOver(const std::string& script)
+{
+    if (script.empty())
+        return true;
+    // Every dialog runs an event loop of its own: a hand-over taken inside it would stack
+    // another question, or open a file under the first one's feet.
+    if (m_handOverAsking || QApplication::activeModalWidget()) {
+        m_state.window.appendLog("有对话框未关闭，未打开：" + script);
+        return false;
+    }
+    // Opening replaces the lists: not under a recording or a playback.
+    return !handOverMeetsARun(script);
+}
+
+bool Application::handOverMeetsARun(const std::string& script)
+{
+    if (m_state.run.controls().quiet)
+        return false;
+    m_state.window.appendLog("正在监视或演示，未打开：" + script);
+    return true;
+}
+
 void Application::takeHandOver(const std::string& script)
 {
     comeToFront();
     if (script.empty())
         return;
-    // Every dialog runs an event loop of its own: a hand-over taken inside it would stack
-    // another question, or open a file under the first one's feet.
-    if (m_handOverAsking || QApplication::activeModalWidget()) {
-        m_state.window.appendLog("有对话框未关闭，未打开：" + script);
-        return;
-    }
-    // Opening replaces the lists: not under a recording or a playback, and the question lets
-    // the user start one, so the state is checked again after it.
-    const auto busy = [this, &script] {
-        if (m_state.run.controls().quiet)
-            return false;
-        m_state.window.appendLog("正在监视或演示，未打开：" + script);
-        return true;
-    };
-    if (busy())
-        return;
+    // The single instance asked canTakeHandOver just before. The question lets the user start
+    // a run, so the state is checked again after it.
     m_handOverAsking = true;
     const bool settled = m_fileMenu->settleUnsavedChanges();
     m_handOverAsking = false;
-    if (settled && !busy() && !m_exiting)
+    if (settled && !handOverMeetsARun(script) && !m_exiting)
         openScript(script);
 }
 

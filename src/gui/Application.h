@@ -74,6 +74,10 @@ public:
 private:
     static constexpr const char* kInstanceGuard = "BAN!";
 
+    // Whether a later start's message can be taken now; says in the log why not.
+    bool canTakeHandOver(const std::string& script);
+    // A recording or a playback runs: the script is not opened, and the log says so.
+    bool handOverMeetsARun(const std::string& script);
     void takeHandOver(const std::string& script);
     void comeToFront();
     void registerHotkeys();

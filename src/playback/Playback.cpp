@@ -3,6 +3,7 @@
 #include "MouseRowPlayer.h"
 #include "PlaybackLog.h"
 #include "app/AppState.h"
+#include "app/RowView.h"
 
 namespace vorlen {
 
@@ -150,24 +151,32 @@ void Playback::demoThisItem(ListKind kind)
     if (kind != ListKind::Mouse && kind != ListKind::Sub)
         return;
     // During a demonstration a row played alone would take over the mouse player's flags
-    // and list; `subList` stays clickable then, so refuse here.
-    if (m_mainRun.active())
+    // and list; `subList` stays clickable then, so refuse here. Beside a recording or another
+    // row it would be recorded or overlap.
+    if (m_mainRun.active() || !m_state.run.controls().quiet)
         return;
     EventTable& list = m_state.list(kind);
+    const int row = list.selection();
+    // A track shows its run state from the launch on, set here before a hotkey can start a
+    // recording beside it; its player returns to rest at the end of the track.
+    const bool track = MouseRowView::of(list.row(row)).operation == MouseOperation::Track;
+    if (track && !m_state.run.apply(RunCommand::PlayRow))
+        return;
     if (kind == ListKind::Sub)
         list.setEnabled(false);
     m_mainRun.setSingleItem(Side::Mouse, true);
     m_mainRun.setPlayedList(Side::Mouse, list);
     m_mainRun.workers().open();
-    const int row = list.selection();
     std::string failure;
     if (!m_mainRun.workers().launch(
             [this, &list, row](const StopToken& stop) {
                 MouseRowPlayer(m_services).play(m_mainRun, list, row, stop);
             },
-            &failure) &&
-        !failure.empty()) {
-        reportNoThread(m_mainRun, failure);
+            &failure)) {
+        if (!failure.empty())
+            reportNoThread(m_mainRun, failure);
+        else if (track)
+            m_state.run.apply(RunCommand::Idle);
         return;
     }
     if (kind == ListKind::Sub)

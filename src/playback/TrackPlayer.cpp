@@ -48,8 +48,6 @@ void TrackPlayer::play(PlaybackRun& run, const std::string& xText, const std::st
                        int32_t duration, const std::string& pointTimesCell, const StopToken& stop)
 {
     const std::vector<TrackPoint> points = trackPointsOf(xText, yText);
-    if (run.singleItem(Side::Mouse))
-        m_services.state.run.apply(RunCommand::PlayRow);
     const std::vector<int64_t> offsets = trackPointOffsets(pointTimesCell, duration, points.size());
     if (!run.lockTrack(stop))
         return;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -150,6 +152,34 @@ TEST_F(RunControllerFixture, RefusedCommandsChangeNothingAndRestEnablesTheLists)
     EXPECT_TRUE(state.keyboardList.isEnabled());
     EXPECT_EQ(state.window.indicatorText(), "已停止监控") << "rest keeps a stop's text";
     EXPECT_EQ(state.run.caption(Button::Monitor), "监视(F1)");
+}
+
+// A run ending on a worker while the user starts a recording: the recording's disabling of the
+// lists must not be undone by the end of the earlier run. The mouse list's notification comes
+// between the two lists' enabling, which is where the recording is started here.
+TEST_F(RunControllerFixture, RestEnablesTheListsBeforeAnotherCommandCanApply)
+{
+    ASSERT_TRUE(state.run.apply(RunCommand::Demo));
+    state.run.setListsEnabled(false);
+    state.mouseList.takeChanges();
+    std::future<void> recording;
+    state.mouseList.setChangeListener([&] {
+        if (recording.valid())
+            return;
+        recording = std::async(std::launch::async, [&] {
+            if (state.run.apply(RunCommand::Monitor))
+                state.run.setListsEnabled(false);
+        });
+        recording.wait_for(std::chrono::seconds(1));
+    });
+
+    EXPECT_TRUE(state.run.apply(RunCommand::Idle));
+    ASSERT_TRUE(recording.valid());
+    recording.wait();
+    state.mouseList.setChangeListener(nullptr);
+    EXPECT_EQ(state.run.state(), RunState::Monitoring);
+    EXPECT_FALSE(state.mouseList.isEnabled());
+    EXPECT_FALSE(state.keyboardList.isEnabled());
 }
 
 } // namespace

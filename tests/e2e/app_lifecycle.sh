@@ -126,6 +126,19 @@ busy-question)
     [ "$(dialogs)" = 0 ] || fail "the question did not close"
     "$vorlen" "$home/b.qscr" || fail "a hand-over after the question was refused"
     ;;
+busy-run)
+    # Under a recording the window cannot open a script: the start hears so and fails.
+    cursor_script "$home/a.qscr" 123 456
+    sleep 0.5
+    xdotool key F1
+    sleep 0.5
+    "$vorlen" "$home/a.qscr" 2>"$home/err" &
+    second=$!
+    wait_exit "$second" 20
+    [ "$code" != 0 ] && [ "$code" != timeout ] || fail "a hand-over under a recording ended with $code"
+    grep -q "did not take" "$home/err" || fail "no word of the refused hand-over: $(cat "$home/err")"
+    xdotool key F1
+    ;;
 idle-client)
     # Connections that never send a byte cost the window nothing: eighty of them are dropped
     # sixteen at a time after 250 ms each, and a real hand-over behind them is taken well before

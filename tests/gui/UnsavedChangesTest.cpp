@@ -4,6 +4,8 @@
 #include "script/ScriptFile.h"
 #include "script/ScriptFiles.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -190,13 +192,28 @@ TEST_F(HandOverTest, ALaterStartsScriptIsOpenedAndAnEmptyMessageShowsTheWindow)
     EXPECT_EQ(state.currentScriptPath.get(), saved);
 }
 
-TEST_F(HandOverTest, NoScriptIsOpenedUnderARecording)
+// What the window cannot take is refused before the later start is answered, so that start
+// fails instead of reporting a hand-over that never happened.
+TEST_F(HandOverTest, AScriptIsRefusedUnderARecordingOrAModalDialog)
 {
     const std::string missing = dir.filePath(QStringLiteral("other.qscr")).toStdString();
+    auto& instance = static_cast<FakeSingleInstance&>(*platform->instance);
     ASSERT_TRUE(hotkeys().press(112));
-    static_cast<FakeSingleInstance&>(*platform->instance).deliver(missing);
+    EXPECT_FALSE(instance.deliver(missing));
+    EXPECT_TRUE(instance.deliver("")) << "coming to the front is always taken";
+    ASSERT_TRUE(hotkeys().press(112));
+    EXPECT_TRUE(
+        window().logBox()->toPlainText().contains(QStringLiteral("正在监视或演示，未打开")));
+
+    QDialog dialog(&window());
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(QApplication::activeModalWidget());
+    EXPECT_FALSE(instance.deliver(missing));
+    EXPECT_TRUE(
+        window().logBox()->toPlainText().contains(QStringLiteral("有对话框未关闭，未打开")));
+    dialog.close();
     EXPECT_TRUE(state.currentScriptPath.get().empty());
-    ASSERT_TRUE(hotkeys().press(112));
 }
 
 } // namespace
@@ -258,7 +275,7 @@ TEST_F(HandOverQuestionTest, AHandOverDuringTheQuestionIsRefusedAndTheRunStateIs
     };
     const Case cases[] = {
         {"nothing else", [] {}, true},
-        {"a second hand-over", [&] { instance.deliver(saved); }, true},
+        {"a second hand-over", [&] { EXPECT_FALSE(instance.deliver(saved)); }, true},
         {"a replay started", [&] { state.run.apply(RunCommand::Demo); }, false},
         {"a recording started", [&] { state.run.apply(RunCommand::Monitor); }, false},
     };
@@ -278,7 +295,7 @@ TEST_F(HandOverQuestionTest, AHandOverDuringTheQuestionIsRefusedAndTheRunStateIs
         EXPECT_EQ(state.currentScriptPath.get() == saved, c.opened);
         app->scriptFiles().waitUntilOpened();
         state.run.apply(RunCommand::StopMonitor);
-        state.run.apply(RunCommand::Idle);
+        state.run.apply(RunCommand::Interrupt);
     }
 }
 

@@ -186,6 +186,44 @@ TEST_F(PlaybackControlTest, DemoThisItemIsRefusedDuringADemonstration)
     playback->interruptDemo(false);
 }
 
+TEST_F(PlaybackControlTest, DemoThisItemIsRefusedBesideARecording)
+{
+    addTrackRow(state.mouseList, "40", "512_1,512_2", "512_3,512_4", "");
+    state.mouseList.setSelection(0);
+    addMouseRow(state.subList, "5", "鼠标右键按下", "9", "9");
+    state.subList.setSelection(0);
+    ASSERT_TRUE(state.run.apply(RunCommand::Monitor));
+    makePlayback();
+    for (const ListKind kind : {ListKind::Mouse, ListKind::Sub}) {
+        playback->demoThisItem(kind);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        EXPECT_TRUE(injector.fake().actions().empty()) << "list " << static_cast<int>(kind);
+        EXPECT_EQ(state.run.state(), RunState::Monitoring);
+        EXPECT_TRUE(state.subList.isEnabled());
+    }
+}
+
+// The track's run state is set before the call returns, so a hotkey handled right after it
+// cannot start a recording beside the track, nor another row start over it.
+TEST_F(PlaybackControlTest, TrackPlayedAloneHoldsTheRunStateFromItsLaunch)
+{
+    waiter.holdMs = 7777;
+    addTrackRow(state.mouseList, "15554", "512_1,512_2", "512_3,512_4", "");
+    state.mouseList.setSelection(0);
+    addMouseRow(state.subList, "5", "鼠标右键按下", "9", "9");
+    state.subList.setSelection(0);
+    makePlayback().demoThisItem(ListKind::Mouse);
+    EXPECT_EQ(state.run.state(), RunState::PlayingRow);
+    EXPECT_FALSE(state.run.apply(RunCommand::Monitor));
+    ASSERT_TRUE(eventually([&] { return waiter.holding() == 1; }));
+    playback->demoThisItem(ListKind::Sub);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    for (const auto& action : injector.fake().actions())
+        EXPECT_NE(describe(action), "right down");
+    playback->interruptDemo(false);
+    EXPECT_EQ(state.run.state(), RunState::Idle);
+}
+
 TEST_F(PlaybackControlTest, DestroyingPlaybackReleasesHeldInput)
 {
     addHoldingRows();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,17 @@ namespace {
 std::string uniqueName(const char* base)
 {
     return std::string(base) + "-" + std::to_string(GetCurrentProcessId());
+}
+
+// A later start is another process: it waits for its answer while the holder's event loop,
+// here this thread's, decides.
+bool sendBesideTheEventLoop(Win32SingleInstance& later, const std::string& name,
+                            const std::string& message)
+{
+    auto sent = std::async(std::launch::async, [&] { return later.sendToHolder(name, message); });
+    test::pumpUntil(
+        [&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    return sent.get();
 }
 
 TEST(Win32SingleInstance, ASecondGuardFailsWhileTheFirstHolds)
@@ -42,8 +54,8 @@ TEST(Win32SingleInstance, LaterStartsHandTheirMessageToTheHoldersEventLoop)
     // A path in the program's own text, bytes past ASCII included; and the empty message of a
     // start without a script.
     const std::string message = "open C:\\脚本\\一.qscr";
-    EXPECT_TRUE(later.sendToHolder(name, message));
-    EXPECT_TRUE(later.sendToHolder(name, ""));
+    EXPECT_TRUE(sendBesideTheEventLoop(later, name, message));
+    EXPECT_TRUE(sendBesideTheEventLoop(later, name, ""));
     EXPECT_TRUE(test::pumpUntil([&] { return received.size() == 2; }));
     EXPECT_EQ(received, (std::vector<std::string>{message, ""}));
     EXPECT_FALSE(later.sendToHolder(uniqueName("nobody"), "front"));
@@ -59,8 +71,8 @@ TEST(Win32SingleInstance, WhatTheHolderCannotTakeIsRefused)
 
     int received = 0;
     holder.setMessageHandler([&](const std::string&) { ++received; });
-    EXPECT_FALSE(later.sendToHolder(name, std::string(16 * 1024 + 1, 'x')));
-    EXPECT_TRUE(later.sendToHolder(name, std::string(16 * 1024, 'x')));
+    EXPECT_FALSE(sendBesideTheEventLoop(later, name, std::string(16 * 1024 + 1, 'x')));
+    EXPECT_TRUE(sendBesideTheEventLoop(later, name, std::string(16 * 1024, 'x')));
     EXPECT_TRUE(test::pumpUntil([&] { return received == 1; }));
     test::pumpUntil([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(received, 1);
@@ -80,9 +92,34 @@ TEST(Win32SingleInstance, AStalledStartDoesNotHoldOthersOff)
     ASSERT_NE(stalled, INVALID_HANDLE_VALUE);
 
     Win32SingleInstance later;
-    EXPECT_TRUE(later.sendToHolder(name, "front"));
+    EXPECT_TRUE(sendBesideTheEventLoop(later, name, "front"));
     EXPECT_TRUE(test::pumpUntil([&] { return received == "front"; }));
     CloseHandle(stalled);
+}
+
+// The window decides before the start is answered: a message it cannot take now fails the
+// start and never reaches the handler; one it can take is answered and handed over.
+TEST(Win32SingleInstance, AMessageTheWindowCannotTakeFailsTheStart)
+{
+    const std::string name = uniqueName("check");
+    Win32SingleInstance holder;
+    ASSERT_TRUE(holder.acquire(name));
+    std::vector<std::string> received;
+    std::vector<std::string> asked;
+    bool canTake = false;
+    holder.setHandOverCheck([&](const std::string& message) {
+        asked.push_back(message);
+        return canTake;
+    });
+    holder.setMessageHandler([&](const std::string& message) { received.push_back(message); });
+
+    Win32SingleInstance later;
+    EXPECT_FALSE(sendBesideTheEventLoop(later, name, "refused"));
+    canTake = true;
+    EXPECT_TRUE(sendBesideTheEventLoop(later, name, "taken"));
+    EXPECT_TRUE(test::pumpUntil([&] { return !received.empty(); }));
+    EXPECT_EQ(asked, (std::vector<std::string>{"refused", "taken"}));
+    EXPECT_EQ(received, (std::vector<std::string>{"taken"}));
 }
 
 TEST(ProcessIdentity, AChildRunsAsItsParentAndNoProcessAsNobody)

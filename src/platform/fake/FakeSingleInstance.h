@@ -12,6 +12,7 @@ class FakeSingleInstance final : public SingleInstance {
 public:
     bool acquire(const std::string&) override { return !m_heldElsewhere; }
     void setMessageHandler(MessageHandler handler) override { m_handler = std::move(handler); }
+    void setHandOverCheck(HandOverCheck check) override { m_check = std::move(check); }
     bool sendToHolder(const std::string&, const std::string& message) override
     {
         m_sent.push_back(message);
@@ -20,15 +21,20 @@ public:
 
     void setHeldElsewhere(bool held) { m_heldElsewhere = held; }
     const std::vector<std::string>& sent() const { return m_sent; }
-    void deliver(const std::string& message)
+    // As a later start's message arrives: false when the check refused it.
+    bool deliver(const std::string& message)
     {
+        if (m_check && !m_check(message))
+            return false;
         if (m_handler)
             m_handler(message);
+        return true;
     }
 
 private:
     bool m_heldElsewhere = false;
     MessageHandler m_handler;
+    HandOverCheck m_check;
     std::vector<std::string> m_sent;
 };
 

@@ -4,19 +4,23 @@
 #include "WideText.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace vorlen {
 
 namespace {
 
-constexpr DWORD kMaxMessageBytes = 16 * 1024;
+constexpr DWORD kMaxMessageBytes = SingleInstance::kMaxMessageBytes;
 // A start that connected writes its message at once; a peer that stalls is dropped, so the
 // holder keeps taking others.
 constexpr DWORD kPeerWaitMs = 5000;
 // A start waits longer than the holder gives a stalled one.
 constexpr DWORD kHolderBusyWaitMs = 2 * kPeerWaitMs;
-constexpr unsigned char kAccepted = 1;
+// The event loop's decision is waited for well within the start's wait for the answer.
+constexpr auto kDecisionWait = std::chrono::milliseconds(kPeerWaitMs / 2);
+constexpr auto kStopPoll = std::chrono::milliseconds(50);
+constexpr auto kTaken = static_cast<unsigned char>(SingleInstance::kTakenAnswer);
 constexpr UINT kDeliverMessage = WM_APP + 1;
 
 // Kernel object names may not contain a backslash after the namespace prefix.
@@ -156,7 +160,7 @@ bool Win32SingleInstance::sendToHolder(const std::string& name, const std::strin
         GetNamedPipeServerProcessId(holder, &holderId) && runsAsThisUserAndSession(holderId) &&
         pipeTransfer(holder, true, const_cast<char*>(message.data()), DWORD(message.size()),
                      kPeerWaitMs) == long(message.size()) &&
-        pipeTransfer(holder, false, &answer, 1, kPeerWaitMs) == 1 && answer == kAccepted;
+        pipeTransfer(holder, false, &answer, 1, kPeerWaitMs) == 1 && answer == kTaken;
     CloseHandle(holder);
     return taken;
 }
@@ -181,13 +185,18 @@ void Win32SingleInstance::serveOne()
         pipeTransfer(m_pipe, false, message.data(), kMaxMessageBytes, kPeerWaitMs, m_stop);
     if (got < 0 || !m_takesMessages)
         return;
+    auto pending = std::make_shared<PendingMessage>();
     message.resize(static_cast<size_t>(got));
+    pending->text = std::move(message);
     {
         std::lock_guard lock(m_queueMutex);
-        m_queue.push_back(std::move(message));
+        m_queue.push_back(pending);
     }
     PostMessageW(m_window->handle(), kDeliverMessage, 0, 0);
-    unsigned char answer = kAccepted;
+    // Refused, or not decided in time: the start hears nothing and fails.
+    if (!awaitDecision(*pending))
+        return;
+    unsigned char answer = kTaken;
     if (pipeTransfer(m_pipe, true, &answer, 1, kPeerWaitMs, m_stop) != 1)
         return;
     // Cutting the pipe would drop an answer not yet read: wait (bounded) for the start to close
@@ -196,16 +205,41 @@ void Win32SingleInstance::serveOne()
     pipeTransfer(m_pipe, false, &unused, 1, kPeerWaitMs, m_stop);
 }
 
+bool Win32SingleInstance::awaitDecision(PendingMessage& pending)
+{
+    using Decision = PendingMessage::Decision;
+    const auto deadline = std::chrono::steady_clock::now() + kDecisionWait;
+    std::unique_lock lock(pending.mutex);
+    while (pending.decision == Decision::Waiting && std::chrono::steady_clock::now() < deadline &&
+           WaitForSingleObject(m_stop, 0) != WAIT_OBJECT_0)
+        pending.decided.wait_for(lock, kStopPoll);
+    if (pending.decision == Decision::Waiting)
+        pending.decision = Decision::GivenUp;
+    return pending.decision == Decision::Taken;
+}
+
 void Win32SingleInstance::deliverQueued()
 {
-    std::deque<std::string> messages;
+    using Decision = PendingMessage::Decision;
+    std::deque<std::shared_ptr<PendingMessage>> messages;
     {
         std::lock_guard lock(m_queueMutex);
         messages.swap(m_queue);
     }
-    for (const std::string& message : messages)
-        if (m_handler)
-            m_handler(message);
+    for (const auto& pending : messages) {
+        bool taken = false;
+        {
+            std::lock_guard lock(pending->mutex);
+            if (pending->decision != Decision::Waiting)
+                continue;
+            taken = !m_check || m_check(pending->text);
+            pending->decision = taken ? Decision::Taken : Decision::Refused;
+        }
+        pending->decided.notify_all();
+        // The handler may ask the user (a nested event loop): the start is answered before.
+        if (taken && m_handler)
+            m_handler(pending->text);
+    }
 }
 
 } // namespace vorlen

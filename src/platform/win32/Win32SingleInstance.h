@@ -3,6 +3,7 @@
 #include "platform/SingleInstance.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -27,14 +28,26 @@ public:
 
     bool acquire(const std::string& name) override;
     void setMessageHandler(MessageHandler handler) override;
+    void setHandOverCheck(HandOverCheck check) override { m_check = std::move(check); }
     bool sendToHolder(const std::string& name, const std::string& message) override;
 
     // The pipe the holder of `name` serves to this user and session.
     static std::wstring pipeName(const std::string& name);
 
 private:
+    // A message waiting for the event loop's decision; the pipe's thread gives up on it when the
+    // decision is late, and a message given up is never handed over.
+    struct PendingMessage {
+        enum class Decision { Waiting, Taken, Refused, GivenUp };
+        std::string text;
+        std::mutex mutex;
+        std::condition_variable decided;
+        Decision decision = Decision::Waiting;
+    };
+
     void serve();
     void serveOne();
+    bool awaitDecision(PendingMessage& pending);
     void deliverQueued();
 
     HANDLE m_mutex = nullptr;
@@ -43,9 +56,10 @@ private:
     std::thread m_server;
     std::unique_ptr<MessageWindow> m_window;
     MessageHandler m_handler;
+    HandOverCheck m_check;
     std::atomic<bool> m_takesMessages{false};
     std::mutex m_queueMutex; // guards m_queue between the pipe's thread and the event loop's
-    std::deque<std::string> m_queue;
+    std::deque<std::shared_ptr<PendingMessage>> m_queue;
 };
 
 } // namespace vorlen

@@ -1,4 +1,5 @@
 #include "HandOverConnection.h"
+#include "platform/SingleInstance.h"
 
 #include <cerrno>
 #include <sys/socket.h>
@@ -6,8 +7,8 @@
 
 namespace vorlen {
 
-HandOverConnection::HandOverConnection(int fd, std::function<bool()> accepting,
-                                       MessageHandler onMessage, QObject* parent)
+HandOverConnection::HandOverConnection(int fd, AcceptCheck accepting, MessageHandler onMessage,
+                                       QObject* parent)
     : QObject(parent), m_fd(fd), m_accepting(std::move(accepting)),
       m_onMessage(std::move(onMessage)), m_readable(fd, QSocketNotifier::Read)
 {
@@ -34,7 +35,7 @@ void HandOverConnection::readAvailable()
         }
         if (got > 0) {
             m_message.append(buffer, static_cast<size_t>(got));
-            if (m_message.size() > kMaxMessageBytes) {
+            if (m_message.size() > SingleInstance::kMaxMessageBytes) {
                 finish(false);
                 return;
             }
@@ -52,11 +53,12 @@ void HandOverConnection::finish(bool taken)
 {
     m_readable.setEnabled(false);
     m_deadline.stop();
-    taken = taken && (!m_accepting || m_accepting());
+    taken = taken && (!m_accepting || m_accepting(m_message));
     if (taken) {
         // One byte into an empty socket buffer: never blocks, and a peer gone already only
         // misses its answer.
-        [[maybe_unused]] const ssize_t sent = ::send(m_fd, &kAck, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        [[maybe_unused]] const ssize_t sent =
+            ::send(m_fd, &SingleInstance::kTakenAnswer, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
     }
     ::close(m_fd);
     m_fd = -1;

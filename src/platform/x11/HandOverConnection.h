@@ -10,19 +10,18 @@ namespace vorlen {
 
 // One later start's connection to the holder of the single-instance socket, read as its bytes
 // arrive so the window never waits on it: the whole message (the peer shuts its side) is
-// acknowledged and handed to `onMessage` when `accepting` says so at that moment; otherwise, or
+// acknowledged and handed to `onMessage` when `accepting` takes it at that moment; otherwise, or
 // when the peer sends too much or stalls past the deadline, it is closed without an answer.
 // Deletes itself when done; it owns and closes `fd`.
 class HandOverConnection final : public QObject {
 public:
     using MessageHandler = std::function<void(const std::string& message)>;
 
-    static constexpr size_t kMaxMessageBytes = 16 * 1024;
-    static constexpr int kReadDeadlineMs = 250;
-    static constexpr char kAck = '1';
+    using AcceptCheck = std::function<bool(const std::string& message)>;
 
-    HandOverConnection(int fd, std::function<bool()> accepting, MessageHandler onMessage,
-                       QObject* parent);
+    static constexpr int kReadDeadlineMs = 250;
+
+    HandOverConnection(int fd, AcceptCheck accepting, MessageHandler onMessage, QObject* parent);
     ~HandOverConnection() override;
 
 private:
@@ -32,7 +31,7 @@ private:
 
     int m_fd = -1;
     std::string m_message;
-    std::function<bool()> m_accepting;
+    AcceptCheck m_accepting;
     MessageHandler m_onMessage;
     QSocketNotifier m_readable;
     QTimer m_deadline;

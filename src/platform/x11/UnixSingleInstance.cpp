@@ -117,9 +117,12 @@ void UnixSingleInstance::acceptMessage()
         return;
     }
     // A handler that asks the user runs an event loop of its own; a hand-over arriving then
-    // is refused, not stacked on the open question.
+    // is refused, not stacked on the open question. So is one the window cannot take now.
     auto* connection = new HandOverConnection(
-        peer, [this] { return !m_handling; },
+        peer,
+        [this](const std::string& message) {
+            return !m_handling && (!m_check || m_check(message));
+        },
         [this](const std::string& message) {
             if (!m_handler)
                 return;
@@ -134,7 +137,7 @@ void UnixSingleInstance::acceptMessage()
 
 bool UnixSingleInstance::sendToHolder(const std::string& name, const std::string& message)
 {
-    if (message.size() > HandOverConnection::kMaxMessageBytes)
+    if (message.size() > kMaxMessageBytes)
         return false;
     const GuardAddress guard = guardAddress(name, m_scope);
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -147,8 +150,7 @@ bool UnixSingleInstance::sendToHolder(const std::string& name, const std::string
         // The holder answers once it has the whole message.
         pollfd wait{fd, POLLIN, 0};
         char ack = 0;
-        delivered = poll(&wait, 1, kAckWaitMs) > 0 && read(fd, &ack, 1) == 1 &&
-                    ack == HandOverConnection::kAck;
+        delivered = poll(&wait, 1, kAckWaitMs) > 0 && read(fd, &ack, 1) == 1 && ack == kTakenAnswer;
     }
     close(fd);
     return delivered;

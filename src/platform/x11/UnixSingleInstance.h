@@ -18,6 +18,7 @@ public:
     ~UnixSingleInstance() override;
     bool acquire(const std::string& name) override;
     void setMessageHandler(MessageHandler handler) override;
+    void setHandOverCheck(HandOverCheck check) override { m_check = std::move(check); }
     bool sendToHolder(const std::string& name, const std::string& message) override;
 
 private:
@@ -26,6 +27,7 @@ private:
     std::string m_scope;
     int m_fd = -1;
     MessageHandler m_handler;
+    HandOverCheck m_check;
     bool m_handling = false; // the handler of a message runs (it may wait for the user)
     QPointer<QSocketNotifier> m_notifier;
 };
