@@ -100,6 +100,8 @@ Status ScriptFiles::save(const std::string& path)
         m_state.window.reportStatus("保存失败：" + saved.message);
         return saved;
     }
+    if (!saved.notice.empty())
+        m_state.window.appendLog(saved.notice);
     m_state.unsaved.markSaved(before);
     m_state.currentScriptPath.set(path);
     m_state.window.reportStatus(path);
