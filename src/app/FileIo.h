@@ -10,8 +10,8 @@
 namespace vorlen {
 
 // Saves `bytes` as the file at `path` by replacing it whole (replaceFile): a failure leaves
-// the old file as it was. With `exactMode`, the file gets exactly that mode whether it existed
-// or not.
+// the old file as it was; a save that worked but broke a hard link succeeds with a notice. With
+// `exactMode`, the file gets exactly that mode whether it existed or not.
 Status writeFileAtomically(const std::string& path, std::string_view bytes,
                            std::optional<unsigned> exactMode = std::nullopt);
 

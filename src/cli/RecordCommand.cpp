@@ -90,6 +90,8 @@ int runRecord(const std::vector<std::string>& args)
         (void)session->core().files().saveRecoveryScript();
         return 1;
     }
+    if (!saved.notice.empty())
+        std::fprintf(stderr, "vorlen record: %s\n", saved.notice.c_str());
     std::printf("%s: %d mouse rows, %d keyboard rows\n", parsed.path.c_str(),
                 state.mouseList.rowCount(), state.keyboardList.rowCount());
     return 0;

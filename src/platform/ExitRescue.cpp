@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -50,8 +52,15 @@ void ExitRescue::runArmed()
     g_rescue = nullptr;
     // On a thread of its own: on the event loop's thread a long save would let events through,
     // and the loop of a lost connection would only end the process again from inside this.
+    // Waited for only until the deadline: the rescue may block on a lock this thread holds.
+    auto finished = std::make_shared<std::promise<void>>();
+    std::future<void> done = finished->get_future();
     try {
-        std::thread(rescue).join();
+        std::thread([rescue, finished] {
+            rescue();
+            finished->set_value();
+        }).detach();
+        done.wait_for(kRescueDeadline);
     } catch (const std::system_error&) {
         rescue();
     }

@@ -90,7 +90,10 @@ Status ScriptFiles::open(const std::string& path)
 Status ScriptFiles::save(const std::string& path)
 {
     // Serialising lets events through; a save or open started from one of them would write or
-    // empty the lists being read.
+    // empty the lists being read. An open lets them through too, and would replace the lists
+    // a save started meanwhile writes.
+    if (m_opening.load())
+        return Status::failure("cannot save " + path + " while a file is being opened");
     if (m_saving.exchange(true))
         return Status::failure("cannot save " + path + " while another save is running");
     const UnsavedChanges::Revisions before = m_state.unsaved.current();
@@ -100,6 +103,8 @@ Status ScriptFiles::save(const std::string& path)
         m_state.window.reportStatus("保存失败：" + saved.message);
         return saved;
     }
+    if (!saved.notice.empty())
+        m_state.window.appendLog(saved.notice);
     m_state.unsaved.markSaved(before);
     m_state.currentScriptPath.set(path);
     m_state.window.reportStatus(path);

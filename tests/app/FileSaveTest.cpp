@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vorlen;
 using namespace vorlen::test;
@@ -117,6 +119,80 @@ TEST_F(FileSaveTest, AHardLinkedFileKeepsItsLinks)
         EXPECT_EQ(fileMode(target), 0640u);
         EXPECT_EQ(strays(folder, {"Vorlen.ini"}), Names());
     }
+}
+
+// The in-place rewrite runs out of disk halfway: the saved name still gets the new bytes (the
+// copy replaces it), and the save says truthfully what the other link now holds.
+TEST_F(FileSaveTest, AHardLinkedFileRewrittenHalfwayIsSavedWithANotice)
+{
+    SmallTmpfs disk(root);
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a tmpfs here (not root)";
+    const std::string target = root + "/script.qscr";
+    const std::string other = root + "/other.qscr";
+    ASSERT_TRUE(writePlainFile(target, "old", 0600));
+    ASSERT_EQ(::link(target.c_str(), other.c_str()), 0);
+    disk.fill();
+    // Room for the whole copy, but not for a second whole copy in the file itself.
+    constexpr off_t kPage = 4096;
+    const std::string bytes(6 * kPage, 'n');
+    const std::string filler = root + "/filler";
+    struct stat full {};
+    ASSERT_EQ(::stat(filler.c_str(), &full), 0);
+    ASSERT_EQ(::truncate(filler.c_str(), full.st_size - 8 * kPage), 0);
+
+    const Status status = writeFileAtomically(target, bytes);
+    EXPECT_TRUE(status) << status.message;
+    EXPECT_NE(status.notice.find("partly written"), std::string::npos) << status.notice;
+    EXPECT_NE(status.notice.find("No space left on device"), std::string::npos) << status.notice;
+    EXPECT_EQ(plainFileBytes(target), bytes);
+    EXPECT_NE(plainFileBytes(other), "old") << "nothing was written in place: no fault shown";
+    EXPECT_EQ(strays(root, {"script.qscr", "other.qscr", "filler"}), Names());
+}
+
+// Until the file itself is rewritten, the copy beside it is the only whole one: a save killed
+// meanwhile must not have it removed by the next save's clean-up of dead saves' files.
+TEST_F(FileSaveTest, TheCopyIsOutOfTheCleanUpsReachWhileTheFileIsRewritten)
+{
+    const std::string target = root + "/script.qscr";
+    ASSERT_TRUE(writePlainFile(target, "old", 0600));
+    ASSERT_EQ(::link(target.c_str(), (root + "/other.qscr").c_str()), 0);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, root.c_str(),
+                                  IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY),
+              0);
+
+    ASSERT_TRUE(writeFileAtomically(target, kNew));
+
+    // Replays the folder's changes up to the first write into the file itself.
+    std::set<std::string> live;
+    std::set<std::string> liveAtRewrite;
+    bool rewritten = false;
+    alignas(inotify_event) char buffer[64 * 1024];
+    ssize_t length = 0;
+    while (!rewritten && (length = ::read(watch, buffer, sizeof buffer)) > 0) {
+        for (ssize_t at = 0; at < length && !rewritten;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+            const std::string name = event->len ? event->name : "";
+            if (event->mask & (IN_CREATE | IN_MOVED_TO))
+                live.insert(name);
+            else if (event->mask & (IN_DELETE | IN_MOVED_FROM))
+                live.erase(name);
+            else if ((event->mask & IN_MODIFY) && name == "script.qscr") {
+                rewritten = true;
+                liveAtRewrite = live;
+            }
+        }
+    }
+    ::close(watch);
+    ASSERT_TRUE(rewritten) << "the file was not rewritten in place";
+    for (const std::string& name : liveAtRewrite)
+        EXPECT_NE(name.rfind(std::string(kSaveTempPrefix), 0), 0u)
+            << name << " would be removed if this save were killed now";
+    EXPECT_EQ(liveAtRewrite.size(), 1u) << "no copy was kept beside the file";
+    EXPECT_EQ(strays(root, {"script.qscr", "other.qscr"}), Names());
 }
 
 TEST_F(FileSaveTest, NewFilesGetWhatTheUmaskAllows)

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -56,6 +57,23 @@ TEST(ExitRescueDeathTest, AnExitWhileArmedRunsTheRescueAndEndsWithItsCode)
         },
         ::testing::ExitedWithCode(7), "");
     EXPECT_FALSE(fileExists(untouched)) << "a disarmed rescue ran";
+}
+
+// The thread that lost the X server may hold a lock the rescue needs (the lists, the save):
+// the process still ends, with its code, once the rescue's time is up.
+TEST(ExitRescueDeathTest, ARescueThatBlocksIsGivenUpAtTheDeadline)
+{
+    ::testing::FLAGS_gtest_death_test_style = "fast";
+    EXPECT_EXIT(
+        {
+            // A hang shows as a death by this alarm, not as a test that never ends.
+            ::alarm(unsigned(ExitRescue::kRescueDeadline.count()) * 6);
+            std::mutex lists;
+            ExitRescue rescue([&] { std::lock_guard lock(lists); });
+            lists.lock();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(ExitRescue::kExitCode), "");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 namespace vorlen {
 namespace {
@@ -130,6 +131,31 @@ TEST_F(FileMenuTest, OpenLoadsTheChosenFileAndCancelChangesNothing)
     EXPECT_EQ(m_state.currentScriptPath.get(), m_answer.toStdString());
     EXPECT_EQ(m_state.mouseList.rowCount(), 1);
     EXPECT_EQ(m_state.mouseList.text(0, 0), "row");
+}
+
+// Opening a file lets events through while it is read: a save started from one of them is
+// refused, as it would write the lists that are about to be replaced.
+TEST_F(FileMenuTest, ASaveStartedWhileAFileIsOpenedIsRefused)
+{
+    // Big enough that the read is still going when the event loop first runs.
+    m_state.mouseList.assignRows(std::vector<EventTable::Row>(20000, EventTable::Row(8, "row")));
+    m_answer = path("big.qscr");
+    m_menu.saveScript();
+    ASSERT_TRUE(QFile::exists(m_answer));
+    m_state.mouseList.assignRows({EventTable::Row(8, "other")});
+
+    std::optional<Status> savedDuringOpen;
+    QTimer::singleShot(0, &m_window,
+                       [&] { savedDuringOpen = m_files.save(path("during.qscr").toStdString()); });
+    ASSERT_TRUE(m_files.open(path("big.qscr").toStdString()));
+    ASSERT_TRUE(savedDuringOpen.has_value()) << "the save did not start during the open";
+    EXPECT_FALSE(savedDuringOpen->ok);
+    EXPECT_NE(savedDuringOpen->message.find("while a file is being opened"), std::string::npos)
+        << savedDuringOpen->message;
+    EXPECT_FALSE(QFile::exists(path("during.qscr")));
+    ASSERT_TRUE(m_files.waitUntilOpened());
+    EXPECT_EQ(m_state.currentScriptPath.get(), path("big.qscr").toStdString());
+    EXPECT_EQ(m_state.mouseList.rowCount(), 20000);
 }
 
 TEST_F(FileMenuTest, TheFileDialogFiltersScriptsAndAddsTheirExtension)

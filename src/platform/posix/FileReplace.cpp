@@ -120,7 +120,7 @@ std::string writeAll(int fd, std::string_view bytes, const std::string& path)
 // A file with other hard links is one file under several names: a rename would leave the
 // others showing the old bytes. Once the whole new content is safely on disk beside it, the
 // file itself is rewritten; if that fails, the copy beside it takes its place by the rename
-// after all, so nothing is lost, and the reason says the link was broken.
+// after all, so nothing is lost, and the notice says the link was broken.
 std::string rewriteInPlace(const std::string& target, std::string_view bytes,
                            const std::string& path)
 {
@@ -137,6 +137,19 @@ std::string rewriteInPlace(const std::string& target, std::string_view bytes,
     return error;
 }
 
+// While the file itself is rewritten, the complete copy beside it is the only whole one: it
+// moves to a name the next save's clean-up leaves alone, so a save killed mid-rewrite leaves
+// the new content for the user to find.
+std::string keepAside(const std::string& folder, const std::string& temp)
+{
+    const std::string name = temp.substr(folder.size() + 1 + kSaveTempPrefix.size());
+    std::string kept = folder + "/" + std::string(kSaveKeptPrefix) + name;
+    if (::link(temp.c_str(), kept.c_str()) != 0)
+        return {};
+    ::unlink(temp.c_str());
+    return kept;
+}
+
 void syncFolder(const std::string& folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -149,7 +162,7 @@ void syncFolder(const std::string& folder)
 } // namespace
 
 std::string replaceFile(const std::string& path, std::string_view bytes,
-                        std::optional<unsigned> exactMode)
+                        std::optional<unsigned> exactMode, std::string* notice)
 {
     const bool forced = exactMode.has_value();
     std::string target;
@@ -187,18 +200,22 @@ std::string replaceFile(const std::string& path, std::string_view bytes,
     if (::close(fd) != 0 && error.empty())
         error = failure("cannot write", path, errno);
     if (error.empty() && exists && info.st_nlink > 1) {
+        const std::string kept = keepAside(folder, temp);
+        const std::string& copy = kept.empty() ? temp : kept;
         const std::string inPlace = rewriteInPlace(target, bytes, path);
         if (inPlace.empty()) {
-            ::unlink(temp.c_str());
+            ::unlink(copy.c_str());
             return {};
         }
-        if (std::rename(temp.c_str(), target.c_str()) != 0) {
-            ::unlink(temp.c_str());
-            return inPlace;
-        }
+        if (std::rename(copy.c_str(), target.c_str()) != 0)
+            return failure("cannot replace", path, errno) + "; the new content is kept in " + copy +
+                   " (" + inPlace + ")";
         syncFolder(folder);
-        return "saved " + path +
-               ", but as a new file: its other hard links keep the old content (" + inPlace + ")";
+        if (notice)
+            *notice = "saved " + path +
+                      ", but as a new file: its other hard links may hold a partly written copy (" +
+                      inPlace + ")";
+        return {};
     }
     if (error.empty() && std::rename(temp.c_str(), target.c_str()) != 0)
         error = failure("cannot replace", path, errno);

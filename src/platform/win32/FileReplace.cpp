@@ -133,9 +133,10 @@ std::string writeAll(HANDLE file, std::string_view bytes, const std::string& pat
 // Modes are a POSIX notion: `exactMode` asks only that the file be private, which a file in
 // the user's own folders already is by the security it inherits.
 std::string replaceFile(const std::string& path, std::string_view bytes,
-                        std::optional<unsigned> exactMode)
+                        std::optional<unsigned> exactMode, std::string* notice)
 {
     static_cast<void>(exactMode);
+    static_cast<void>(notice);
     std::wstring target;
     if (std::string error = resolveLinks(path, target); !error.empty())
         return error;
