@@ -54,19 +54,7 @@ wait_holding() {
     done
     fail "the script never held Shift and the button (held: $seen; $(cat "$home/err" 2>/dev/null))"
 }
-# The guard process of player $1 (waits while the player starts).
-guard_of() {
-    local stat pid comm ppid
-    for _ in $(seq 1 200); do
-        for stat in /proc/[0-9]*/stat; do
-            read -r pid comm _ ppid _ <"$stat" 2>/dev/null || continue
-            [ "$ppid" = "$1" ] && [ "$comm" = "(vorlen-guard)" ] && { echo "$pid"; return; }
-        done
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.05
-    done
-}
-# The child of process $1 named $2 (waits while it starts).
+# The child of process $1 named $2 (waits while it starts; gives up once $1 has ended).
 child_of() {
     local stat pid comm ppid
     for _ in $(seq 1 200); do
@@ -74,9 +62,12 @@ child_of() {
             read -r pid comm _ ppid _ <"$stat" 2>/dev/null || continue
             [ "$ppid" = "$1" ] && [ "$comm" = "($2)" ] && { echo "$pid"; return; }
         done
+        kill -0 "$1" 2>/dev/null || return 0
         sleep 0.05
     done
 }
+# The guard process of player $1.
+guard_of() { child_of "$1" vorlen-guard; }
 # True once process $1 has ended (a zombie no longer runs; its parent reaps it).
 ended() {
     local state
