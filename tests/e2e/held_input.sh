@@ -66,6 +66,17 @@ child_of() {
         sleep 0.05
     done
 }
+# Starts `vorlen record` with the given arguments in the background (`recorder`, its stderr in
+# $home/err) and waits until it records.
+start_recording() {
+    "$vorlen" record "$@" >/dev/null 2>"$home/err" &
+    recorder=$!
+    for _ in $(seq 1 400); do
+        grep -q "recording" "$home/err" && break
+        sleep 0.05
+    done
+    grep -q "recording" "$home/err" || fail "the recording never started: $(cat "$home/err")"
+}
 # The guard process of player $1.
 guard_of() { child_of "$1" vorlen-guard; }
 # True once process $1 has ended (a zombie no longer runs; its parent reaps it).
@@ -254,13 +265,7 @@ record-read-only)
     # A save that fails keeps the recorded rows in a recovery script and says where.
     : >"$home/locked.qscr"
     chmod 444 "$home/locked.qscr"
-    "$vorlen" record "$home/locked.qscr" --all >/dev/null 2>"$home/err" &
-    recorder=$!
-    for _ in $(seq 1 400); do
-        grep -q "recording" "$home/err" && break
-        sleep 0.05
-    done
-    grep -q "recording" "$home/err" || fail "the recording never started: $(cat "$home/err")"
+    start_recording "$home/locked.qscr" --all
     xdotool key a
     sleep 0.3
     kill -INT "$recorder"
@@ -274,13 +279,7 @@ record-read-only)
     ;;
 record-SIGHUP)
     # A closed terminal ends a recording as Ctrl+C does: stopped and saved.
-    "$vorlen" record "$home/recorded.qscr" >/dev/null 2>"$home/err" &
-    recorder=$!
-    for _ in $(seq 1 400); do
-        grep -q "recording" "$home/err" && break
-        sleep 0.05
-    done
-    grep -q "recording" "$home/err" || fail "the recording never started: $(cat "$home/err")"
+    start_recording "$home/recorded.qscr"
     xdotool key a
     kill -HUP "$recorder"
     wait_exit "$recorder" 10
