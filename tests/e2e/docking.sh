@@ -25,13 +25,21 @@ wait_until() {
 }
 mapped() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 unmapped() { ! mapped "$1"; }
-# "left top width height" of the window manager's frame around client window $1.
+# "left top width height" of the window manager's frame around client window $1. The window
+# manager replaces a frame when it unmanages and manages a window again (hide, show), so a
+# frame found a moment ago may be gone: look again then.
 frame() {
-    local parent
-    parent=$(xwininfo -tree -id "$1" | awk '/Parent window id/{print $4}')
-    xwininfo -id "$parent" |
-        awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2}
-             /Height:/{h=$2} END{print x, y, w, h}'
+    local parent geometry
+    for _ in $(seq 1 50); do
+        if parent=$(xwininfo -tree -id "$1" 2>/dev/null | awk '/Parent window id/{print $4}') &&
+            geometry=$(xwininfo -id "$parent" 2>/dev/null); then
+            awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2}
+                 /Height:/{h=$2} END{print x, y, w, h}' <<<"$geometry"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no frame around window $1"
 }
 # Waits until the frame of $1 has stopped moving (no change over half a second).
 settled_frame() {
