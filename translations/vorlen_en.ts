@@ -219,11 +219,102 @@
     </message>
     <message>
         <source>不保存</source>
-        <translation>Don&apos;t save</translation>
+        <translation>Don't save</translation>
     </message>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vorlen::LabWindow</name>
+    <message>
+        <source>实验室 - 策略延迟</source>
+        <translation>Lab - policy waits</translation>
+    </message>
+    <message>
+        <source>策略名：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>生成使用策略</source>
+        <translation>Make policy</translation>
+    </message>
+    <message>
+        <source>当前无策略使用</source>
+        <translation>No policy in use</translation>
+    </message>
+    <message>
+        <source>图片策略</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>鼠键同步</source>
+        <translation>Mouse/keys</translation>
+    </message>
+    <message>
+        <source>超时处理</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>预览策略</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>取剪辑版图片</source>
+        <translation>From clipboard</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>本地图片路径：</source>
+        <translation>Picture file:</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>在该图片未出现前一直等待</source>
+        <translation>Wait until it appears</translation>
+    </message>
+    <message>
+        <source>在该图片未消失前一直等待</source>
+        <translation>Wait until it is gone</translation>
+    </message>
+    <message>
+        <source>识图误差：</source>
+        <translation>Margin:</translation>
+    </message>
+    <message>
+        <source>超时时间：</source>
+        <translation>After:</translation>
+    </message>
+    <message>
+        <source>等待鼠标操作到某项</source>
+        <translation>Wait for a mouse row</translation>
+    </message>
+    <message>
+        <source>等待键盘操作到某项</source>
+        <translation>Wait for a key row</translation>
+    </message>
+    <message>
+        <source>某项：</source>
+        <translation>Row:</translation>
+    </message>
+    <message>
+        <source>请输入qscr文件路径，一旦超时，将执行该文件里的操作数据</source>
+        <translation>A .qscr file whose rows play once the wait times out</translation>
+    </message>
+    <message>
+        <source>图片保存失败：%1</source>
+        <translation>The picture could not be saved: %1</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,97 @@
     </message>
 </context>
 <context>
+    <name>vorlen::LabWindow</name>
+    <message>
+        <source>实验室 - 策略延迟</source>
+        <translation>实验室 - 策略延迟</translation>
+    </message>
+    <message>
+        <source>策略名：</source>
+        <translation>策略名：</translation>
+    </message>
+    <message>
+        <source>生成使用策略</source>
+        <translation>生成使用策略</translation>
+    </message>
+    <message>
+        <source>当前无策略使用</source>
+        <translation>当前无策略使用</translation>
+    </message>
+    <message>
+        <source>图片策略</source>
+        <translation>图片策略</translation>
+    </message>
+    <message>
+        <source>鼠键同步</source>
+        <translation>鼠键同步</translation>
+    </message>
+    <message>
+        <source>超时处理</source>
+        <translation>超时处理</translation>
+    </message>
+    <message>
+        <source>预览策略</source>
+        <translation>预览策略</translation>
+    </message>
+    <message>
+        <source>截图</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <source>取剪辑版图片</source>
+        <translation>取剪辑版图片</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>本地图片路径：</source>
+        <translation>本地图片路径：</translation>
+    </message>
+    <message>
+        <source>浏览</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>在该图片未出现前一直等待</source>
+        <translation>在该图片未出现前一直等待</translation>
+    </message>
+    <message>
+        <source>在该图片未消失前一直等待</source>
+        <translation>在该图片未消失前一直等待</translation>
+    </message>
+    <message>
+        <source>识图误差：</source>
+        <translation>识图误差：</translation>
+    </message>
+    <message>
+        <source>超时时间：</source>
+        <translation>超时时间：</translation>
+    </message>
+    <message>
+        <source>等待鼠标操作到某项</source>
+        <translation>等待鼠标操作到某项</translation>
+    </message>
+    <message>
+        <source>等待键盘操作到某项</source>
+        <translation>等待键盘操作到某项</translation>
+    </message>
+    <message>
+        <source>某项：</source>
+        <translation>某项：</translation>
+    </message>
+    <message>
+        <source>请输入qscr文件路径，一旦超时，将执行该文件里的操作数据</source>
+        <translation>请输入qscr文件路径，一旦超时，将执行该文件里的操作数据</translation>
+    </message>
+    <message>
+        <source>图片保存失败：%1</source>
+        <translation>图片保存失败：%1</translation>
+    </message>
+</context>
+<context>
     <name>vorlen::ListContextMenu</name>
     <message>
         <source>过滤</source>
