@@ -1,5 +1,7 @@
 #include "ListColumns.h"
 
+#include <QtGlobal>
+
 namespace vorlen {
 
 const char* controlName(ListKind kind)
@@ -22,19 +24,30 @@ const char* controlName(ListKind kind)
 std::vector<ColumnSpec> columnsFor(ListKind kind)
 {
     if (kind == ListKind::Sub)
-        return {{"时长[ms]", 88}, {"发生时间", 0}, {"鼠标操作[↓]", 107}, {"序号", 0}, {"x数据3", 0},
-                {"y数据4", 0},    {"父对应", 0},   {"键盘对应", 0},      {"策略", 0}};
+        return {{QT_TRANSLATE_NOOP("ListColumns", "时长[ms]"), 88},
+                {QT_TRANSLATE_NOOP("ListColumns", "发生时间"), 0},
+                {QT_TRANSLATE_NOOP("ListColumns", "鼠标操作[↓]"), 107},
+                {QT_TRANSLATE_NOOP("ListColumns", "序号"), 0},
+                {QT_TRANSLATE_NOOP("ListColumns", "x数据3"), 0},
+                {QT_TRANSLATE_NOOP("ListColumns", "y数据4"), 0},
+                {QT_TRANSLATE_NOOP("ListColumns", "父对应"), 0},
+                {QT_TRANSLATE_NOOP("ListColumns", "键盘对应"), 0},
+                {QT_TRANSLATE_NOOP("ListColumns", "策略"), 0}};
     const bool mouse = kind == ListKind::Mouse || kind == ListKind::PolicyMouse;
-    std::vector<ColumnSpec> columns = {{"时长[ms]", 88},
-                                       {"发生时间", 0},
-                                       {mouse ? "鼠标操作[↓]" : "键盘操作[↓]", 107},
-                                       {"序号", 0},
-                                       {"x数据3", 0},
-                                       {"y数据4", 0},
-                                       {mouse ? "键盘对应" : "鼠标对应", 0},
-                                       {"策略", 0}};
+    std::vector<ColumnSpec> columns = {{QT_TRANSLATE_NOOP("ListColumns", "时长[ms]"), 88},
+                                       {QT_TRANSLATE_NOOP("ListColumns", "发生时间"), 0},
+                                       {mouse ? QT_TRANSLATE_NOOP("ListColumns", "鼠标操作[↓]")
+                                              : QT_TRANSLATE_NOOP("ListColumns", "键盘操作[↓]"),
+                                        107},
+                                       {QT_TRANSLATE_NOOP("ListColumns", "序号"), 0},
+                                       {QT_TRANSLATE_NOOP("ListColumns", "x数据3"), 0},
+                                       {QT_TRANSLATE_NOOP("ListColumns", "y数据4"), 0},
+                                       {mouse ? QT_TRANSLATE_NOOP("ListColumns", "键盘对应")
+                                              : QT_TRANSLATE_NOOP("ListColumns", "鼠标对应"),
+                                        0},
+                                       {QT_TRANSLATE_NOOP("ListColumns", "策略"), 0}};
     if (mouse)
-        columns.push_back({"点时刻", 0});
+        columns.push_back({QT_TRANSLATE_NOOP("ListColumns", "点时刻"), 0});
     return columns;
 }
 

@@ -4,10 +4,10 @@ namespace vorlen {
 
 namespace {
 
-constexpr std::string_view kMonitorStarted = "开始监控...";
-constexpr std::string_view kMonitorStopped = "已停止监控";
-constexpr std::string_view kDemoStarted = "开始演示...";
-constexpr std::string_view kDemoInterrupted = "中断演示!";
+constexpr std::string_view kMonitorStarted = QT_TRANSLATE_NOOP("RunState", "开始监控...");
+constexpr std::string_view kMonitorStopped = QT_TRANSLATE_NOOP("RunState", "已停止监控");
+constexpr std::string_view kDemoStarted = QT_TRANSLATE_NOOP("RunState", "开始演示...");
+constexpr std::string_view kDemoInterrupted = QT_TRANSLATE_NOOP("RunState", "中断演示!");
 
 bool plays(RunState state)
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -17,7 +19,7 @@ enum class RunState {
 };
 
 // The indicator's text before the first state change, and once a run has ended by itself.
-inline constexpr std::string_view kIdleIndicatorText = "空闲中...";
+inline constexpr std::string_view kIdleIndicatorText = QT_TRANSLATE_NOOP("RunState", "空闲中...");
 
 // The commands that change the run state, known to the user by the indicator texts they show.
 enum class RunCommand {
@@ -40,15 +42,16 @@ struct ButtonState {
     bool operator==(const ButtonState&) const = default;
 };
 
-// The captions of each run button, by Button: at rest, and while its run goes on.
+// The captions of each run button, by Button: at rest, and while its run goes on. These and
+// the indicator texts are source texts the window translates in the "RunState" context.
 struct RunButtonCaptions {
     std::string_view idle;
     std::string_view running;
 };
 inline constexpr std::array<RunButtonCaptions, kRunButtonCount> kRunButtonCaptions = {{
-    {"监视(F1)", "停止(F1)"},
-    {"演示(F2)", "终止(F2)"},
-    {"循环演示(F3)", "终止循环(F3)"},
+    {QT_TRANSLATE_NOOP("RunState", "监视(F1)"), QT_TRANSLATE_NOOP("RunState", "停止(F1)")},
+    {QT_TRANSLATE_NOOP("RunState", "演示(F2)"), QT_TRANSLATE_NOOP("RunState", "终止(F2)")},
+    {QT_TRANSLATE_NOOP("RunState", "循环演示(F3)"), QT_TRANSLATE_NOOP("RunState", "终止循环(F3)")},
 }};
 
 constexpr std::string_view runButtonCaption(Button which, bool running)

@@ -1,6 +1,7 @@
 #include "ScriptKey.h"
 #include "HexBytes.h"
 #include "SettingsStore.h"
+#include "SettingsTable.h"
 
 #include <QFile>
 
@@ -38,7 +39,7 @@ std::optional<ScriptKeyBytes> parseScriptKey(std::string_view hex)
 
 ScriptKeyBytes loadScriptKey(const SettingsStore& settings)
 {
-    if (auto configured = parseScriptKey(settings.load("scriptkey")))
+    if (auto configured = parseScriptKey(loadText(settings, Setting::kScriptKey)))
         return *configured;
     return builtInScriptKey();
 }

@@ -1,41 +1,21 @@
 #include "SettingsApplier.h"
 #include "AppState.h"
-#include "LeadingInteger.h"
 #include "SettingsStore.h"
+#include "SettingsTable.h"
 
 namespace vorlen {
-
-// std::to_array makes a key too few or too many a compile error.
-const std::array<const char*, kMonitorFlagCount> kMonitorFlagKeys =
-    std::to_array<const char*>({"mouse-stop", "mouse-move", "mouse-lp", "mouse-lr", "mouse-rp",
-                                "mouse-rr", "mouse-mp", "mouse-mr", "keyboard-all"});
-
-namespace {
-
-bool loadBool(const SettingsStore& settings, const char* key)
-{
-    return SettingsStore::parseBool(settings.load(key));
-}
-
-int loadInt(const SettingsStore& settings, const char* key)
-{
-    return static_cast<int>(leadingInteger(settings.load(key)));
-}
-
-} // namespace
 
 void loadSettings(AppState& state)
 {
     const SettingsStore& settings = state.settings;
-    state.menu.mouseKeyboardSync = loadBool(settings, "mouse-keyboard");
-    state.delayMode =
-        settings.has("way") ? static_cast<DelayMode>(loadInt(settings, "way")) : DelayMode::System;
-    state.menu.colourMarking = loadBool(settings, "colour");
-    state.menu.tickTimeSource = loadBool(settings, "windowsstartime");
-    state.menu.skin = loadInt(settings, "skin");
-    state.menu.aero = loadBool(settings, "aero");
+    state.menu.mouseKeyboardSync = loadBool(settings, Setting::kMouseKeyboardSync);
+    state.delayMode = static_cast<DelayMode>(loadInt(settings, Setting::kDelayWay));
+    state.menu.colourMarking = loadBool(settings, Setting::kColourMarking);
+    state.menu.tickTimeSource = loadBool(settings, Setting::kTickTimeSource);
+    state.menu.skin = loadInt(settings, Setting::kSkin);
+    state.menu.aero = loadBool(settings, Setting::kAero);
     for (int i = 0; i < kMonitorFlagCount; ++i)
-        state.monitorFlags[i] = loadBool(settings, kMonitorFlagKeys[i]);
+        state.monitorFlags[i] = loadBool(settings, Setting::kMonitorFlags[i]);
 }
 
 void toggleMouseKeyboardSync(AppState& state)
@@ -49,21 +29,21 @@ void toggleMouseKeyboardSync(AppState& state)
                               "注：开启鼠键同步后请勿随意增删列表项！",
                               MessageIcon::Information);
     }
-    state.settings.save("mouse-keyboard", SettingsStore::boolText(on));
+    saveBool(state.settings, Setting::kMouseKeyboardSync, on);
 }
 
 bool toggleColourMarking(AppState& state)
 {
     const bool on = !state.menu.colourMarking.load();
     state.menu.colourMarking = on;
-    state.settings.save("colour", SettingsStore::boolText(on));
+    saveBool(state.settings, Setting::kColourMarking, on);
     return on;
 }
 
 void chooseTimeSource(AppState& state, bool tickCount)
 {
     state.menu.tickTimeSource = tickCount;
-    state.settings.save("windowsstartime", SettingsStore::boolText(tickCount));
+    saveBool(state.settings, Setting::kTickTimeSource, tickCount);
 }
 
 void setMonitorFlag(AppState& state, int index, bool on)
@@ -71,13 +51,13 @@ void setMonitorFlag(AppState& state, int index, bool on)
     if (index < 0 || index >= kMonitorFlagCount)
         return;
     state.monitorFlags[index] = on;
-    state.settings.save(kMonitorFlagKeys[index], SettingsStore::boolText(on));
+    saveBool(state.settings, Setting::kMonitorFlags[index], on);
 }
 
 void setDelayMode(AppState& state, DelayMode mode)
 {
     state.delayMode = mode;
-    state.settings.save("way", std::to_string(static_cast<int>(mode)));
+    saveInt(state.settings, Setting::kDelayWay, static_cast<int>(mode));
 }
 
 } // namespace vorlen

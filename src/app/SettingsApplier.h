@@ -1,15 +1,9 @@
 #pragma once
 #include "DelayMode.h"
-#include "RowFormat.h"
-
-#include <array>
 
 namespace vorlen {
 
 class AppState;
-
-// Monitor flag settings keys, by `monitorFlags` index.
-extern const std::array<const char*, kMonitorFlagCount> kMonitorFlagKeys;
 
 // Reads every setting once, in the start-up order, into the menu checks, DelayMode and
 // `monitorFlags`. A stored `way` survives a restart; only when it is absent does DelayMode

@@ -15,16 +15,6 @@ ScreenAutomation::ScreenAutomation(ScreenGrabber& screen, Logger logger)
 {
 }
 
-Status ScreenAutomation::prepare()
-{
-    return Status::success();
-}
-
-Status ScreenAutomation::create()
-{
-    return Status::success();
-}
-
 PicturePoint ScreenAutomation::FindPicture(int x1, int y1, int x2, int y2,
                                            const std::string& pic_name,
                                            const std::string& delta_color, double sim, int dir)

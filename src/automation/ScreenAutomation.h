@@ -20,11 +20,6 @@ public:
     // The logger hears about pictures that cannot be read, once per path.
     explicit ScreenAutomation(ScreenGrabber& screen, Logger logger = {});
 
-    // Start-up steps, kept so that start-up reads the same on every platform; our own
-    // component needs nothing loaded or registered.
-    Status prepare();
-    Status create();
-
     // The first place in scan order, inside x1..x2 × y1..y2 (right and bottom edges
     // excluded, clamped to the screen), where at least `sim` of the picture's pixels match;
     // a pixel matches when each of red, green and blue differs from the picture's by at most

@@ -1,6 +1,7 @@
 #include "IndicatorWindow.h"
 
 #include "app/MainWindowState.h"
+#include "app/ShownText.h"
 
 #include <QLabel>
 
@@ -11,9 +12,7 @@ IndicatorWindow::IndicatorWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("指示窗口"));
     setFixedSize(65, 18);
-    m_label = new QLabel(QString::fromUtf8(kIdleIndicatorText.data(),
-                                           static_cast<qsizetype>(kIdleIndicatorText.size())),
-                         this);
+    m_label = new QLabel(shownText("RunState", kIdleIndicatorText), this);
     m_label->setObjectName(QStringLiteral("标签1"));
     m_label->setGeometry(2, 0, 64, 16);
     move(0, 0);

@@ -1,4 +1,5 @@
 #include "EventTableModel.h"
+#include "app/ShownText.h"
 #include "core/CellColourTable.h"
 
 #include <QBrush>
@@ -81,7 +82,7 @@ QVariant EventTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= m_table.columnCount())
         return {};
-    return QString::fromStdString(m_table.columns()[static_cast<size_t>(section)].header);
+    return shownText("ListColumns", m_table.columns()[static_cast<size_t>(section)].header);
 }
 
 void EventTableModel::syncNow()

@@ -1,15 +1,29 @@
 #include "ListContextMenu.h"
 #include "core/OperationKinds.h"
 
+#include <QCoreApplication>
+
 namespace vorlen {
 
 namespace {
 
-using C = EditorCommand;
-
-QString captionOf(const QAction* action)
+QString latin1(std::string_view text)
 {
-    return action->text().section(QLatin1Char('\t'), 0, 0);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString objectNameOf(ListKind list)
+{
+    switch (list) {
+    case ListKind::Mouse:
+        return QStringLiteral("menu");
+    case ListKind::Keyboard:
+        return QStringLiteral("menu4");
+    case ListKind::Sub:
+        return QStringLiteral("menu3");
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -17,63 +31,52 @@ QString captionOf(const QAction* action)
 ListContextMenu::ListContextMenu(ListKind list, Handlers handlers, QWidget* parent)
     : QMenu(parent), m_handlers(std::move(handlers))
 {
-    switch (list) {
-    case ListKind::Mouse:
-        setObjectName(QStringLiteral("menu"));
-        add(this, "演示该项", "Ctrl+X", C::DemoThisItem, true);
-        add(this, "置入策略", nullptr, C::PutPolicyIntoRow, true);
-        add(this, "删除", "Del", C::DeleteRow, true);
-        m_showOnlyKinds = addKindMenu("只看", false);
-        add(this, "标记该项", "F7", C::MarkRow, true);
-        add(this, "取消标记", "F8", C::UnmarkRow, true);
-        m_filterKinds = addKindMenu("过滤", true);
-        add(this, "清空", "Ctrl+Q", C::ClearMouseList, false);
-        break;
-    case ListKind::Keyboard:
-        setObjectName(QStringLiteral("menu4"));
-        add(this, "置入策略", nullptr, C::PutPolicyIntoRow, true);
-        add(this, "标记该项", "F7", C::MarkRow, true);
-        add(this, "取消标记", "F8", C::UnmarkRow, true);
-        add(this, "删除", "Del", C::DeleteRow, true);
-        add(this, "清空", "Ctrl+Q", C::ClearKeyboardList, false);
-        break;
-    case ListKind::Sub:
-        setObjectName(QStringLiteral("menu3"));
-        add(this, "演示该项", nullptr, C::DemoThisItem, true);
-        add(this, "标记该项", "F7", C::MarkRow, true);
-        add(this, "取消标记", "F8", C::UnmarkRow, true);
-        add(this, "返回", nullptr, C::LeaveSubList, false);
-        break;
-    default:
-        break;
+    setObjectName(objectNameOf(list));
+    for (const MenuItem& item : contextMenuLayout(list)) {
+        switch (item.slot) {
+        case MenuSlot::Command: {
+            const EditorCommandSpec& spec = editorCommand(item.command);
+            addCommand(spec, (spec.keyPlaces & placeOf(list)) != 0);
+            break;
+        }
+        case MenuSlot::ShowOnlyKinds:
+            m_showOnlyKinds = addKindMenu(false);
+            break;
+        case MenuSlot::FilterKinds:
+            m_filterKinds = addKindMenu(true);
+            break;
+        }
     }
 }
 
-QAction* ListContextMenu::add(QMenu* menu, const char* caption, const char* shortcut,
-                              EditorCommand command, bool needsRow)
+void ListContextMenu::addCommand(const EditorCommandSpec& spec, bool showShortcut)
 {
-    QString text = QString::fromUtf8(caption);
-    if (shortcut)
-        text += QLatin1Char('\t') + QString::fromUtf8(shortcut);
-    QAction* action = menu->addAction(text, this, [this, command] {
+    QString text = QCoreApplication::translate(kEditorCommandContext, spec.caption);
+    if (showShortcut && !spec.shortcutText.empty())
+        text += QLatin1Char('\t') + latin1(spec.shortcutText);
+    QAction* action = addAction(text, this, [this, command = spec.command] {
         if (m_handlers.run)
             m_handlers.run(command);
     });
-    if (needsRow)
+    action->setObjectName(latin1(spec.id));
+    if (spec.needsRow)
         m_rowEntries.push_back(action);
-    return action;
 }
 
-QMenu* ListContextMenu::addKindMenu(const char* caption, bool filter)
+QMenu* ListContextMenu::addKindMenu(bool filter)
 {
-    QMenu* mouse = addMenu(QString::fromUtf8(caption))->addMenu(QStringLiteral("鼠标"));
+    QMenu* top = addMenu(filter ? tr("过滤") : tr("只看"));
+    top->menuAction()->setObjectName(latin1(filter ? kFilterId : kShowOnlyId));
+    QMenu* mouse = top->addMenu(tr("鼠标"));
+    mouse->setObjectName(QStringLiteral("mouseKinds"));
     for (const OperationKind& kind : operationKinds()) {
-        const QString text =
-            QString::fromUtf8(kind.caption.data(), static_cast<qsizetype>(kind.caption.size()));
-        mouse->addAction(text, this, [this, filter, key = kind.key] {
-            if (m_handlers.kind)
-                m_handlers.kind(filter, key);
-        });
+        QAction* action =
+            mouse->addAction(QCoreApplication::translate(kOperationKindContext, kind.caption), this,
+                             [this, filter, key = kind.key] {
+                                 if (m_handlers.kind)
+                                     m_handlers.kind(filter, key);
+                             });
+        action->setObjectName(latin1(kind.id));
     }
     return mouse;
 }
@@ -84,10 +87,11 @@ void ListContextMenu::showRowEntries(bool selected)
         action->setVisible(selected);
 }
 
-QAction* ListContextMenu::entry(const QString& caption, const QMenu* menu) const
+QAction* ListContextMenu::entry(std::string_view id, const QMenu* menu) const
 {
+    const QString name = latin1(id);
     for (QAction* action : (menu ? menu : this)->actions())
-        if (captionOf(action) == caption)
+        if (action->objectName() == name)
             return action;
     return nullptr;
 }

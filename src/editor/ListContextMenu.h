@@ -1,6 +1,6 @@
 #pragma once
 #include "app/ListColumns.h"
-#include "core/EditorKeys.h"
+#include "core/EditorCommands.h"
 
 #include <QMenu>
 
@@ -11,7 +11,7 @@
 namespace vorlen {
 
 // The context menu of one visible list ("menu" of `mouseList`, "menu4" of `keyboardList`,
-// "menu3" of `subList`) with its entries, nesting and shortcut texts. The shortcut texts are
+// "menu3" of `subList`), laid out from the editor's command table. The shortcut texts are
 // only shown: the keys themselves belong to the lists' key handling.
 class ListContextMenu : public QMenu {
     Q_OBJECT
@@ -22,19 +22,22 @@ public:
         std::function<void(bool filter, std::string_view key)> kind;
     };
 
+    static constexpr std::string_view kShowOnlyId = "showOnly";
+    static constexpr std::string_view kFilterId = "filter";
+
     ListContextMenu(ListKind list, Handlers handlers, QWidget* parent = nullptr);
 
     // Shows the entries that act on the current row only when the list has one.
     void showRowEntries(bool selected);
-    // The entry with this caption (shortcut text left out) in `menu` (default: this one).
-    QAction* entry(const QString& caption, const QMenu* menu = nullptr) const;
+    // The entry with this ASCII id (a command's or kind's id, kShowOnlyId, kFilterId) in
+    // `menu` (default: this one).
+    QAction* entry(std::string_view id, const QMenu* menu = nullptr) const;
     // The "鼠标" submenu of "只看" (filter false) or of "过滤" (filter true); null elsewhere.
     QMenu* kindMenu(bool filter) const { return filter ? m_filterKinds : m_showOnlyKinds; }
 
 private:
-    QAction* add(QMenu* menu, const char* caption, const char* shortcut, EditorCommand command,
-                 bool needsRow);
-    QMenu* addKindMenu(const char* caption, bool filter);
+    void addCommand(const EditorCommandSpec& spec, bool showShortcut);
+    QMenu* addKindMenu(bool filter);
 
     Handlers m_handlers;
     std::vector<QAction*> m_rowEntries;

@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "SettingsMenu.h"
 #include "app/SettingsStore.h"
+#include "app/ShownText.h"
 #include "app/SignalWatcher.h"
 #include "chrome/IndicatorWindow.h"
 #include "chrome/ShowHideToggle.h"
@@ -224,8 +225,6 @@ bool Application::startUp()
         [this](const std::string& script) { takeHandOver(script); });
     for (const std::string& recovery : scriptFiles().existingRecoveryScripts())
         m_state.window.appendLog("发现上次未保存的记录，存在恢复脚本：" + recovery);
-    screenAutomation().prepare();
-    screenAutomation().create();
     m_window->resize(MainWindow::kWidth, MainWindow::kHeight);
     registerHotkeys();
     refreshBalloonTips();
@@ -341,13 +340,13 @@ void Application::toggleShowHide()
 
 void Application::refreshIndicator()
 {
-    m_indicator->setText(QString::fromStdString(m_state.window.indicatorText()));
+    m_indicator->setText(shownText("RunState", m_state.window.indicatorText()));
     m_indicator->setVisible(m_state.window.indicatorVisible());
 }
 
 void Application::refreshBalloonTips()
 {
-    m_window->setBalloonTip(QString::fromStdString(scriptFiles().balloonTip()));
+    m_window->setBalloonTip(shownText("ScriptFiles", scriptFiles().balloonTip()));
     // Saves, opens and closes change the path: the lists now match a file, or none.
     m_window->refreshUnsavedMarker();
 }

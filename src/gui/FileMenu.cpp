@@ -14,14 +14,16 @@ FileMenu::FileMenu(AppState& state, ScriptFiles& files, std::function<void()> ex
 {
     setObjectName(QStringLiteral("文件"));
     // The shortcut texts are shown only: the keys belong to the lists and the log box.
-    addAction(QStringLiteral("打开\tCtrl+O"), this, &FileMenu::openScript);
-    addAction(QStringLiteral("关闭"), this, &FileMenu::closeScript);
-    addAction(QStringLiteral("保存\tCtrl+S"), this, &FileMenu::saveScript);
-    addAction(QStringLiteral("另存为"), this, &FileMenu::saveScriptAs);
-    addAction(QStringLiteral("退出\tCtrl+T"), this, [this] {
+    addAction(tr("打开") + QStringLiteral("\tCtrl+O"), this, &FileMenu::openScript)
+        ->setObjectName(QStringLiteral("open"));
+    addAction(tr("关闭"), this, &FileMenu::closeScript)->setObjectName(QStringLiteral("close"));
+    addAction(tr("保存") + QStringLiteral("\tCtrl+S"), this, &FileMenu::saveScript)
+        ->setObjectName(QStringLiteral("save"));
+    addAction(tr("另存为"), this, &FileMenu::saveScriptAs)->setObjectName(QStringLiteral("saveAs"));
+    addAction(tr("退出") + QStringLiteral("\tCtrl+T"), this, [this] {
         if (m_exitProgram && settleUnsavedChanges())
             m_exitProgram();
-    });
+    })->setObjectName(QStringLiteral("exit"));
     m_chooser = [this](QWidget*, bool saving) { return chooseFile(saving); };
 }
 
@@ -51,12 +53,11 @@ QString FileMenu::chooseFile(bool saving)
 
 FileMenu::SaveChoice FileMenu::askToSave(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("脚本模拟"),
-                    QStringLiteral("列表中有未保存的记录，是否先保存？"), QMessageBox::NoButton,
-                    parent);
-    QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Question, tr("脚本模拟"), tr("列表中有未保存的记录，是否先保存？"),
+                    QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(tr("保存"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("不保存"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(tr("取消"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -129,10 +130,10 @@ void FileMenu::setSaveQuestion(SaveQuestion question)
     m_saveQuestion = std::move(question);
 }
 
-QAction* FileMenu::entry(const QString& text) const
+QAction* FileMenu::entry(const char* id) const
 {
     for (QAction* action : actions())
-        if (action->text().section(QLatin1Char('\t'), 0, 0) == text)
+        if (action->objectName() == QLatin1String(id))
             return action;
     return nullptr;
 }

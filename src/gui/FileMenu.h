@@ -43,7 +43,8 @@ public:
     // Replace the file dialog and the save question (tests).
     void setFileChooser(FileChooser chooser);
     void setSaveQuestion(SaveQuestion question);
-    QAction* entry(const QString& text) const;
+    // The entry whose object name is this ASCII id ("open", "close", "save", "saveAs", "exit").
+    QAction* entry(const char* id) const;
 
 private:
     QString chooseFile(bool saving);

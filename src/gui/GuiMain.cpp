@@ -1,14 +1,17 @@
 #include "GuiMain.h"
 #include "Application.h"
 #include "MainWindow.h"
+#include "Translations.h"
 #include "app/AppState.h"
 #include "app/SettingsStore.h"
+#include "app/SettingsTable.h"
 #include "core/StartUpSteps.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QLocale>
 
 namespace vorlen {
 
@@ -21,6 +24,10 @@ int runGui(int argc, char** argv)
     // The lists ask for the Chinese UI font; on Linux WenQuanYi Micro Hei has the glyphs.
     QFont::insertSubstitution(QStringLiteral("微软雅黑"), QStringLiteral("WenQuanYi Micro Hei"));
     SettingsStore settings;
+    Translations translations;
+    translations.install(chooseLanguage(qgetenv("VORLEN_LANGUAGE").toStdString(),
+                                        loadText(settings, Setting::kLanguage),
+                                        QLocale::system().name().toStdString()));
     AppState state(*platform->clock, settings);
     Application app(*platform, state);
     // `vorlen FILE.qscr` opens the file as "打开" does, in this window or the running one.

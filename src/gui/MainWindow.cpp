@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "app/AppState.h"
+#include "app/ShownText.h"
 #include "editor/ReportListView.h"
 
 #include <QCloseEvent>
@@ -14,20 +15,19 @@ namespace vorlen {
 MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state)
 {
     // "[*]" shows the unsaved-changes marker and nothing else: the title stays as it was.
-    setWindowTitle(QStringLiteral("脚本模拟 - 纯前台 Vorlen 2017.7-8[*]"));
+    setWindowTitle(tr("脚本模拟 - 纯前台 Vorlen 2017.7-8") + QStringLiteral("[*]"));
     setObjectName(QStringLiteral("主窗口"));
     auto* central = new QWidget(this);
     setCentralWidget(central);
 
-    m_fileButton = makeButton("超级按钮5", QStringLiteral("文件"), {0, 0, 41, 24}, false);
-    m_settingsButton = makeButton("超级按钮4", QStringLiteral("设置"), {40, 0, 41, 24}, false);
-    m_runButtons[0] = makeButton("超级按钮1", QStringLiteral("监视(F1)"), {80, 0, 62, 24}, true);
-    m_runButtons[1] = makeButton("超级按钮2", QStringLiteral("演示(F2)"), {142, 0, 62, 24}, true);
-    m_runButtons[2] =
-        makeButton("超级按钮3", QStringLiteral("循环演示(F3)"), {204, 0, 85, 24}, true);
-    m_showHideButton =
-        makeButton("超级按钮7", QStringLiteral("显示/隐藏(F4)"), {288, 0, 87, 24}, false);
-    m_labButton = makeButton("超级按钮6", QStringLiteral("实验室"), {400, 0, 61, 24}, false);
+    m_fileButton = makeButton("超级按钮5", tr("文件"), {0, 0, 41, 24}, false);
+    m_settingsButton = makeButton("超级按钮4", tr("设置"), {40, 0, 41, 24}, false);
+    // Their captions follow the run state (refreshControls).
+    m_runButtons[0] = makeButton("超级按钮1", {}, {80, 0, 62, 24}, true);
+    m_runButtons[1] = makeButton("超级按钮2", {}, {142, 0, 62, 24}, true);
+    m_runButtons[2] = makeButton("超级按钮3", {}, {204, 0, 85, 24}, true);
+    m_showHideButton = makeButton("超级按钮7", tr("显示/隐藏(F4)"), {288, 0, 87, 24}, false);
+    m_labButton = makeButton("超级按钮6", tr("实验室"), {400, 0, 61, 24}, false);
 
     m_mouseList = makeList(static_cast<int>(ListKind::Mouse), {-1, 24, 232, 348});
     m_subList = makeList(static_cast<int>(ListKind::Sub), {-1, 64, 232, 348});
@@ -38,7 +38,7 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     m_policyKeyboardList->hide();
     m_subList->hide();
 
-    m_logBox = new QPlainTextEdit(QStringLiteral("接收调试数据"), central);
+    m_logBox = new QPlainTextEdit(tr("接收调试数据"), central);
     m_logBox->setObjectName(QStringLiteral("编辑框1"));
     m_logBox->setGeometry(233, 242, 226, 128);
     m_logBox->setFont(QFont(QStringLiteral("微软雅黑"), 9));
@@ -97,8 +97,7 @@ void MainWindow::refreshControls()
         const auto which = static_cast<Button>(i);
         const ButtonState& button = controls.button(which);
         QPushButton* widget = m_runButtons[i];
-        const std::string_view caption = runButtonCaption(which, button.running);
-        widget->setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        widget->setText(shownText("RunState", runButtonCaption(which, button.running)));
         widget->setEnabled(button.enabled);
         widget->setChecked(button.down);
     }

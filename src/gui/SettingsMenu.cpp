@@ -2,6 +2,7 @@
 #include "app/AppState.h"
 #include "app/SettingsApplier.h"
 #include "app/SettingsStore.h"
+#include "app/SettingsTable.h"
 
 namespace vorlen {
 
@@ -9,51 +10,66 @@ SettingsMenu::SettingsMenu(AppState& state, SettingsMenuActions actions, QWidget
     : QMenu(parent), m_state(state), m_actions(std::move(actions))
 {
     setObjectName(QStringLiteral("设置菜单"));
-    addAction(QStringLiteral("监视类型"), this, [this] {
+    addAction(tr("监视类型"), this, [this] {
         if (m_actions.openMonitorConfig)
             m_actions.openMonitorConfig();
-    });
-    addAction(QStringLiteral("延时方式"), this, [this] {
+    })->setObjectName(QStringLiteral("monitorTypes"));
+    addAction(tr("延时方式"), this, [this] {
         if (m_actions.openDelayMethod)
             m_actions.openDelayMethod();
-    });
-    m_colour = addCheckable(this, QStringLiteral("颜色标记"), [this] {
+    })->setObjectName(QStringLiteral("delayMethod"));
+    m_colour = addCheckable(this, "colourMarking", tr("颜色标记"), [this] {
         if (m_state.menu.colourMarking.load() && m_actions.clearRowColours)
             m_actions.clearRowColours();
         toggleColourMarking(m_state);
     });
-    QMenu* timeMenu = addMenu(QStringLiteral("记录发生时间"));
-    m_systemTime = addCheckable(timeMenu, QStringLiteral("系统时间(时分秒)"),
+    QMenu* timeMenu = addMenu(tr("记录发生时间"));
+    timeMenu->menuAction()->setObjectName(QStringLiteral("timeSource"));
+    m_systemTime = addCheckable(timeMenu, "systemTime", tr("系统时间(时分秒)"),
                                 [this] { chooseTimeSource(m_state, false); });
-    m_tickTime = addCheckable(timeMenu, QStringLiteral("windows启动至今时间(毫秒)"),
+    m_tickTime = addCheckable(timeMenu, "tickTime", tr("windows启动至今时间(毫秒)"),
                               [this] { chooseTimeSource(m_state, true); });
-    m_sync = addCheckable(this, QStringLiteral("鼠键同步"),
+    m_sync = addCheckable(this, "mouseKeyboardSync", tr("鼠键同步"),
                           [this] { toggleMouseKeyboardSync(m_state); });
-    QMenu* skinMenu = addMenu(QStringLiteral("皮肤"));
-    const std::pair<const char*, int> skins[] = {
-        {"清除皮肤", -1}, {"蓝色至简", 0}, {"情意绵绵", 1}};
-    for (const auto& [text, index] : skins)
-        skinMenu->addAction(QString::fromUtf8(text), this, [this, skin = index] {
-            if (skin >= 0)
-                m_state.menu.skin = skin; // "清除皮肤" keeps the index until the next start
-            if (m_actions.chooseSkin)
-                m_actions.chooseSkin(skin);
-            m_state.settings.save("skin", std::to_string(skin));
-        });
-    m_aero = addCheckable(skinMenu, QStringLiteral("加载Aero"), [this] {
+    QMenu* skinMenu = addMenu(tr("皮肤"));
+    skinMenu->menuAction()->setObjectName(QStringLiteral("skins"));
+    struct SkinEntry {
+        const char* id;
+        QString caption;
+        int index;
+    };
+    const SkinEntry skins[] = {{"clearSkin", tr("清除皮肤"), -1},
+                               {"skinBlue", tr("蓝色至简"), 0},
+                               {"skinRose", tr("情意绵绵"), 1}};
+    for (const auto& [id, text, index] : skins)
+        skinMenu
+            ->addAction(text, this,
+                        [this, skin = index] {
+                            if (skin >= 0)
+                                m_state.menu.skin =
+                                    skin; // "清除皮肤" keeps the index until the next start
+                            if (m_actions.chooseSkin)
+                                m_actions.chooseSkin(skin);
+                            saveInt(m_state.settings, Setting::kSkin, skin);
+                        })
+            ->setObjectName(QLatin1String(id));
+    m_aero = addCheckable(skinMenu, "aero", tr("加载Aero"), [this] {
         const bool on = !m_state.menu.aero.load();
         m_state.menu.aero = on;
         if (m_actions.setAero)
             m_actions.setAero(on);
-        m_state.settings.save("aero", SettingsStore::boolText(on));
+        saveBool(m_state.settings, Setting::kAero, on);
     });
+    addLanguageMenu();
     connect(this, &QMenu::aboutToShow, this, &SettingsMenu::refreshChecks);
     refreshChecks();
 }
 
-QAction* SettingsMenu::addCheckable(QMenu* menu, const QString& text, std::function<void()> handler)
+QAction* SettingsMenu::addCheckable(QMenu* menu, const char* id, const QString& text,
+                                    std::function<void()> handler)
 {
     QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(id));
     action->setCheckable(true);
     connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
         handler();
@@ -62,8 +78,32 @@ QAction* SettingsMenu::addCheckable(QMenu* menu, const QString& text, std::funct
     return action;
 }
 
+void SettingsMenu::addLanguageMenu()
+{
+    // Each language is named in itself, so a user who cannot read the other finds their own.
+    QMenu* menu = addMenu(tr("语言"));
+    menu->menuAction()->setObjectName(QStringLiteral("language"));
+    const std::pair<Language, QString> languages[] = {
+        {Language::Chinese, QStringLiteral("中文")},
+        {Language::English, QStringLiteral("English")}};
+    for (const auto& [language, name] : languages) {
+        const std::string_view token = languageToken(language);
+        QAction* action = menu->addAction(name, this, [this, token] {
+            m_state.settings.save(Setting::kLanguage.key, token);
+            m_state.window.appendLog(tr("语言将在下次启动时生效").toStdString());
+            refreshChecks();
+        });
+        action->setCheckable(true);
+        action->setObjectName(QLatin1String(token.data(), static_cast<qsizetype>(token.size())));
+        m_languages.push_back({action, language});
+    }
+}
+
 void SettingsMenu::refreshChecks()
 {
+    const auto stored = languageFromToken(loadText(m_state.settings, Setting::kLanguage));
+    for (const auto& [action, language] : m_languages)
+        action->setChecked(stored == language);
     m_colour->setChecked(m_state.menu.colourMarking.load());
     m_systemTime->setChecked(!m_state.menu.tickTimeSource.load());
     m_tickTime->setChecked(m_state.menu.tickTimeSource.load());
@@ -71,10 +111,10 @@ void SettingsMenu::refreshChecks()
     m_aero->setChecked(m_state.menu.aero.load());
 }
 
-QAction* SettingsMenu::entry(const QString& text) const
+QAction* SettingsMenu::entry(const char* id) const
 {
     for (QAction* action : findChildren<QAction*>())
-        if (action->text() == text)
+        if (action->objectName() == QLatin1String(id))
             return action;
     return nullptr;
 }

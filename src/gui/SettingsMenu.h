@@ -1,7 +1,11 @@
 #pragma once
+#include "app/Language.h"
+
 #include <QMenu>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace vorlen {
 
@@ -24,10 +28,14 @@ public:
 
     // Re-reads every check mark from the state.
     void refreshChecks();
-    QAction* entry(const QString& text) const;
+    // The entry (in any submenu) whose object name is this ASCII id.
+    QAction* entry(const char* id) const;
 
 private:
-    QAction* addCheckable(QMenu* menu, const QString& text, std::function<void()> handler);
+    // "语言": the stored choice; the window changes language at the next start.
+    void addLanguageMenu();
+    QAction* addCheckable(QMenu* menu, const char* id, const QString& text,
+                          std::function<void()> handler);
 
     AppState& m_state;
     SettingsMenuActions m_actions;
@@ -36,6 +44,7 @@ private:
     QAction* m_tickTime;
     QAction* m_sync;
     QAction* m_aero;
+    std::vector<std::pair<QAction*, Language>> m_languages;
 };
 
 } // namespace vorlen

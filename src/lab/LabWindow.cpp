@@ -34,10 +34,10 @@ template <class T> T* place(QWidget* parent, const char* name, QRect geometry)
     return widget;
 }
 
-QLabel* label(QWidget* parent, const char* name, QRect geometry, const char* text)
+QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text)
 {
     auto* widget = place<QLabel>(parent, name, geometry);
-    widget->setText(QString::fromUtf8(text));
+    widget->setText(text);
     return widget;
 }
 
@@ -49,10 +49,10 @@ QLabel* link(QWidget* parent, const char* name, QRect geometry, const QString& t
     return widget;
 }
 
-QPushButton* button(QWidget* parent, const char* name, QRect geometry, const char* text)
+QPushButton* button(QWidget* parent, const char* name, QRect geometry, const QString& text)
 {
     auto* widget = place<QPushButton>(parent, name, geometry);
-    widget->setText(QString::fromUtf8(text));
+    widget->setText(text);
     return widget;
 }
 
@@ -73,7 +73,7 @@ QPixmap pictureOf(const QByteArray& bytes)
 LabWindow::LabWindow(CurrentPolicy& current, LabServices services, int skinIndex, QWidget* parent)
     : QWidget(parent), m_current(current), m_services(std::move(services))
 {
-    setWindowTitle(QStringLiteral("实验室 - 策略延迟"));
+    setWindowTitle(tr("实验室 - 策略延迟"));
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
     resize(kWidth, kHeight);
@@ -91,12 +91,13 @@ LabWindow::LabWindow(CurrentPolicy& current, LabServices services, int skinIndex
     m_policyBox->setMouseTracking(true);
     m_policyBox->viewport()->setMouseTracking(true);
     m_policyBox->viewport()->installEventFilter(this);
-    label(this, "标签2", {5, 56, 51, 16}, "策略名：");
-    m_prefix = label(this, "标签7", {54, 56, 26, 16}, kPicturePolicyNamePrefix.data());
+    label(this, "标签2", {5, 56, 51, 16}, tr("策略名："));
+    m_prefix =
+        label(this, "标签7", {54, 56, 26, 16}, QString::fromUtf8(kPicturePolicyNamePrefix.data()));
     m_name = place<QLineEdit>(this, "编辑框3", {84, 54, 102, 22});
-    connect(button(this, "按钮1", {192, 54, 88, 22}, "生成使用策略"), &QPushButton::clicked, this,
-            &LabWindow::generatePolicy);
-    m_currentLink = link(this, "标签3", {288, 57, 112, 16}, QStringLiteral("当前无策略使用"));
+    connect(button(this, "按钮1", {192, 54, 88, 22}, tr("生成使用策略")), &QPushButton::clicked,
+            this, &LabWindow::generatePolicy);
+    m_currentLink = link(this, "标签3", {288, 57, 112, 16}, tr("当前无策略使用"));
     connect(m_currentLink, &QLabel::linkActivated, this, &LabWindow::recallPolicy);
 
     // The tab control: a strip of three tabs over three pages that share its area, so each
@@ -104,7 +105,9 @@ LabWindow::LabWindow(CurrentPolicy& current, LabServices services, int skinIndex
     auto* tabArea = place<QWidget>(this, "选择夹1", {-1, 80, 409, 98});
     tabArea->setMouseTracking(true);
     tabArea->installEventFilter(this);
-    const char* captions[] = {"图片策略", "鼠键同步", "超时处理"};
+    const char* captions[] = {QT_TRANSLATE_NOOP("vorlen::LabWindow", "图片策略"),
+                              QT_TRANSLATE_NOOP("vorlen::LabWindow", "鼠键同步"),
+                              QT_TRANSLATE_NOOP("vorlen::LabWindow", "超时处理")};
     for (int i = 0; i < 3; ++i) {
         m_pages[i] = place<QWidget>(tabArea, captions[i], {0, 0, 409, 98});
         m_pages[i]->setMouseTracking(true);
@@ -115,11 +118,11 @@ LabWindow::LabWindow(CurrentPolicy& current, LabServices services, int skinIndex
     buildTimeoutTab(m_pages[2]);
     m_tabs = place<QTabBar>(tabArea, "tabs", {0, 0, 409, kTabBarHeight});
     for (const char* caption : captions)
-        m_tabs->addTab(QString::fromUtf8(caption));
+        m_tabs->addTab(tr(caption));
     connect(m_tabs, &QTabBar::currentChanged, this,
             [this](int index) { setTab(static_cast<LabTab>(index)); });
 
-    m_previewLink = link(this, "超级链接框1", {347, 156, 56, 16}, QStringLiteral("预览策略"));
+    m_previewLink = link(this, "超级链接框1", {347, 156, 56, 16}, tr("预览策略"));
     connect(m_previewLink, &QLabel::linkActivated, this, &LabWindow::previewPolicy);
     m_enlarged = place<QLabel>(this, "图片框2", {280, -1, 128, 129});
     m_enlarged->setScaledContents(true);
@@ -137,56 +140,56 @@ void LabWindow::buildPictureTab(QWidget* page)
     m_pictureMenu = new QMenu(this);
     // The screen is grabbed once the menu has gone and the windows under it have painted
     // again, so the capture shows the desktop, not the menu that asked for it.
-    m_pictureMenu->addAction(QStringLiteral("截图"), this, [this] {
+    m_pictureMenu->addAction(tr("截图"), this, [this] {
         QTimer::singleShot(kMenuSettleMs, this, &LabWindow::captureScreen);
     });
-    m_pictureMenu->addAction(QStringLiteral("取剪辑版图片"), this,
-                             &LabWindow::takeClipboardPicture);
-    m_pictureMenu->addAction(QStringLiteral("保存"), this, &LabWindow::savePicture);
+    m_pictureMenu->addAction(tr("取剪辑版图片"), this, &LabWindow::takeClipboardPicture);
+    m_pictureMenu->addAction(tr("保存"), this, &LabWindow::savePicture);
 
-    label(page, "标签1", {72, 30, 88, 16}, "本地图片路径：");
+    label(page, "标签1", {72, 30, 88, 16}, tr("本地图片路径："));
     m_picturePath = place<QLineEdit>(page, "编辑框2", {160, 26, 193, 22});
-    connect(button(page, "按钮3", {356, 26, 44, 22}, "浏览"), &QPushButton::clicked, this, [this] {
-        const QString path = m_services.openPicture ? m_services.openPicture() : QString();
-        if (!path.isEmpty())
-            m_picturePath->setText(path);
-    });
+    connect(button(page, "按钮3", {356, 26, 44, 22}, tr("浏览")), &QPushButton::clicked, this,
+            [this] {
+                const QString path = m_services.openPicture ? m_services.openPicture() : QString();
+                if (!path.isEmpty())
+                    m_picturePath->setText(path);
+            });
     m_appear = place<QRadioButton>(page, "单选框1", {70, 53, 168, 16});
-    m_appear->setText(QStringLiteral("在该图片未出现前一直等待"));
+    m_appear->setText(tr("在该图片未出现前一直等待"));
     m_appear->setChecked(true);
     place<QRadioButton>(page, "单选框2", {237, 53, 168, 16})
-        ->setText(QStringLiteral("在该图片未消失前一直等待"));
-    label(page, "标签8", {8, 73, 56, 16}, "识图误差：");
+        ->setText(tr("在该图片未消失前一直等待"));
+    label(page, "标签8", {8, 73, 56, 16}, tr("识图误差："));
     m_tolerance = place<QLineEdit>(page, "编辑框6", {69, 73, 44, 16});
     m_timeoutBox = place<QCheckBox>(page, "选择框2", {120, 74, 72, 16});
-    m_timeoutBox->setText(QStringLiteral("超时处理"));
+    m_timeoutBox->setText(tr("超时处理"));
     connect(m_timeoutBox, &QCheckBox::clicked, this, &LabWindow::tickTimeout);
-    label(page, "标签4", {192, 73, 56, 16}, "超时时间：");
+    label(page, "标签4", {192, 73, 56, 16}, tr("超时时间："));
     m_timeout = place<QLineEdit>(page, "编辑框4", {256, 73, 56, 16});
-    label(page, "标签5", {315, 73, 21, 16}, "ms");
+    label(page, "标签5", {315, 73, 21, 16}, QStringLiteral("ms"));
 }
 
 void LabWindow::buildSyncTab(QWidget* page)
 {
     m_mouse = place<QRadioButton>(page, "单选框3", {64, 32, 128, 16});
-    m_mouse->setText(QStringLiteral("等待鼠标操作到某项"));
+    m_mouse->setText(tr("等待鼠标操作到某项"));
     m_mouse->setChecked(true);
-    place<QRadioButton>(page, "单选框4", {208, 32, 128, 16})
-        ->setText(QStringLiteral("等待键盘操作到某项"));
-    label(page, "标签6", {144, 64, 40, 16}, "某项：");
+    place<QRadioButton>(page, "单选框4", {208, 32, 128, 16})->setText(tr("等待键盘操作到某项"));
+    label(page, "标签6", {144, 64, 40, 16}, tr("某项："));
     m_item = place<QLineEdit>(page, "编辑框5", {184, 60, 40, 22});
 }
 
 void LabWindow::buildTimeoutTab(QWidget* page)
 {
     label(page, "标签9", {9, 32, 344, 16},
-          "请输入qscr文件路径，一旦超时，将执行该文件里的操作数据");
+          tr("请输入qscr文件路径，一旦超时，将执行该文件里的操作数据"));
     m_script = place<QLineEdit>(page, "编辑框7", {33, 60, 296, 22});
-    connect(button(page, "按钮2", {333, 60, 44, 22}, "浏览"), &QPushButton::clicked, this, [this] {
-        const QString path = m_services.openScript ? m_services.openScript() : QString();
-        if (!path.isEmpty())
-            m_script->setText(path);
-    });
+    connect(button(page, "按钮2", {333, 60, 44, 22}, tr("浏览")), &QPushButton::clicked, this,
+            [this] {
+                const QString path = m_services.openScript ? m_services.openScript() : QString();
+                if (!path.isEmpty())
+                    m_script->setText(path);
+            });
 }
 
 LabForm LabWindow::form() const
@@ -281,7 +284,7 @@ void LabWindow::savePicture()
         file.commit())
         m_picturePath->setText(path);
     else if (m_services.showError)
-        m_services.showError(QStringLiteral("图片保存失败：%1").arg(file.errorString()));
+        m_services.showError(tr("图片保存失败：%1").arg(file.errorString()));
 }
 
 bool LabWindow::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,8 @@
 #include "app/AppState.h"
 #include "app/Status.h"
 
+#include <QtGlobal>
+
 #include <atomic>
 #include <string>
 #include <vector>
@@ -15,8 +17,8 @@ namespace vorlen {
 // loaders. The front ends (GUI, command line) call it; it talks back only through AppState.
 class ScriptFiles {
 public:
-    static constexpr const char* kUnsavedTip = "该数据未保存!";
-    static constexpr const char* kClosedTip = "无数据！";
+    static constexpr const char* kUnsavedTip = QT_TRANSLATE_NOOP("ScriptFiles", "该数据未保存!");
+    static constexpr const char* kClosedTip = QT_TRANSLATE_NOOP("ScriptFiles", "无数据！");
     static constexpr const char* kRecoveryScriptName = "Vorlen-recovery.qscr";
     static constexpr const char* kScriptSuffix = ".qscr";
     static constexpr unsigned kPrivateMode = 0600;

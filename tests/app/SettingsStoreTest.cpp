@@ -2,6 +2,7 @@
 #include "app/AppState.h"
 #include "app/FileIo.h"
 #include "app/SettingsApplier.h"
+#include "app/SettingsTable.h"
 #include "platform/fake/FakeClock.h"
 #include "support/FileTestSupport.h"
 #include "support/RecordingView.h"
@@ -68,6 +69,34 @@ TEST_F(SettingsFixture, StoredValuesAreReadAndGarbageIsFalseOrTheLeadingNumber)
     EXPECT_TRUE(state.monitorFlags[0]);
     EXPECT_FALSE(state.monitorFlags[1]);
     EXPECT_TRUE(state.monitorFlags[8]) << "blanks around a value are not part of it";
+}
+
+// Absent keys read as the table's defaults; stored numbers are clamped to the bounds; a save
+// writes the stored token the next start reads back.
+TEST_F(SettingsFixture, TheTableGivesDefaultsBoundsAndRoundTrips)
+{
+    constexpr SettingSpec kPercent{"percent", SettingType::Int, 50, 0, 100};
+    constexpr SettingSpec kOnByDefault{"on", SettingType::Bool, 1};
+    EXPECT_EQ(loadInt(settings, kPercent), 50);
+    EXPECT_TRUE(loadBool(settings, kOnByDefault));
+    EXPECT_EQ(loadInt(settings, Setting::kDelayWay), static_cast<int>(DelayMode::System));
+
+    struct Case {
+        const char* stored;
+        int read;
+    };
+    for (const Case& c : {Case{"7", 7}, Case{"250", 100}, Case{"-3", 0}, Case{"x", 0},
+                          Case{"99999999999999", 100}}) {
+        ASSERT_TRUE(settings.save(kPercent.key, c.stored));
+        EXPECT_EQ(loadInt(SettingsStore(folder), kPercent), c.read) << c.stored;
+    }
+    ASSERT_TRUE(saveInt(settings, kPercent, 1000));
+    EXPECT_EQ(settings.load("percent"), "100");
+    ASSERT_TRUE(saveBool(settings, kOnByDefault, false));
+    EXPECT_FALSE(loadBool(SettingsStore(folder), kOnByDefault)) << "a stored × beats the default";
+    EXPECT_EQ(loadInt(settings, Setting::kSkin), 0);
+    ASSERT_TRUE(settings.save("skin", "99999999999"));
+    EXPECT_EQ(loadInt(settings, Setting::kSkin), INT_MAX) << "saturates at the int range";
 }
 
 TEST_F(SettingsFixture, WritingKeepsKeysAndSectionsWeDoNotKnow)

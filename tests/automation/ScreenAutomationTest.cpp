@@ -74,12 +74,6 @@ protected:
     PixelImage m_picture;
 };
 
-TEST_F(ScreenAutomationTest, StartUpStepsSucceed)
-{
-    EXPECT_TRUE(m_automation.prepare());
-    EXPECT_TRUE(m_automation.create());
-}
-
 TEST_F(ScreenAutomationTest, FindsAPictureFileAtItsPlace)
 {
     show(m_picture, 201, 77);

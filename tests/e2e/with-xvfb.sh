@@ -27,6 +27,8 @@ done
 display=$(head -n1 "$fd_file")
 if [ -z "$display" ]; then echo "with-xvfb: Xvfb did not start" >&2; exit 1; fi
 export DISPLAY=":$display"
+# The window speaks Chinese unless a case asks otherwise: the cases find windows by title.
+export VORLEN_LANGUAGE=${VORLEN_LANGUAGE-zh_CN}
 unset WAYLAND_DISPLAY
 unset VORLEN_PLATFORM
 "$@"

@@ -10,27 +10,25 @@ namespace {
 using test::EditorFixture;
 
 struct FilterWidgetTest : EditorFixture {
-    QAction* kindEntry(bool filter, const char* caption) const
+    QAction* kindEntry(bool filter, std::string_view id) const
     {
         ListContextMenu* menu = editor->contextMenu(ListKind::Mouse);
-        return menu->entry(QString::fromUtf8(caption), menu->kindMenu(filter));
+        return menu->entry(id, menu->kindMenu(filter));
     }
 };
 
 TEST_F(FilterWidgetTest, TheKindMenusSitUnderOnlyViewAndFilter)
 {
     ListContextMenu* menu = editor->contextMenu(ListKind::Mouse);
-    EXPECT_EQ(menu->entry(QStringLiteral("只看"))->menu()->actions().value(0)->menu(),
-              menu->kindMenu(false));
-    EXPECT_EQ(menu->entry(QStringLiteral("过滤"))->menu()->actions().value(0)->menu(),
-              menu->kindMenu(true));
+    EXPECT_EQ(menu->entry("showOnly")->menu()->actions().value(0)->menu(), menu->kindMenu(false));
+    EXPECT_EQ(menu->entry("filter")->menu()->actions().value(0)->menu(), menu->kindMenu(true));
 }
 
 TEST_F(FilterWidgetTest, FilterFromTheMenuDeletesAdjacentMatches)
 {
     addRows(state.mouseList, {"鼠标左键按下", "鼠标左键按下", "鼠标移动轨迹", "鼠标左键放开"});
     addRows(state.keyboardList, {"按下A"});
-    kindEntry(true, "鼠标左键")->trigger();
+    kindEntry(true, "left")->trigger();
     settle();
     EXPECT_EQ(column(state.mouseList, ColOperation), std::vector<std::string>{"鼠标移动轨迹"});
     EXPECT_EQ(mouse->model()->rowCount(), 1);
@@ -41,7 +39,7 @@ TEST_F(FilterWidgetTest, FilterFromTheMenuDeletesAdjacentMatches)
 TEST_F(FilterWidgetTest, OnlyViewWithoutAMatchShowsAnEmptySubListUntilReturn)
 {
     addRows(state.mouseList, {"鼠标静止"});
-    kindEntry(false, "鼠标轨迹")->trigger();
+    kindEntry(false, "track")->trigger();
     settle();
     EXPECT_TRUE(sub->isVisible());
     EXPECT_FALSE(mouse->isVisible());
@@ -51,7 +49,7 @@ TEST_F(FilterWidgetTest, OnlyViewWithoutAMatchShowsAnEmptySubListUntilReturn)
 
     ListContextMenu* menu = rightClick(ListKind::Sub);
     ASSERT_NE(menu, nullptr);
-    menu->entry(QStringLiteral("返回"))->trigger();
+    menu->entry("leaveSubList")->trigger();
     settle();
     EXPECT_TRUE(mouse->isVisible());
     EXPECT_FALSE(sub->isVisible());

@@ -167,6 +167,27 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Down", Qt::Key_Down, kNone, true, Effect::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Two commands on one key in one place would leave the second unreachable; ids name the menu
+// entries, so they must be unique and ASCII.
+TEST(EditorCommandTable, KeysAreUniquePerPlaceAndIdsUniqueAscii)
+{
+    const auto commands = editorCommands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        for (char c : commands[i].id)
+            EXPECT_TRUE(c > 0 && c < 0x7f) << commands[i].id;
+        for (size_t j = i + 1; j < commands.size(); ++j) {
+            EXPECT_NE(commands[i].id, commands[j].id);
+            if (commands[i].key != 0 && commands[i].key == commands[j].key)
+                EXPECT_EQ(commands[i].keyPlaces & commands[j].keyPlaces, 0u)
+                    << commands[i].id << " and " << commands[j].id;
+        }
+    }
+    for (ListKind list : {ListKind::Mouse, ListKind::Keyboard, ListKind::Sub})
+        for (const MenuItem& item : contextMenuLayout(list))
+            if (item.slot == MenuSlot::Command)
+                EXPECT_EQ(editorCommand(item.command).command, item.command);
+}
+
 struct LogBoxKeys : EditorFixture {};
 
 TEST_F(LogBoxKeys, FileKeysAndClearingActTypingIsRefusedMovingStillWorks)

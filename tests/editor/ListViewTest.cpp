@@ -252,22 +252,22 @@ TEST_F(ListViewTest, MenuEntriesReachTheirActions)
     state.mouseList.setSelection(1);
     state.keyboardList.setSelection(0);
     ListContextMenu* menu = editor->contextMenu(ListKind::Mouse);
-    menu->entry(QStringLiteral("演示该项"))->trigger();
-    menu->entry(QStringLiteral("置入策略"))->trigger();
-    editor->contextMenu(ListKind::Keyboard)->entry(QStringLiteral("置入策略"))->trigger();
+    menu->entry("demoThisItem")->trigger();
+    menu->entry("putPolicyIntoRow")->trigger();
+    editor->contextMenu(ListKind::Keyboard)->entry("putPolicyIntoRow")->trigger();
     EXPECT_EQ(demos, (std::vector<std::pair<ListKind, int>>{{ListKind::Mouse, 1}}));
     EXPECT_EQ(policies, (std::vector<std::pair<ListKind, int>>{{ListKind::Mouse, 1},
                                                                {ListKind::Keyboard, 0}}));
-    menu->entry(QStringLiteral("删除"))->trigger();
+    menu->entry("deleteRow")->trigger();
     EXPECT_EQ(state.mouseList.rowCount(), 1);
     view.answers = {false};
-    menu->entry(QStringLiteral("清空"))->trigger();
+    menu->entry("clearMouseList")->trigger();
     EXPECT_EQ(state.mouseList.rowCount(), 1); // No leaves the list as it was
     ASSERT_EQ(view.confirmations().size(), 1u);
     EXPECT_EQ(view.confirmations()[0],
               std::make_pair(std::string("信息"), std::string("本操作无法还原，请问是否继续？")));
     view.answers = {true};
-    editor->contextMenu(ListKind::Keyboard)->entry(QStringLiteral("清空"))->trigger();
+    editor->contextMenu(ListKind::Keyboard)->entry("clearKeyboardList")->trigger();
     EXPECT_EQ(state.keyboardList.rowCount(), 0);
     EXPECT_EQ(state.mouseList.rowCount(), 1);
 }
@@ -282,7 +282,7 @@ TEST_F(ListViewTest, DeletingARowKeepsSequenceAndPeerRight)
     appendMouseRow(state, "鼠标左键放开", "-"); // mouse 2, peer 0
     appendKeyboardRow(state, "弹起A", "5");     // key 1, peer 2
     state.mouseList.setSelection(1);
-    editor->contextMenu(ListKind::Mouse)->entry(QStringLiteral("删除"))->trigger();
+    editor->contextMenu(ListKind::Mouse)->entry("deleteRow")->trigger();
     ASSERT_EQ(state.mouseList.rowCount(), 2);
     EXPECT_EQ(state.mouseList.text(1, ColOperation), "鼠标左键放开");
     EXPECT_EQ(state.mouseList.text(1, ColSequence), "2");
@@ -290,7 +290,7 @@ TEST_F(ListViewTest, DeletingARowKeepsSequenceAndPeerRight)
     EXPECT_EQ(state.keyboardList.text(1, ColPeer), "1") << "follows the release to its new row";
 
     state.keyboardList.setSelection(0);
-    editor->contextMenu(ListKind::Keyboard)->entry(QStringLiteral("删除"))->trigger();
+    editor->contextMenu(ListKind::Keyboard)->entry("deleteRow")->trigger();
     EXPECT_EQ(state.keyboardList.text(0, ColSequence), "1");
     EXPECT_EQ(state.mouseList.text(1, ColPeer), "-1") << "its key row went: no row before it";
 }

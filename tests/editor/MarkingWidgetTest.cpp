@@ -100,7 +100,7 @@ TEST_F(MarkingWidgetTest, AMarkMadeInSubListReachesMouseListAndOutlivesReturn)
     pressOn(sub, 0, Qt::Key_F8);
     EXPECT_EQ(state.mouseList.text(1, ColOperation), "鼠标左键按下");
 
-    editor->contextMenu(ListKind::Sub)->entry(QStringLiteral("返回"))->trigger();
+    editor->contextMenu(ListKind::Sub)->entry("leaveSubList")->trigger();
     settle();
     EXPECT_TRUE(mouse->isVisible());
     EXPECT_FALSE(sub->isVisible());

@@ -122,21 +122,16 @@ TEST_F(StartUpTest, TimeSourceEntriesAreExclusiveAndSaved)
     start();
     auto* menu = window().findChild<QMenu*>(QStringLiteral("设置菜单"));
     ASSERT_NE(menu, nullptr);
-    auto find = [&](const char* text) {
-        for (QAction* action : menu->findChildren<QAction*>())
-            if (action->text() == QString::fromUtf8(text))
-                return action;
-        return static_cast<QAction*>(nullptr);
-    };
-    QAction* tick = find("windows启动至今时间(毫秒)");
-    QAction* system = find("系统时间(时分秒)");
+    auto find = [&](const char* id) { return menu->findChild<QAction*>(QLatin1String(id)); };
+    QAction* tick = find("tickTime");
+    QAction* system = find("systemTime");
     ASSERT_TRUE(tick && system);
     EXPECT_TRUE(system->isChecked());
     tick->trigger();
     EXPECT_TRUE(tick->isChecked());
     EXPECT_FALSE(system->isChecked());
     EXPECT_EQ(settings.load("windowsstartime"), "√");
-    QAction* colour = find("颜色标记");
+    QAction* colour = find("colourMarking");
     colour->trigger();
     EXPECT_TRUE(colour->isChecked());
     EXPECT_EQ(settings.load("colour"), "√");
@@ -153,10 +148,8 @@ struct WiringTest : GuiFixture {
         auto* menu = window().findChild<QMenu*>(QStringLiteral("设置菜单"));
         if (!menu)
             return false;
-        for (QAction* action : menu->actions())
-            if (action->text() == QStringLiteral("监视类型") ||
-                action->text() == QStringLiteral("延时方式"))
-                action->trigger();
+        for (const char* id : {"monitorTypes", "delayMethod"})
+            menu->findChild<QAction*>(QLatin1String(id))->trigger();
         settle();
         return true;
     }

@@ -57,7 +57,7 @@ TEST_F(LabWiringTest, OneLabAtTheMainWindowsRightAndItsPolicyOutlivesIt)
     const auto putInto = [&](ListKind list, int row) {
         state.list(list).setSelection(row);
         settle();
-        app->listEditor().contextMenu(list)->entry(QStringLiteral("置入策略"))->trigger();
+        app->listEditor().contextMenu(list)->entry("putPolicyIntoRow")->trigger();
     };
     putInto(ListKind::Mouse, 0);
     putInto(ListKind::Mouse, 1);

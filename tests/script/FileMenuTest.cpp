@@ -59,7 +59,7 @@ TEST_F(FileMenuTest, ShowsTheFiveEntriesWithTheirShortcutTexts)
                                   QStringLiteral("退出\tCtrl+T")}));
     for (QAction* action : m_menu.actions())
         EXPECT_TRUE(action->shortcut().isEmpty()) << "the keys belong to the lists";
-    m_menu.entry(QStringLiteral("退出"))->trigger();
+    m_menu.entry("exit")->trigger();
     EXPECT_EQ(m_exits, 1);
 }
 

@@ -22,6 +22,8 @@ wineserver=$2
 export WINEPREFIX=$3
 shift 3
 export WINEARCH=win64 WINEDEBUG=-all
+# Chinese texts, as the cases look for them (Wine passes the variable on).
+export VORLEN_LANGUAGE=${VORLEN_LANGUAGE-zh_CN}
 # No .NET or HTML runtime: their installers would ask for downloads and wait.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 

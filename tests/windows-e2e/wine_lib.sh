@@ -12,6 +12,8 @@ vorlen=$6
 export WINEPREFIX=$(realpath -m "$prefix") WINEARCH=win64 WINEDEBUG=-all
 # No .NET or HTML runtime: their installers would ask for downloads and wait.
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# Chinese texts, as the cases look for them (Wine passes the variable on).
+export VORLEN_LANGUAGE=${VORLEN_LANGUAGE-zh_CN}
 desktop=vorlen-e2e
 desktop_size=1024x768
 

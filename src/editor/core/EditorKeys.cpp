@@ -1,96 +1,46 @@
 #include "EditorKeys.h"
 
-#include <span>
-
 namespace vorlen {
 
 namespace {
 
-enum class Mods { CtrlAlone, Any };
-
-struct KeyRule {
-    int key;
-    Mods mods;
-    bool needsSelection;
-    EditorCommand command;
-};
-
-using C = EditorCommand;
-
-constexpr KeyRule kMouseKeys[] = {
-    {Qt::Key_Q, Mods::CtrlAlone, false, C::ClearMouseList},
-    {Qt::Key_S, Mods::CtrlAlone, false, C::Save},
-    {Qt::Key_O, Mods::CtrlAlone, false, C::Open},
-    {Qt::Key_Delete, Mods::Any, true, C::DeleteRow},
-    {Qt::Key_F7, Mods::Any, true, C::MarkRow},
-    {Qt::Key_F8, Mods::Any, true, C::UnmarkRow},
-    {Qt::Key_X, Mods::CtrlAlone, true, C::DemoThisItem},
-};
-
-constexpr KeyRule kKeyboardKeys[] = {
-    {Qt::Key_Q, Mods::CtrlAlone, false, C::ClearKeyboardList},
-    {Qt::Key_Delete, Mods::Any, true, C::DeleteRow},
-    {Qt::Key_S, Mods::CtrlAlone, false, C::Save},
-    {Qt::Key_O, Mods::CtrlAlone, false, C::Open},
-    {Qt::Key_F7, Mods::Any, true, C::MarkRow},
-    {Qt::Key_F8, Mods::Any, true, C::UnmarkRow},
-};
-
-constexpr KeyRule kSubKeys[] = {
-    {Qt::Key_Q, Mods::CtrlAlone, false, C::ClearMouseList},
-    {Qt::Key_S, Mods::CtrlAlone, false, C::Save},
-    {Qt::Key_O, Mods::CtrlAlone, false, C::Open},
-    {Qt::Key_F7, Mods::Any, true, C::MarkRow},
-    {Qt::Key_F8, Mods::Any, true, C::UnmarkRow},
-};
-
-constexpr KeyRule kLogBoxKeys[] = {
-    {Qt::Key_Q, Mods::CtrlAlone, false, C::ClearMouseList},
-    {Qt::Key_S, Mods::CtrlAlone, false, C::Save},
-    {Qt::Key_O, Mods::CtrlAlone, false, C::Open},
-};
-
-bool ctrlAlone(Qt::KeyboardModifiers modifiers)
+bool modifiersMatch(KeyModifiers wanted, Qt::KeyboardModifiers modifiers)
 {
     // The keypad flag says where a key sits, not what is held.
     const auto held = modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
-    return held == Qt::ControlModifier;
+    switch (wanted) {
+    case KeyModifiers::CtrlAlone:
+        return held == Qt::ControlModifier;
+    case KeyModifiers::None:
+        return held == Qt::NoModifier;
+    case KeyModifiers::Any:
+        return true;
+    }
+    return false;
 }
 
-EditorCommand firstMatch(std::span<const KeyRule> rules, int key, Qt::KeyboardModifiers modifiers,
-                         bool selected)
+EditorCommand keyCommand(unsigned place, int key, Qt::KeyboardModifiers modifiers, bool selected)
 {
-    for (const KeyRule& rule : rules) {
-        if (rule.key != key)
+    for (const EditorCommandSpec& spec : editorCommands()) {
+        if (spec.key == 0 || spec.key != key || !(spec.keyPlaces & place))
             continue;
-        if (rule.mods == Mods::CtrlAlone && !ctrlAlone(modifiers))
+        if (!modifiersMatch(spec.modifiers, modifiers) || (spec.needsRow && !selected))
             continue;
-        if (rule.needsSelection && !selected)
-            continue;
-        return rule.command;
+        return spec.command;
     }
-    return C::None;
+    return EditorCommand::None;
 }
 
 } // namespace
 
 EditorCommand listKeyCommand(ListKind list, int key, Qt::KeyboardModifiers modifiers, bool selected)
 {
-    switch (list) {
-    case ListKind::Mouse:
-        return firstMatch(kMouseKeys, key, modifiers, selected);
-    case ListKind::Keyboard:
-        return firstMatch(kKeyboardKeys, key, modifiers, selected);
-    case ListKind::Sub:
-        return firstMatch(kSubKeys, key, modifiers, selected);
-    default:
-        return C::None;
-    }
+    return keyCommand(placeOf(list), key, modifiers, selected);
 }
 
 EditorCommand logBoxKeyCommand(int key, Qt::KeyboardModifiers modifiers)
 {
-    return firstMatch(kLogBoxKeys, key, modifiers, false);
+    return keyCommand(InLogBox, key, modifiers, false);
 }
 
 } // namespace vorlen

@@ -4,12 +4,16 @@
 
 namespace vorlen {
 
-// One entry of the "鼠标" submenus of "只看" and "过滤": the caption shown and the text a
-// row's Operation must contain to be of that kind.
+// One entry of the "鼠标" submenus of "只看" and "过滤": its ASCII id (the entry's object
+// name), the caption's source text (translated in the "OperationKind" context) and the
+// stored text a row's Operation must contain to be of that kind.
 struct OperationKind {
-    std::string_view caption;
+    std::string_view id;
+    const char* caption;
     std::string_view key;
 };
+
+inline constexpr const char* kOperationKindContext = "OperationKind";
 
 // The five kinds, in menu order.
 const std::array<OperationKind, 5>& operationKinds();

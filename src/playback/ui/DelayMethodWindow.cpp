@@ -9,9 +9,9 @@ namespace vorlen {
 
 namespace {
 
-QRadioButton* makeRadio(QWidget* parent, const char* name, const char* caption, int y)
+QRadioButton* makeRadio(QWidget* parent, const char* name, const QString& caption, int y)
 {
-    auto* radio = new QRadioButton(QString::fromUtf8(caption), parent);
+    auto* radio = new QRadioButton(caption, parent);
     radio->setObjectName(QString::fromUtf8(name));
     radio->setGeometry(16, y, 184, 16);
     return radio;
@@ -21,11 +21,11 @@ QRadioButton* makeRadio(QWidget* parent, const char* name, const char* caption, 
 
 DelayMethodWindow::DelayMethodWindow(AppState& state, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_state(state),
-      m_system(makeRadio(this, "单选框1", "系统延时(占用资源占用CPU)", 8)),
-      m_program(makeRadio(this, "单选框2", "程序延时(不占用资源占用CPU)", 32))
+      m_system(makeRadio(this, "单选框1", tr("系统延时(占用资源占用CPU)"), 8)),
+      m_program(makeRadio(this, "单选框2", tr("程序延时(不占用资源占用CPU)"), 32))
 {
     setObjectName(QStringLiteral("延时方式"));
-    setWindowTitle(QStringLiteral("延时方式"));
+    setWindowTitle(tr("延时方式"));
     setFixedSize(kWidth, kHeight);
     applySkinToToolWindow(this, m_state.menu.skin.load());
     connect(m_system, &QRadioButton::clicked, this,

@@ -201,7 +201,7 @@ int main(int argc, char** argv)
     clickAt(screenPoint(mouse, 4), 3);
     check(waitFor([&] { return mouseMenu->isVisible(); }), "right click opens the MouseList menu");
     settle();
-    QAction* showOnlyEntry = mouseMenu->entry(QStringLiteral("只看"));
+    QAction* showOnlyEntry = mouseMenu->entry("showOnly");
     const QPoint showOnlyAt =
         mouseMenu->mapToGlobal(mouseMenu->actionGeometry(showOnlyEntry).center());
     xdotool({QStringLiteral("mousemove"), QString::number(showOnlyAt.x()),
@@ -221,7 +221,7 @@ int main(int argc, char** argv)
          "editor-menu-mouselist.png");
 
     // A click on "鼠标左键" runs only-view: `subList` takes `mouseList`'s place.
-    QAction* leftEntry = mouseMenu->entry(QStringLiteral("鼠标左键"), kinds);
+    QAction* leftEntry = mouseMenu->entry("left", kinds);
     clickAt(kinds->mapToGlobal(kinds->actionGeometry(leftEntry).center()));
     check(waitFor([&] { return sub->isVisible() && !mouse->isVisible(); }), "只看 shows SubList");
     check(state.subList.rowCount() == 4, "SubList holds the four left-button rows");
