@@ -18,7 +18,8 @@ deb=$work/out/vorlen_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $deb; cpack made: $(ls "$work/out")"
 
 contents=$(dpkg-deb -c "$deb")
-for file in usr/bin/vorlen usr/share/applications/org.vorlen.Vorlen.desktop \
+for file in usr/bin/vorlen usr/libexec/vorlen/vorlen-window usr/libexec/vorlen/vorlen-picture-decoder.so \
+    usr/share/applications/org.vorlen.Vorlen.desktop \
     usr/share/metainfo/org.vorlen.Vorlen.metainfo.xml usr/share/icons/hicolor/scalable/apps/vorlen.svg \
     usr/share/man/man1/vorlen.1.gz usr/share/bash-completion/completions/vorlen; do
     grep -q " \./$file\$" <<<"$contents" || fail "the package lacks /$file"
@@ -41,7 +42,7 @@ root=$work/root
 dpkg -x "$deb" "$root"
 vorlen=$root/usr/bin/vorlen
 unset LD_LIBRARY_PATH
-missing=$(ldd "$vorlen" | grep "not found" || true)
+missing=$(ldd "$vorlen" "$root"/usr/libexec/vorlen/* | grep "not found" || true)
 [ -z "$missing" ] || fail "unresolved libraries: $missing"
 [ "$("$vorlen" --version)" = "vorlen $version" ] || fail "--version printed $("$vorlen" --version)"
 
@@ -51,6 +52,13 @@ decoded=$("$vorlen" decode --utf8 "$work/a.qscr") || fail "decode failed"
 [ "$decoded" = "$text" ] || fail "decode gave back: $decoded"
 
 if [ -n "${DISPLAY:-}" ]; then
+    # A 1x1 magenta BMP, which the empty screen does not hold: the decoder module loads from
+    # the installed companion folder and the search runs.
+    zeros24='\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0'
+    printf "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0${zeros24}\xff\0\xff\0" \
+        >"$work/absent.bmp"
+    found=$("$vorlen" find-picture "$work/absent.bmp" 2>&1) && code=0 || code=$?
+    [ "$code:$found" = "1:-1 -1" ] || fail "find-picture ended with $code: $found"
     "$vorlen" &
     program=$!
     window=
