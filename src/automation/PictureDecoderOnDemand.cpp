@@ -1,4 +1,5 @@
 #include "PictureDecoder.h"
+#include "PlainBmp.h"
 #include "platform/CompanionFiles.h"
 
 #include <dlfcn.h>
@@ -49,6 +50,10 @@ Status decodePicture(std::string_view bytes, PixelImage& picture)
 {
     if (bytes.empty())
         return Status::failure("the file is empty");
+    // The lab's own BMPs need no Qt Gui, which costs about as much to load as the rest of a
+    // command's start.
+    if (decodePlainBmp(bytes, picture))
+        return Status::success();
     const LoadedDecoder& decoder = loadedDecoder();
     if (!decoder.decode)
         return Status::failure(decoder.why);
