@@ -1,5 +1,5 @@
+#include "StartWindow.h"
 #include "cli/CliCommand.h"
-#include "gui/GuiMain.h"
 #ifdef _WIN32
 #include "platform/win32/Win32InputGuardProcess.h"
 #endif
@@ -15,5 +15,5 @@ int main(int argc, char** argv)
     const int code = vorlen::runCommandLine(argc, argv, handled);
     if (handled)
         return code;
-    return vorlen::runGui(argc, argv);
+    return vorlen::startWindow(argc, argv);
 }

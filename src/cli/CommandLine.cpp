@@ -16,6 +16,7 @@ void printHelp(std::FILE* out)
     for (const auto& command : cliCommands())
         std::fprintf(out, "       vorlen %s %s\n           %s\n", command.name.c_str(),
                      command.usage.c_str(), command.summary.c_str());
+    std::fprintf(out, "       vorlen --version           show the version\n");
     std::fprintf(out, "       vorlen --help              show this text\n");
 }
 
@@ -44,12 +45,13 @@ int runCommandLine(int argc, char** argv, bool& handled)
         return 0;
     const std::string& first = arguments[1];
     const bool help = first == "--help" || first == "-h" || first == "help";
+    const bool version = first == "--version";
     const CliCommand* command = nullptr;
     for (const auto& candidate : cliCommands())
         if (candidate.name == first)
             command = &candidate;
     const bool option = first.size() > 1 && first[0] == '-';
-    const bool scriptFile = !help && !command && !option && isExistingFile(first);
+    const bool scriptFile = !help && !version && !command && !option && isExistingFile(first);
     if (scriptFile && arguments.size() == 2)
         return 0;
     // Everything else prints: a command, the help or a refusal.
@@ -57,6 +59,10 @@ int runCommandLine(int argc, char** argv, bool& handled)
     connectStandardStreams();
     if (help) {
         printHelp(stdout);
+        return 0;
+    }
+    if (version) {
+        std::printf("vorlen %s\n", VORLEN_VERSION);
         return 0;
     }
     if (command) {

@@ -2,6 +2,7 @@
 #include "TestPictures.h"
 #include "automation/ColorDelta.h"
 #include "automation/PictureCache.h"
+#include "automation/PlainBmp.h"
 #include "support/FileTestSupport.h"
 
 #include <QTemporaryDir>
@@ -47,6 +48,43 @@ TEST(PictureDecoder, ReadsEveryFormatThePicturesComeIn)
         EXPECT_EQ(decoded.width, original.width) << file.name;
         EXPECT_EQ(decoded.height, original.height) << file.name;
         EXPECT_EQ(decoded.pixels, original.pixels) << file.name;
+    }
+}
+
+// The command line reads the lab's BMPs without Qt Gui; it must see the same pixels as the
+// window, and leave every other file to the full decoder.
+TEST(PlainBmp, ReadsTheLabsBmpsAsTheFullDecoderAndLeavesTheRest)
+{
+    std::mt19937 random(2);
+    const PixelImage wide = randomPicture(64, 43, 10, random);
+    std::string truncated = bmp24(sample());
+    truncated.resize(truncated.size() - 1);
+    struct {
+        const char* name;
+        std::string bytes;
+        bool plain;
+    } const files[] = {
+        {"24-bit BMP, odd width", bmp24(sample()), true},
+        {"24-bit BMP stored top-down", bmp24(sample(), true), true},
+        {"24-bit BMP, 64x43", bmp24(wide), true},
+        {"32-bit BMP", bmp32(sample(), false, 0), true},
+        {"32-bit BMP with an alpha mask", bmp32(sample(), true, 255), false},
+        {"truncated 24-bit BMP", truncated, false},
+        {"PNG", png(sample()), false},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        PixelImage plain;
+        ASSERT_EQ(decodePlainBmp(file.bytes, plain), file.plain);
+        if (!file.plain) {
+            EXPECT_TRUE(plain.pixels.empty());
+            continue;
+        }
+        PixelImage full;
+        ASSERT_TRUE(decodePicture(file.bytes, full));
+        EXPECT_EQ(plain.width, full.width);
+        EXPECT_EQ(plain.height, full.height);
+        EXPECT_EQ(plain.pixels, full.pixels);
     }
 }
 

@@ -72,5 +72,15 @@ TEST(CommandLineHelpTest, HelpGoesToStdoutAndSucceeds)
     EXPECT_EQ(run.out.rfind("usage: vorlen", 0), 0u) << run.out;
 }
 
+TEST(CommandLineHelpTest, VersionIsTheProjectVersion)
+{
+    QTemporaryDir home;
+    const testing::ProgramRun run =
+        testing::runProgram(QStringLiteral(VORLEN_BINARY), home, {QStringLiteral("--version")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "vorlen " VORLEN_VERSION "\n");
+    EXPECT_EQ(run.err, "");
+}
+
 } // namespace
 } // namespace vorlen

@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 
 namespace vorlen {
@@ -56,6 +57,10 @@ bool X11ScreenGrabber::attachSharedMemory()
         detachSharedMemory();
         return false;
     }
+    // The first search reads every page of the segment; mapping them all in one call is
+    // cheaper than taking their faults one by one then. Older kernels lack it: then they fault.
+    madvise(m_segment, size_t(m_sharedImage->bytes_per_line) * size_t(m_height),
+            MADV_POPULATE_WRITE);
     shm->shmid = m_segmentId;
     shm->shmaddr = m_sharedImage->data = static_cast<char*>(m_segment);
     shm->readOnly = False;
