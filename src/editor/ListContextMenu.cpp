@@ -45,8 +45,26 @@ ListContextMenu::ListContextMenu(ListKind list, Handlers handlers, QWidget* pare
         add(this, "返回", nullptr, C::LeaveSubList, false);
         break;
     default:
-        break;
+        return;
     }
+    addHistoryEntries();
+}
+
+void ListContextMenu::addHistoryEntries()
+{
+    addSeparator();
+    m_undo = add(this, "撤销", "Ctrl+Z", C::Undo, false);
+    m_undo->setObjectName(QStringLiteral("undoEntry"));
+    m_redo = add(this, "重做", "Ctrl+Shift+Z", C::Redo, false);
+    m_redo->setObjectName(QStringLiteral("redoEntry"));
+}
+
+void ListContextMenu::showHistory(bool canUndo, bool canRedo)
+{
+    if (m_undo)
+        m_undo->setEnabled(canUndo);
+    if (m_redo)
+        m_redo->setEnabled(canRedo);
 }
 
 QAction* ListContextMenu::add(QMenu* menu, const char* caption, const char* shortcut,

@@ -26,6 +26,8 @@ public:
 
     // Shows the entries that act on the current row only when the list has one.
     void showRowEntries(bool selected);
+    // Enables "撤销" and "重做" when there is a step to take back or to make again.
+    void showHistory(bool canUndo, bool canRedo);
     // The entry with this caption (shortcut text left out) in `menu` (default: this one).
     QAction* entry(const QString& caption, const QMenu* menu = nullptr) const;
     // The "鼠标" submenu of "只看" (filter false) or of "过滤" (filter true); null elsewhere.
@@ -35,11 +37,14 @@ private:
     QAction* add(QMenu* menu, const char* caption, const char* shortcut, EditorCommand command,
                  bool needsRow);
     QMenu* addKindMenu(const char* caption, bool filter);
+    void addHistoryEntries();
 
     Handlers m_handlers;
     std::vector<QAction*> m_rowEntries;
     QMenu* m_showOnlyKinds = nullptr;
     QMenu* m_filterKinds = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
 };
 
 } // namespace vorlen

@@ -6,7 +6,7 @@ namespace vorlen {
 
 namespace {
 
-enum class Mods { CtrlAlone, Any };
+enum class Mods { CtrlAlone, CtrlShift, Any };
 
 struct KeyRule {
     int key;
@@ -25,6 +25,9 @@ constexpr KeyRule kMouseKeys[] = {
     {Qt::Key_F7, Mods::Any, true, C::MarkRow},
     {Qt::Key_F8, Mods::Any, true, C::UnmarkRow},
     {Qt::Key_X, Mods::CtrlAlone, true, C::DemoThisItem},
+    {Qt::Key_Z, Mods::CtrlAlone, false, C::Undo},
+    {Qt::Key_Z, Mods::CtrlShift, false, C::Redo},
+    {Qt::Key_Y, Mods::CtrlAlone, false, C::Redo},
 };
 
 constexpr KeyRule kKeyboardKeys[] = {
@@ -34,6 +37,9 @@ constexpr KeyRule kKeyboardKeys[] = {
     {Qt::Key_O, Mods::CtrlAlone, false, C::Open},
     {Qt::Key_F7, Mods::Any, true, C::MarkRow},
     {Qt::Key_F8, Mods::Any, true, C::UnmarkRow},
+    {Qt::Key_Z, Mods::CtrlAlone, false, C::Undo},
+    {Qt::Key_Z, Mods::CtrlShift, false, C::Redo},
+    {Qt::Key_Y, Mods::CtrlAlone, false, C::Redo},
 };
 
 constexpr KeyRule kSubKeys[] = {
@@ -42,19 +48,24 @@ constexpr KeyRule kSubKeys[] = {
     {Qt::Key_O, Mods::CtrlAlone, false, C::Open},
     {Qt::Key_F7, Mods::Any, true, C::MarkRow},
     {Qt::Key_F8, Mods::Any, true, C::UnmarkRow},
+    {Qt::Key_Z, Mods::CtrlAlone, false, C::Undo},
+    {Qt::Key_Z, Mods::CtrlShift, false, C::Redo},
+    {Qt::Key_Y, Mods::CtrlAlone, false, C::Redo},
 };
 
 constexpr KeyRule kLogBoxKeys[] = {
     {Qt::Key_Q, Mods::CtrlAlone, false, C::ClearMouseList},
     {Qt::Key_S, Mods::CtrlAlone, false, C::Save},
     {Qt::Key_O, Mods::CtrlAlone, false, C::Open},
+    {Qt::Key_Z, Mods::CtrlAlone, false, C::Undo},
+    {Qt::Key_Z, Mods::CtrlShift, false, C::Redo},
+    {Qt::Key_Y, Mods::CtrlAlone, false, C::Redo},
 };
 
-bool ctrlAlone(Qt::KeyboardModifiers modifiers)
+bool held(Qt::KeyboardModifiers modifiers, Qt::KeyboardModifiers wanted)
 {
     // The keypad flag says where a key sits, not what is held.
-    const auto held = modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
-    return held == Qt::ControlModifier;
+    return (modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == wanted;
 }
 
 EditorCommand firstMatch(std::span<const KeyRule> rules, int key, Qt::KeyboardModifiers modifiers,
@@ -63,7 +74,10 @@ EditorCommand firstMatch(std::span<const KeyRule> rules, int key, Qt::KeyboardMo
     for (const KeyRule& rule : rules) {
         if (rule.key != key)
             continue;
-        if (rule.mods == Mods::CtrlAlone && !ctrlAlone(modifiers))
+        if (rule.mods == Mods::CtrlAlone && !held(modifiers, Qt::ControlModifier))
+            continue;
+        if (rule.mods == Mods::CtrlShift &&
+            !held(modifiers, Qt::ControlModifier | Qt::ShiftModifier))
             continue;
         if (rule.needsSelection && !selected)
             continue;

@@ -19,15 +19,17 @@ enum class EditorCommand {
     DemoThisItem,
     PutPolicyIntoRow, // menu entries only
     LeaveSubList,
+    Undo,
+    Redo,
 };
 
 // The key tables of `mouseList`, `keyboardList` and `subList`: the first rule that matches acts.
-// "Ctrl+" rules want Ctrl alone; F7, F8 and Delete take any modifiers. `selected` tells
-// whether the list has a current row.
+// "Ctrl+" rules want Ctrl alone (Ctrl+Shift+Z: both); F7, F8 and Delete take any modifiers.
+// `selected` tells whether the list has a current row.
 EditorCommand listKeyCommand(ListKind list, int key, Qt::KeyboardModifiers modifiers,
                              bool selected);
 
-// Ctrl+Q, Ctrl+S and Ctrl+O of the log box.
+// Ctrl+Q, Ctrl+S, Ctrl+O and undo/redo of the log box.
 EditorCommand logBoxKeyCommand(int key, Qt::KeyboardModifiers modifiers);
 
 } // namespace vorlen
