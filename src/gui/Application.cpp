@@ -152,7 +152,8 @@ LabWindow& Application::openLab()
         services.openPicture = [pictureDialog] { return pictureDialog(QFileDialog::AcceptOpen); };
         services.savePicture = [pictureDialog] { return pictureDialog(QFileDialog::AcceptSave); };
         services.openScript = [this] {
-            QFileDialog dialog(m_lab, QString(), QString(), QStringLiteral("(*.qscr)"));
+            QFileDialog dialog(m_lab, QString(), QString(),
+                               QString::fromUtf8(ScriptFiles::kFileFilter));
             dialog.setDefaultSuffix(QStringLiteral("qscr"));
             return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
         };
@@ -331,7 +332,33 @@ void Application::comeToFront()
 
 void Application::openScript(const std::string& path)
 {
-    scriptFiles().open(path);
+    m_fileMenu->openFile(path);
+}
+
+bool Application::offerRecoveryScripts()
+{
+    bool restored = false;
+    for (const std::string& path : scriptFiles().existingRecoveryScripts()) {
+        RecoveryScript recovery;
+        if (const Status read = scriptFiles().describeRecoveryScript(path, recovery); !read) {
+            m_state.window.appendLog("恢复脚本无法读取：" + read.message);
+            continue;
+        }
+        switch (m_recoveryQuestion(m_window.get(), recovery)) {
+        case RecoveryChoice::Restore:
+            // One script fills the lists; the others are offered at the next start.
+            if (!restored && m_fileMenu->settleUnsavedChanges())
+                restored = scriptFiles().restoreRecoveryScript(recovery).ok;
+            break;
+        case RecoveryChoice::Discard:
+            scriptFiles().discardRecoveryScript(path);
+            m_state.window.appendLog("已丢弃恢复脚本：" + path);
+            break;
+        case RecoveryChoice::Keep:
+            break;
+        }
+    }
+    return restored;
 }
 
 void Application::toggleShowHide()
@@ -370,6 +397,7 @@ void Application::exitProgram(bool unsavedSettled)
     scriptFiles().stop();
     if (!unsavedSettled)
         (void)scriptFiles().saveRecoveryScript();
+    scriptFiles().settleRestoredRecovery();
     QCoreApplication::exit(0);
 }
 

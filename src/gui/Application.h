@@ -1,4 +1,5 @@
 #pragma once
+#include "RecoveryQuestion.h"
 #include "app/AppState.h"
 #include "core/Core.h"
 #include "lab/core/CurrentPolicy.h"
@@ -50,6 +51,14 @@ public:
     void closeByUser();
     // "打开" of a file named on the command line.
     void openScript(const std::string& path);
+    // Asks about each recovery script an earlier run left (once the window shows): restore
+    // it (only one can be), discard it, or keep it for later. True when one was restored.
+    bool offerRecoveryScripts();
+    // Replaces the question (tests).
+    void setRecoveryQuestion(RecoveryQuestion question)
+    {
+        m_recoveryQuestion = std::move(question);
+    }
 
     MainWindow& mainWindow() const { return *m_window; }
     IndicatorWindow& indicator() const { return *m_indicator; }
@@ -112,6 +121,7 @@ private:
     bool m_exiting = false;
     // A hand-over is asking whether to save the rows: later ones are refused meanwhile.
     bool m_handOverAsking = false;
+    RecoveryQuestion m_recoveryQuestion = &askToRestore;
 };
 
 } // namespace vorlen
