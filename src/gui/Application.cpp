@@ -5,6 +5,7 @@
 #include "SettingsMenu.h"
 #include "app/SettingsStore.h"
 #include "app/SignalWatcher.h"
+#include "chrome/DialogRunner.h"
 #include "chrome/IndicatorWindow.h"
 #include "chrome/ShowHideToggle.h"
 #include "chrome/SkinEngine.h"
@@ -147,7 +148,8 @@ LabWindow& Application::openLab()
             dialog.setDefaultSuffix(QStringLiteral("bmp"));
             dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                                : QFileDialog::AnyFile);
-            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+            return runDialog(dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0)
+                                                          : QString();
         };
         services.openPicture = [pictureDialog] { return pictureDialog(QFileDialog::AcceptOpen); };
         services.savePicture = [pictureDialog] { return pictureDialog(QFileDialog::AcceptSave); };
@@ -155,7 +157,8 @@ LabWindow& Application::openLab()
             QFileDialog dialog(m_lab, QString(), QString(),
                                QString::fromUtf8(ScriptFiles::kFileFilter));
             dialog.setDefaultSuffix(QStringLiteral("qscr"));
-            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+            return runDialog(dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0)
+                                                          : QString();
         };
         services.logText = [this] { return m_window->logBox()->toPlainText().toStdString(); };
         services.reportStatus = [this](const std::string& text) {

@@ -1,5 +1,6 @@
 #include "FileMenu.h"
 #include "app/AppState.h"
+#include "chrome/DialogRunner.h"
 #include "script/ScriptFiles.h"
 
 #include <QFileDialog>
@@ -44,7 +45,7 @@ QString FileMenu::chooseFile(bool saving)
     }
     m_dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     m_dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (m_dialog->exec() != QDialog::Accepted || m_dialog->selectedFiles().isEmpty())
+    if (runDialog(*m_dialog) != QDialog::Accepted || m_dialog->selectedFiles().isEmpty())
         return {};
     return m_dialog->selectedFiles().constFirst();
 }

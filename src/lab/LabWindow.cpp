@@ -122,7 +122,7 @@ LabWindow::LabWindow(CurrentPolicy& current, LabServices services, int skinIndex
     m_previewLink = link(this, "超级链接框1", {347, 156, 56, 16}, QStringLiteral("预览策略"));
     connect(m_previewLink, &QLabel::linkActivated, this, &LabWindow::previewPolicy);
     m_enlarged = place<QLabel>(this, "图片框2", {280, -1, 128, 129});
-    m_enlarged->setScaledContents(true);
+    m_enlarged->setAlignment(Qt::AlignCenter); // a picture of another shape keeps it
     m_enlarged->hide();
     setTab(LabTab::Picture);
 }
@@ -256,7 +256,10 @@ void LabWindow::setPicture(const QByteArray& bytes)
     m_picture = bytes;
     const QPixmap pixmap = pictureOf(bytes);
     m_thumbnail->setPixmap(pixmap);
-    m_enlarged->setPixmap(pixmap);
+    m_enlarged->setPixmap(pixmap.isNull()
+                              ? pixmap
+                              : pixmap.scaled(m_enlarged->contentsRect().size(),
+                                              Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void LabWindow::captureScreen()
@@ -291,6 +294,8 @@ bool LabWindow::eventFilter(QObject* watched, QEvent* event)
         m_pictureMenu->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }
+    if (watched == m_thumbnail && event->type() == QEvent::Leave)
+        m_enlarged->hide();
     if (event->type() == QEvent::MouseMove) {
         if (watched == m_thumbnail) {
             if (!m_picture.isEmpty())
@@ -303,6 +308,13 @@ bool LabWindow::eventFilter(QObject* watched, QEvent* event)
         m_enlarged->hide();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void LabWindow::leaveEvent(QEvent* event)
+{
+    // The pointer can leave the window from the thumbnail without a move inside it.
+    m_enlarged->hide();
+    QWidget::leaveEvent(event);
 }
 
 void LabWindow::mouseMoveEvent(QMouseEvent* event)
