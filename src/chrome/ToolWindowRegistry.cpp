@@ -26,6 +26,7 @@ void ToolWindowRegistry::add(QWidget* window, DockRole role)
 {
     const int id = m_layout.add(role, outerFrame(*window));
     m_windows.emplace_back(window);
+    m_decorated.push_back(false);
     window->installEventFilter(this);
     // A window that is gone no longer takes room beside the main window.
     connect(window, &QObject::destroyed, this, [this, id] { m_layout.close(id); });
@@ -104,7 +105,10 @@ bool ToolWindowRegistry::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Move:
     case QEvent::Resize: { // the frame grows when the window manager decorates the window
-        const DockRect frame = outerFrame(*m_windows[static_cast<size_t>(id)]);
+        QWidget& window = *m_windows[static_cast<size_t>(id)];
+        if (!isPlacedByUser(id, window))
+            break;
+        const DockRect frame = outerFrame(window);
         qCDebug(lcChrome) << "tool" << id << "at" << frame.left << frame.top << frame.width
                           << frame.height;
         apply(m_layout.windowMoved(id, frame));
@@ -117,6 +121,18 @@ bool ToolWindowRegistry::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
+}
+
+bool ToolWindowRegistry::isPlacedByUser(int id, const QWidget& window)
+{
+    // Hidden and shown again, a window the window manager decorated before reports passing
+    // places (its bare client at 0,0 among them) until the manager has framed it anew; taken
+    // for drops, they would dock it somewhere else.
+    const bool framed = window.frameGeometry() != window.geometry();
+    const auto index = static_cast<size_t>(id);
+    if (framed)
+        m_decorated[index] = true;
+    return framed || !m_decorated[index];
 }
 
 int ToolWindowRegistry::idOf(const QObject* window) const

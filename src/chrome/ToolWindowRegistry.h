@@ -42,12 +42,16 @@ protected:
 
 private:
     int idOf(const QObject* window) const;
+    // Whether a move or resize of the window is one to dock by, rather than one the window
+    // manager passes through while it maps the window.
+    bool isPlacedByUser(int id, const QWidget& window);
     void mainChanged();
     void apply(const std::vector<DockMove>& moves);
 
     QWidget& m_main;
     DockingLayout m_layout;
     std::vector<QPointer<QWidget>> m_windows; // by their ids in m_layout
+    std::vector<bool> m_decorated;            // by id: once seen in a window manager's frame
 };
 
 } // namespace vorlen
