@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -202,15 +203,18 @@ void Application::chooseSkin(int skin)
 {
     if (m_lab)
         m_lab->resize(LabWindow::kWidth, LabWindow::kHeight);
-    if (skin < 0) {
+    if (skin < 0)
         m_skins->detach();
-        return;
+    else
+        m_skins->attach(skin);
+    // The tool windows already open take the new skin's colours too; after the style sheet,
+    // which polishes every widget again and would put their own palette back.
+    for (QWidget* tool : m_toolWindows->windows()) {
+        if (tool == m_lab)
+            applySkinToLab(tool, skin);
+        else
+            applySkinToToolWindow(tool, skin);
     }
-    for (QWidget* tool : {static_cast<QWidget*>(m_toolWindows->find<MonitorConfigWindow>()),
-                          static_cast<QWidget*>(m_toolWindows->find<DelayMethodWindow>())})
-        if (tool)
-            setToolWindowBackground(tool, skin == kLightSkinIndex);
-    m_skins->attach(skin);
 }
 
 bool Application::startUp()
@@ -230,7 +234,9 @@ bool Application::startUp()
         m_state.window.appendLog("发现上次未保存的记录，存在恢复脚本：" + recovery);
     screenAutomation().prepare();
     screenAutomation().create();
-    m_window->resize(MainWindow::kWidth, MainWindow::kHeight);
+    // The lists have fixed places: a larger window would only show empty space.
+    m_window->setFixedSize(MainWindow::kWidth, MainWindow::kHeight);
+    restoreWindowPlace();
     registerHotkeys();
     refreshBalloonTips();
     installCapture();
@@ -246,6 +252,33 @@ bool Application::startUp()
         m_platform.catchDesktopLoss();
     refreshIndicator();
     return true;
+}
+
+void Application::restoreWindowPlace()
+{
+    bool xRead = false;
+    bool yRead = false;
+    const int x = QString::fromStdString(m_state.settings.load(kWindowXKey)).toInt(&xRead);
+    const int y = QString::fromStdString(m_state.settings.load(kWindowYKey)).toInt(&yRead);
+    if (!xRead || !yRead)
+        return;
+    // A place on a screen that is no longer there would put the window out of reach.
+    const QRect frame(QPoint(x, y), m_window->frameGeometry().size());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().contains(frame.topLeft() +
+                                                 QPoint(kTitleGrip, kTitleGrip))) {
+            m_window->move(x, y);
+            return;
+        }
+}
+
+void Application::saveWindowPlace()
+{
+    if (!m_window->isVisible() || m_window->isMinimized())
+        return;
+    const QPoint place = m_window->frameGeometry().topLeft();
+    m_state.settings.save(kWindowXKey, std::to_string(place.x()));
+    m_state.settings.save(kWindowYKey, std::to_string(place.y()));
 }
 
 void Application::applySkinSettings()
@@ -378,6 +411,7 @@ void Application::refreshIndicator()
 void Application::refreshBalloonTips()
 {
     m_window->setBalloonTip(QString::fromStdString(scriptFiles().balloonTip()));
+    m_window->showScriptName(QString::fromStdString(m_state.currentScriptPath.get()));
     // Saves, opens and closes change the path: the lists now match a file, or none.
     m_window->refreshUnsavedMarker();
 }
@@ -393,6 +427,7 @@ void Application::exitProgram(bool unsavedSettled)
     if (m_exiting)
         return;
     m_exiting = true;
+    saveWindowPlace();
     m_platform.hotkeys->unregisterAll();
     playback().interruptDemo(true);
     if (m_platform.capture->isInstalled())

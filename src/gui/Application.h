@@ -82,6 +82,11 @@ public:
 
 private:
     static constexpr const char* kInstanceGuard = "BAN!";
+    // Where the window's frame was at the last exit, in "Vorlen.ini".
+    static constexpr const char* kWindowXKey = "windowx";
+    static constexpr const char* kWindowYKey = "windowy";
+    // How far into its title bar a restored window must lie on a screen.
+    static constexpr int kTitleGrip = 20;
 
     // Whether a later start's message can be taken now; says in the log why not.
     bool canTakeHandOver(const std::string& script);
@@ -93,6 +98,8 @@ private:
     void installCapture();
     void connectButtons();
     void applySkinSettings();
+    void restoreWindowPlace();
+    void saveWindowPlace();
     void refreshIndicator();
     void refreshBalloonTips();
     void createParts();

@@ -22,6 +22,7 @@ public:
     static constexpr int kWidth = 467;
     static constexpr int kCreatedHeight = 452;
     static constexpr int kHeight = 422;
+    static constexpr const char* kTitle = "脚本模拟 - 纯前台 Vorlen 2017.7-8";
 
     explicit MainWindow(AppState& state, QWidget* parent = nullptr);
 
@@ -42,6 +43,8 @@ public:
     void setProgress(long long done, long long total);
     // The title's marker of rows no file has yet (after a save, an open or any change).
     void refreshUnsavedMarker();
+    // The title names the script the lists came from (the file's name), or only the program.
+    void showScriptName(const QString& path);
     // The balloon tips of `mouseList` and `keyboardList`.
     void setBalloonTip(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "LabWindow.h"
 #include "app/RowFormat.h"
+#include "chrome/ToolWindowBackground.h"
 #include "lab/core/PictureFiles.h"
 #include "lab/core/PolicyComposer.h"
 
@@ -77,12 +78,7 @@ LabWindow::LabWindow(CurrentPolicy& current, LabServices services, int skinIndex
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
     resize(kWidth, kHeight);
-    if (skinIndex != 0) {
-        setAutoFillBackground(true);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, QColor(251, 251, 251));
-        setPalette(colours);
-    }
+    applySkinToLab(this, skinIndex);
 
     m_policyBox = place<QPlainTextEdit>(this, "编辑框1", {-1, 0, 408, 48});
     // Only the lab's own operations write the policy text.
