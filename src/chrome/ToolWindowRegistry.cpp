@@ -50,7 +50,7 @@ void ToolWindowRegistry::open(QWidget* window)
         return;
     // The main window may have been placed without a move event reaching us yet.
     mainChanged();
-    m_layout.setAvailableArea(availableArea(m_main));
+    refreshArea();
     if (!m_layout.isOpen(id)) {
         const DockRect frame = outerFrame(*window);
         apply(m_layout.open(id, frame.width, frame.height));
@@ -123,7 +123,7 @@ bool ToolWindowRegistry::eventFilter(QObject* watched, QEvent* event)
         const DockRect frame = outerFrame(window);
         qCDebug(lcChrome) << "tool" << id << "at" << frame.left << frame.top << frame.width
                           << frame.height;
-        m_layout.setAvailableArea(availableArea(m_main));
+        refreshArea();
         apply(m_layout.windowMoved(id, frame));
         break;
     }
@@ -166,8 +166,13 @@ void ToolWindowRegistry::mainChanged()
     if (frame == m_layout.mainFrame())
         return;
     qCDebug(lcChrome) << "main at" << frame.left << frame.top << frame.width << frame.height;
-    m_layout.setAvailableArea(availableArea(m_main));
+    refreshArea();
     apply(m_layout.mainMoved(frame));
+}
+
+void ToolWindowRegistry::refreshArea()
+{
+    m_layout.setAvailableArea(m_areaSource ? m_areaSource() : availableArea(m_main));
 }
 
 void ToolWindowRegistry::apply(const std::vector<DockMove>& moves)

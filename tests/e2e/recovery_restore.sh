@@ -45,7 +45,7 @@ xdotool windowfocus --sync "$question" key Return # "恢复" is the default answ
 wait_until sh -c "! xwininfo -id $question 2>/dev/null | grep -q IsViewable" ||
     fail "the question stayed"
 
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^脚本模拟' | head -n1) || fail "no main window"
+main=$(timeout 20 xdotool search --sync --onlyvisible --name '脚本模拟 - 纯前台' | head -n1) || fail "no main window"
 read -r mx my _ _ < <(geometry "$main")
 sleep 1
 xdotool mousemove $((mx + 60)) $((my + 58)) click 1 # into the mouse list
