@@ -54,6 +54,7 @@ int EventTable::appendRow(const std::function<void(int, Row&)>& fill)
         fill(index, cells);
         cells.resize(m_columns.size());
         m_rows.push_back(std::move(cells));
+        m_ids.push_back(takeIdLocked());
         markChangedLocked(index, false, false, needNotify);
     }
     notify(needNotify);
@@ -90,6 +91,79 @@ EventTable::Row EventTable::row(int index) const
     return m_rows[index];
 }
 
+EventTable::RowId EventTable::rowId(int row) const
+{
+    std::lock_guard lock(m_mutex);
+    if (row < 0 || row >= static_cast<int>(m_ids.size()))
+        return 0;
+    return m_ids[static_cast<size_t>(row)];
+}
+
+int EventTable::rowOf(RowId id) const
+{
+    std::lock_guard lock(m_mutex);
+    const auto found = std::find(m_ids.begin(), m_ids.end(), id);
+    return found == m_ids.end() ? -1 : static_cast<int>(found - m_ids.begin());
+}
+
+EventTable::Rows EventTable::snapshot() const
+{
+    std::lock_guard lock(m_mutex);
+    return {m_rows, m_ids};
+}
+
+void EventTable::replaceRows(int first, int count, Rows rows)
+{
+    bool needNotify = false;
+    {
+        std::lock_guard lock(m_mutex);
+        replaceRowsLocked(first, count, std::move(rows), needNotify);
+    }
+    notify(needNotify);
+}
+
+bool EventTable::exchangeRows(int first, const Rows& expected, int expectedCount, Rows replacement)
+{
+    bool needNotify = false;
+    {
+        std::lock_guard lock(m_mutex);
+        const size_t count = expected.cells.size();
+        if (static_cast<int>(m_rows.size()) != expectedCount || first < 0 ||
+            expected.ids.size() != count || static_cast<size_t>(first) + count > m_rows.size() ||
+            !std::equal(expected.ids.begin(), expected.ids.end(), m_ids.begin() + first) ||
+            !std::equal(expected.cells.begin(), expected.cells.end(), m_rows.begin() + first))
+            return false;
+        replaceRowsLocked(first, static_cast<int>(count), std::move(replacement), needNotify);
+    }
+    notify(needNotify);
+    return true;
+}
+
+void EventTable::replaceRowsLocked(int first, int count, Rows rows, bool& needNotify)
+{
+    const int size = static_cast<int>(m_rows.size());
+    first = std::clamp(first, 0, size);
+    count = std::clamp(count, 0, size - first);
+    rows.ids.resize(rows.cells.size());
+    for (RowId& id : rows.ids) {
+        if (id == 0)
+            id = takeIdLocked();
+        m_nextId = std::max(m_nextId, id + 1);
+    }
+    for (auto& cells : rows.cells)
+        cells.resize(m_columns.size());
+    const RowId selected = m_selection >= 0 ? m_ids[static_cast<size_t>(m_selection)] : RowId{0};
+    m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + count);
+    m_ids.erase(m_ids.begin() + first, m_ids.begin() + first + count);
+    m_rows.insert(m_rows.begin() + first, std::make_move_iterator(rows.cells.begin()),
+                  std::make_move_iterator(rows.cells.end()));
+    m_ids.insert(m_ids.begin() + first, rows.ids.begin(), rows.ids.end());
+    const auto kept = std::find(m_ids.begin(), m_ids.end(), selected);
+    m_selection =
+        selected != 0 && kept != m_ids.end() ? static_cast<int>(kept - m_ids.begin()) : -1;
+    markChangedLocked(first, true, true, needNotify);
+}
+
 void EventTable::removeRow(int row)
 {
     bool needNotify = false;
@@ -98,6 +172,7 @@ void EventTable::removeRow(int row)
         if (row < 0 || row >= static_cast<int>(m_rows.size()))
             return;
         m_rows.erase(m_rows.begin() + row);
+        m_ids.erase(m_ids.begin() + row);
         if (m_selection == row)
             m_selection = -1;
         else if (m_selection > row)
@@ -128,14 +203,17 @@ int EventTable::removeRowsIf(int first, int last, const std::function<bool(const
                     --newSelection;
                 continue;
             }
-            if (kept != i)
+            if (kept != i) {
                 m_rows[kept] = std::move(m_rows[i]);
+                m_ids[kept] = m_ids[i];
+            }
             ++kept;
         }
         removed = last - kept;
         if (removed == 0)
             return 0;
         m_rows.erase(m_rows.begin() + kept, m_rows.begin() + last);
+        m_ids.erase(m_ids.begin() + kept, m_ids.begin() + last);
         if (m_selection >= last)
             newSelection = m_selection - removed;
         m_selection = newSelection;
@@ -154,6 +232,7 @@ int EventTable::insertRow(int at, Row cells)
         index = std::clamp(at, 0, static_cast<int>(m_rows.size()));
         cells.resize(m_columns.size());
         m_rows.insert(m_rows.begin() + index, std::move(cells));
+        m_ids.insert(m_ids.begin() + index, takeIdLocked());
         if (m_selection >= index)
             ++m_selection;
         markChangedLocked(index, true, true, needNotify);
@@ -173,6 +252,9 @@ void EventTable::moveRow(int from, int to)
         Row moved = std::move(m_rows[from]);
         m_rows.erase(m_rows.begin() + from);
         m_rows.insert(m_rows.begin() + to, std::move(moved));
+        const RowId movedId = m_ids[static_cast<size_t>(from)];
+        m_ids.erase(m_ids.begin() + from);
+        m_ids.insert(m_ids.begin() + to, movedId);
         if (m_selection == from)
             m_selection = to;
         else if (from < to && m_selection > from && m_selection <= to)
@@ -222,6 +304,9 @@ void EventTable::assignRows(std::vector<Row> rows)
         for (auto& cells : rows)
             cells.resize(m_columns.size());
         m_rows = std::move(rows);
+        m_ids.resize(m_rows.size());
+        for (RowId& id : m_ids)
+            id = takeIdLocked();
         m_selection = -1;
         m_pending.scrollTo = -1;
         markChangedLocked(0, true, true, needNotify);

@@ -25,6 +25,16 @@ struct TableChanges {
 class EventTable {
 public:
     using Row = std::vector<std::string>;
+    // Names a row for as long as it exists, wherever it moves; 0 names none. Ids are never
+    // reused within a table, so what is keyed by them (row colours, undo steps) follows rows
+    // through inserts, deletes and filters and never lands on a newcomer.
+    using RowId = uint64_t;
+    // Rows with their ids, as a stretch of the table or the whole of it.
+    struct Rows {
+        std::vector<Row> cells;
+        std::vector<RowId> ids;
+        bool operator==(const Rows&) const = default;
+    };
 
     explicit EventTable(ListKind kind);
     EventTable(const EventTable&) = delete;
@@ -42,6 +52,17 @@ public:
     // Empty for a missing row or cell.
     std::string text(int row, int column) const;
     Row row(int index) const;
+    RowId rowId(int row) const;
+    // The row holding `id`, or -1.
+    int rowOf(RowId id) const;
+    // Every row with its id, in one hold of the lock.
+    Rows snapshot() const;
+    // Replaces the `count` rows from `first` by `rows`, ids included (undo and redo give rows
+    // back under the ids they had). The selection is kept when its row stays, else dropped.
+    void replaceRows(int first, int count, Rows rows);
+    // replaceRows of the rows `expected` names, only while the table holds exactly them from
+    // `first` and has `expectedCount` rows; false (nothing changed) otherwise.
+    bool exchangeRows(int first, const Rows& expected, int expectedCount, Rows replacement);
     // Inserts a whole row at `at` (clamped to the rows there are); returns its index. The
     // selection stays on its row.
     int insertRow(int at, Row cells);
@@ -81,11 +102,15 @@ public:
 private:
     void markChangedLocked(int row, bool structural, bool state, bool& notify);
     void notify(bool needed);
+    RowId takeIdLocked() { return m_nextId++; }
+    void replaceRowsLocked(int first, int count, Rows rows, bool& needNotify);
 
     const ListKind m_kind;
     const std::vector<ColumnSpec> m_columns;
     mutable std::mutex m_mutex;
     std::vector<Row> m_rows;
+    std::vector<RowId> m_ids; // beside m_rows, one each
+    RowId m_nextId = 1;
     int m_selection = -1;
     bool m_enabled = true;
     bool m_visible = true;

@@ -1,4 +1,5 @@
 #include "ToolWindowBackground.h"
+#include "SkinEngine.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -7,7 +8,7 @@ namespace vorlen {
 
 namespace {
 constexpr int kLightGrey = 251;
-}
+} // namespace
 
 void setToolWindowBackground(QWidget* window, bool light)
 {
@@ -25,6 +26,11 @@ void setToolWindowBackground(QWidget* window, bool light)
 void applySkinToToolWindow(QWidget* window, int skinIndex)
 {
     setToolWindowBackground(window, skinIndex == kLightSkinIndex);
+}
+
+void applySkinToLab(QWidget* lab, int skinIndex)
+{
+    setToolWindowBackground(lab, skinIndex != SkinEngine::kBlue);
 }
 
 } // namespace vorlen

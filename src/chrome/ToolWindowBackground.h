@@ -9,7 +9,9 @@ namespace vorlen {
 inline constexpr int kLightSkinIndex = 1;
 
 void setToolWindowBackground(QWidget* window, bool light);
-// The background a tool window takes at creation from the skin index.
+// The background a tool window takes from the skin index, at creation and on a skin change.
 void applySkinToToolWindow(QWidget* window, int skinIndex);
+// The lab is light grey under every skin but "蓝色至简".
+void applySkinToLab(QWidget* lab, int skinIndex);
 
 } // namespace vorlen

@@ -2,6 +2,7 @@
 #include "ChromeLog.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 
 namespace vorlen {
@@ -12,6 +13,16 @@ DockRect outerFrame(const QWidget& window)
 {
     const QRect frame = window.frameGeometry();
     return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+// The screen the main window is on, without the panels the window manager keeps free.
+DockRect availableArea(const QWidget& main)
+{
+    const QScreen* screen = main.screen();
+    if (!screen)
+        return {};
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 } // namespace
@@ -39,6 +50,7 @@ void ToolWindowRegistry::open(QWidget* window)
         return;
     // The main window may have been placed without a move event reaching us yet.
     mainChanged();
+    refreshArea();
     if (!m_layout.isOpen(id)) {
         const DockRect frame = outerFrame(*window);
         apply(m_layout.open(id, frame.width, frame.height));
@@ -111,6 +123,7 @@ bool ToolWindowRegistry::eventFilter(QObject* watched, QEvent* event)
         const DockRect frame = outerFrame(window);
         qCDebug(lcChrome) << "tool" << id << "at" << frame.left << frame.top << frame.width
                           << frame.height;
+        refreshArea();
         apply(m_layout.windowMoved(id, frame));
         break;
     }
@@ -153,7 +166,13 @@ void ToolWindowRegistry::mainChanged()
     if (frame == m_layout.mainFrame())
         return;
     qCDebug(lcChrome) << "main at" << frame.left << frame.top << frame.width << frame.height;
+    refreshArea();
     apply(m_layout.mainMoved(frame));
+}
+
+void ToolWindowRegistry::refreshArea()
+{
+    m_layout.setAvailableArea(m_areaSource ? m_areaSource() : availableArea(m_main));
 }
 
 void ToolWindowRegistry::apply(const std::vector<DockMove>& moves)

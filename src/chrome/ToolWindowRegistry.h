@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -34,6 +35,9 @@ public:
                 return found;
         return nullptr;
     }
+    // Where the windows are kept reachable (default: the available area of the main window's
+    // screen). Tests of the docking alone give a desktop larger than any window they move.
+    void setAreaSource(std::function<DockRect()> source) { m_areaSource = std::move(source); }
     // Open windows show exactly while the main window shows and is not minimised.
     void followMainWindow();
 
@@ -47,11 +51,13 @@ private:
     bool isPlacedByUser(int id, const QWidget& window);
     void mainChanged();
     void apply(const std::vector<DockMove>& moves);
+    void refreshArea();
 
     QWidget& m_main;
     DockingLayout m_layout;
     std::vector<QPointer<QWidget>> m_windows; // by their ids in m_layout
     std::vector<bool> m_decorated;            // by id: once seen in a window manager's frame
+    std::function<DockRect()> m_areaSource;
 };
 
 } // namespace vorlen

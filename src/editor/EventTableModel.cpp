@@ -48,7 +48,8 @@ QVariant EventTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return QString::fromStdString(m_table.text(index.row(), index.column()));
     if ((role == Qt::ForegroundRole || role == Qt::BackgroundRole) && m_colours) {
-        const auto cell = m_colours->find(m_table.kind(), index.row(), index.column());
+        const auto cell =
+            m_colours->find(m_table.kind(), m_table.rowId(index.row()), index.column());
         if (!cell)
             return {};
         const Rgb colour = role == Qt::ForegroundRole ? cell->text : cell->background;
@@ -70,10 +71,12 @@ bool EventTableModel::setData(const QModelIndex& index, const QVariant& value, i
     if (role != Qt::EditRole || !index.isValid() || index.column() != ColDuration ||
         index.row() >= m_rowCount)
         return false;
-    const QString before = QString::fromStdString(m_table.text(index.row(), ColDuration));
-    m_table.setText(index.row(), ColDuration, value.toString().toStdString());
+    const std::string text = value.toString().toStdString();
+    if (m_durationEditor)
+        m_durationEditor(index.row(), text);
+    else
+        m_table.setText(index.row(), ColDuration, text);
     emit dataChanged(index, index);
-    emit durationEdited(index.row(), before);
     return true;
 }
 

@@ -4,6 +4,9 @@
 #include <QAbstractTableModel>
 #include <QTimer>
 
+#include <functional>
+#include <string>
+
 namespace vorlen {
 
 class CellColourTable;
@@ -28,6 +31,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // Carries out an in-place edit of a row's Duration with the typed text; without one the
+    // text is stored as it is.
+    using DurationEditor = std::function<void(int row, const std::string& text)>;
+    void setDurationEditor(DurationEditor editor) { m_durationEditor = std::move(editor); }
+
     // Cells found in the table are drawn in its colours; null draws every cell plainly.
     void setCellColours(const CellColourTable* colours) { m_colours = colours; }
 
@@ -37,13 +45,12 @@ public:
 signals:
     // Selection, enabled or visible flags changed, or a row asked to be made visible (-1: none).
     void stateSynced(int scrollTo);
-    // An in-place edit stored a new Duration text in the row; `before` is the text it replaced.
-    void durationEdited(int row, const QString& before);
 
 private:
     EventTable& m_table;
     int m_rowCount = 0;
     const CellColourTable* m_colours = nullptr;
+    DurationEditor m_durationEditor;
     QTimer m_syncTimer;
 };
 

@@ -47,9 +47,25 @@ ListContextMenu::ListContextMenu(ListKind list, Handlers handlers, QWidget* pare
             break;
         }
     }
+    addHistoryEntries();
 }
 
-void ListContextMenu::addCommand(const EditorCommandSpec& spec, bool showShortcut)
+void ListContextMenu::addHistoryEntries()
+{
+    addSeparator();
+    m_undo = addCommand(editorCommand(EditorCommand::Undo), true);
+    m_redo = addCommand(editorCommand(EditorCommand::Redo), true);
+}
+
+void ListContextMenu::showHistory(bool canUndo, bool canRedo)
+{
+    if (m_undo)
+        m_undo->setEnabled(canUndo);
+    if (m_redo)
+        m_redo->setEnabled(canRedo);
+}
+
+QAction* ListContextMenu::addCommand(const EditorCommandSpec& spec, bool showShortcut)
 {
     QString text = QCoreApplication::translate(kEditorCommandContext, spec.caption);
     if (showShortcut && !spec.shortcutText.empty())
@@ -61,6 +77,7 @@ void ListContextMenu::addCommand(const EditorCommandSpec& spec, bool showShortcu
     action->setObjectName(latin1(spec.id));
     if (spec.needsRow)
         m_rowEntries.push_back(action);
+    return action;
 }
 
 QMenu* ListContextMenu::addKindMenu(bool filter)

@@ -29,6 +29,8 @@ public:
 
     // Shows the entries that act on the current row only when the list has one.
     void showRowEntries(bool selected);
+    // Enables "撤销" and "重做" when there is a step to take back or to make again.
+    void showHistory(bool canUndo, bool canRedo);
     // The entry with this ASCII id (a command's or kind's id, kShowOnlyId, kFilterId) in
     // `menu` (default: this one).
     QAction* entry(std::string_view id, const QMenu* menu = nullptr) const;
@@ -36,13 +38,17 @@ public:
     QMenu* kindMenu(bool filter) const { return filter ? m_filterKinds : m_showOnlyKinds; }
 
 private:
-    void addCommand(const EditorCommandSpec& spec, bool showShortcut);
+    QAction* addCommand(const EditorCommandSpec& spec, bool showShortcut);
     QMenu* addKindMenu(bool filter);
+    // "撤销" and "重做", below every list's own entries.
+    void addHistoryEntries();
 
     Handlers m_handlers;
     std::vector<QAction*> m_rowEntries;
     QMenu* m_showOnlyKinds = nullptr;
     QMenu* m_filterKinds = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
 };
 
 } // namespace vorlen

@@ -39,8 +39,10 @@ ListEditor::ListEditor(AppState& state, ReportListView* mouse, ReportListView* k
 ListEditor::~ListEditor()
 {
     for (ListParts& parts : m_lists)
-        if (parts.view)
+        if (parts.view) {
             parts.view->eventModel()->setCellColours(nullptr);
+            parts.view->eventModel()->setDurationEditor(nullptr);
+        }
 }
 
 void ListEditor::attach(ListParts& parts)
@@ -55,10 +57,8 @@ void ListEditor::attach(ListParts& parts)
     connect(view, &ReportListView::userSelectionChanged, this,
             [this, kind](int row) { followSelection(m_state, kind, row); });
     connect(view->header(), &QHeaderView::sectionClicked, view, &ReportListView::swapFirstColumn);
-    connect(view->eventModel(), &EventTableModel::durationEdited, this,
-            [this, kind](int row, const QString& before) {
-                finishDurationEdit(table(kind), row, before.toStdString());
-            });
+    view->eventModel()->setDurationEditor(
+        [this, kind](int row, const std::string& text) { editDuration(kind, row, text); });
     ListContextMenu::Handlers handlers;
     handlers.run = [this, kind](EditorCommand command) { run(kind, command); };
     handlers.kind = [this](bool filter, std::string_view key) {
@@ -149,6 +149,7 @@ void ListEditor::popUpMenu(ListParts& parts, const QPoint& globalPos)
     if (parts.kind == ListKind::Mouse && (m_state.run.busy() || list.rowCount() == 0))
         return;
     parts.menu->showRowEntries(list.selection() >= 0);
+    parts.menu->showHistory(m_history.canUndo(), m_history.canRedo());
     parts.menu->popup(globalPos);
 }
 
@@ -180,16 +181,18 @@ void ListEditor::run(ListKind list, EditorCommand command)
             m_actions.open();
         break;
     case EditorCommand::DeleteRow:
-        if (EventList* rows = m_state.events(list))
-            rows->remove(row);
-        else if (row >= 0)
-            target.removeRow(row);
+        m_history.record(QStringLiteral("删除"), [&] {
+            if (EventList* rows = m_state.events(list))
+                rows->remove(row);
+            else if (row >= 0)
+                target.removeRow(row);
+        });
         break;
     case EditorCommand::MarkRow:
-        mark(list, row, true);
+        m_history.record(QStringLiteral("标记该项"), [&] { mark(list, row, true); });
         break;
     case EditorCommand::UnmarkRow:
-        mark(list, row, false);
+        m_history.record(QStringLiteral("取消标记"), [&] { mark(list, row, false); });
         break;
     case EditorCommand::DemoThisItem:
         if (row >= 0 && m_actions.demoThisItem)
@@ -197,10 +200,17 @@ void ListEditor::run(ListKind list, EditorCommand command)
         break;
     case EditorCommand::PutPolicyIntoRow:
         if (row >= 0 && m_actions.putPolicyIntoRow)
-            m_actions.putPolicyIntoRow(list, row);
+            m_history.record(QStringLiteral("置入策略"),
+                             [&] { m_actions.putPolicyIntoRow(list, row); });
         break;
     case EditorCommand::LeaveSubList:
         leaveSubList();
+        break;
+    case EditorCommand::Undo:
+        m_history.undo();
+        break;
+    case EditorCommand::Redo:
+        m_history.redo();
         break;
     }
 }
@@ -209,7 +219,17 @@ void ListEditor::clearList(EventTable& list)
 {
     MainView* view = m_state.window.view();
     if (view && view->confirm(kConfirmTitle, kConfirmText))
-        list.clear();
+        m_history.record(QStringLiteral("清空"), [&] { list.clear(); });
+}
+
+void ListEditor::editDuration(ListKind list, int row, const std::string& text)
+{
+    m_history.record(QStringLiteral("时长"), [&] {
+        EventTable& rows = table(list);
+        const std::string before = rows.text(row, ColDuration);
+        rows.setText(row, ColDuration, text);
+        finishDurationEdit(rows, row, before);
+    });
 }
 
 void ListEditor::mark(ListKind list, int row, bool marked)
@@ -254,8 +274,10 @@ void ListEditor::showOnly(std::string_view key)
 
 void ListEditor::filterOut(std::string_view key)
 {
-    LoopPacer pacer = makePacer();
-    vorlen::filterOut(m_state, key, pacer);
+    m_history.record(QStringLiteral("过滤"), [&] {
+        LoopPacer pacer = makePacer();
+        vorlen::filterOut(m_state, key, pacer);
+    });
 }
 
 void ListEditor::leaveSubList()

@@ -1,4 +1,5 @@
 #pragma once
+#include "EditHistory.h"
 #include "EditorActions.h"
 #include "core/CellColourTable.h"
 #include "core/EditorKeys.h"
@@ -45,6 +46,7 @@ public:
     void leaveSubList();
 
     const CellColourTable& colours() const { return m_colours; }
+    EditHistory& history() { return m_history; }
     ListContextMenu* contextMenu(ListKind list) const;
 
 protected:
@@ -66,6 +68,7 @@ private:
     void mark(ListKind list, int row, bool marked);
     void markThrough(EventTable& list, int row, bool marked);
     void clearList(EventTable& list);
+    void editDuration(ListKind list, int row, const std::string& text);
     bool hasPolicy(ListKind list, int row) const;
     LoopPacer makePacer();
 
@@ -73,6 +76,7 @@ private:
     EditorActions m_actions;
     CellColourTable m_colours;
     RowMarker m_marker;
+    EditHistory m_history{m_state, m_colours};
     std::array<ListParts, 3> m_lists;
 };
 

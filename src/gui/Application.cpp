@@ -6,6 +6,7 @@
 #include "app/SettingsStore.h"
 #include "app/ShownText.h"
 #include "app/SignalWatcher.h"
+#include "chrome/DialogRunner.h"
 #include "chrome/IndicatorWindow.h"
 #include "chrome/ShowHideToggle.h"
 #include "chrome/SkinEngine.h"
@@ -29,6 +30,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <cstdio>
 
@@ -148,14 +150,17 @@ LabWindow& Application::openLab()
             dialog.setDefaultSuffix(QStringLiteral("bmp"));
             dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                                : QFileDialog::AnyFile);
-            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+            return runDialog(dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0)
+                                                          : QString();
         };
         services.openPicture = [pictureDialog] { return pictureDialog(QFileDialog::AcceptOpen); };
         services.savePicture = [pictureDialog] { return pictureDialog(QFileDialog::AcceptSave); };
         services.openScript = [this] {
-            QFileDialog dialog(m_lab, QString(), QString(), QStringLiteral("(*.qscr)"));
+            QFileDialog dialog(m_lab, QString(), QString(),
+                               QString::fromUtf8(ScriptFiles::kFileFilter));
             dialog.setDefaultSuffix(QStringLiteral("qscr"));
-            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+            return runDialog(dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0)
+                                                          : QString();
         };
         services.logText = [this] { return m_window->logBox()->toPlainText().toStdString(); };
         services.reportStatus = [this](const std::string& text) {
@@ -199,15 +204,18 @@ void Application::chooseSkin(int skin)
 {
     if (m_lab)
         m_lab->resize(LabWindow::kWidth, LabWindow::kHeight);
-    if (skin < 0) {
+    if (skin < 0)
         m_skins->detach();
-        return;
+    else
+        m_skins->attach(skin);
+    // The tool windows already open take the new skin's colours too; after the style sheet,
+    // which polishes every widget again and would put their own palette back.
+    for (QWidget* tool : m_toolWindows->windows()) {
+        if (tool == m_lab)
+            applySkinToLab(tool, skin);
+        else
+            applySkinToToolWindow(tool, skin);
     }
-    for (QWidget* tool : {static_cast<QWidget*>(m_toolWindows->find<MonitorConfigWindow>()),
-                          static_cast<QWidget*>(m_toolWindows->find<DelayMethodWindow>())})
-        if (tool)
-            setToolWindowBackground(tool, skin == kLightSkinIndex);
-    m_skins->attach(skin);
 }
 
 bool Application::startUp()
@@ -225,7 +233,9 @@ bool Application::startUp()
         [this](const std::string& script) { takeHandOver(script); });
     for (const std::string& recovery : scriptFiles().existingRecoveryScripts())
         m_state.window.appendLog("发现上次未保存的记录，存在恢复脚本：" + recovery);
-    m_window->resize(MainWindow::kWidth, MainWindow::kHeight);
+    // The lists have fixed places: a larger window would only show empty space.
+    m_window->setFixedSize(MainWindow::kWidth, MainWindow::kHeight);
+    restoreWindowPlace();
     registerHotkeys();
     refreshBalloonTips();
     installCapture();
@@ -241,6 +251,33 @@ bool Application::startUp()
         m_platform.catchDesktopLoss();
     refreshIndicator();
     return true;
+}
+
+void Application::restoreWindowPlace()
+{
+    bool xRead = false;
+    bool yRead = false;
+    const int x = QString::fromStdString(m_state.settings.load(kWindowXKey)).toInt(&xRead);
+    const int y = QString::fromStdString(m_state.settings.load(kWindowYKey)).toInt(&yRead);
+    if (!xRead || !yRead)
+        return;
+    // A place on a screen that is no longer there would put the window out of reach.
+    const QRect frame(QPoint(x, y), m_window->frameGeometry().size());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().contains(frame.topLeft() +
+                                                 QPoint(kTitleGrip, kTitleGrip))) {
+            m_window->move(x, y);
+            return;
+        }
+}
+
+void Application::saveWindowPlace()
+{
+    if (!m_window->isVisible() || m_window->isMinimized())
+        return;
+    const QPoint place = m_window->frameGeometry().topLeft();
+    m_state.settings.save(kWindowXKey, std::to_string(place.x()));
+    m_state.settings.save(kWindowYKey, std::to_string(place.y()));
 }
 
 void Application::applySkinSettings()
@@ -330,7 +367,33 @@ void Application::comeToFront()
 
 void Application::openScript(const std::string& path)
 {
-    scriptFiles().open(path);
+    m_fileMenu->openFile(path);
+}
+
+bool Application::offerRecoveryScripts()
+{
+    bool restored = false;
+    for (const std::string& path : scriptFiles().existingRecoveryScripts()) {
+        RecoveryScript recovery;
+        if (const Status read = scriptFiles().describeRecoveryScript(path, recovery); !read) {
+            m_state.window.appendLog("恢复脚本无法读取：" + read.message);
+            continue;
+        }
+        switch (m_recoveryQuestion(m_window.get(), recovery)) {
+        case RecoveryChoice::Restore:
+            // One script fills the lists; the others are offered at the next start.
+            if (!restored && m_fileMenu->settleUnsavedChanges())
+                restored = scriptFiles().restoreRecoveryScript(recovery).ok;
+            break;
+        case RecoveryChoice::Discard:
+            scriptFiles().discardRecoveryScript(path);
+            m_state.window.appendLog("已丢弃恢复脚本：" + path);
+            break;
+        case RecoveryChoice::Keep:
+            break;
+        }
+    }
+    return restored;
 }
 
 void Application::toggleShowHide()
@@ -347,6 +410,7 @@ void Application::refreshIndicator()
 void Application::refreshBalloonTips()
 {
     m_window->setBalloonTip(shownText("ScriptFiles", scriptFiles().balloonTip()));
+    m_window->showScriptName(QString::fromStdString(m_state.currentScriptPath.get()));
     // Saves, opens and closes change the path: the lists now match a file, or none.
     m_window->refreshUnsavedMarker();
 }
@@ -362,6 +426,7 @@ void Application::exitProgram(bool unsavedSettled)
     if (m_exiting)
         return;
     m_exiting = true;
+    saveWindowPlace();
     m_platform.hotkeys->unregisterAll();
     playback().interruptDemo(true);
     if (m_platform.capture->isInstalled())
@@ -369,6 +434,7 @@ void Application::exitProgram(bool unsavedSettled)
     scriptFiles().stop();
     if (!unsavedSettled)
         (void)scriptFiles().saveRecoveryScript();
+    scriptFiles().settleRestoredRecovery();
     QCoreApplication::exit(0);
 }
 

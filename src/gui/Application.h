@@ -1,4 +1,5 @@
 #pragma once
+#include "RecoveryQuestion.h"
 #include "app/AppState.h"
 #include "core/Core.h"
 #include "lab/core/CurrentPolicy.h"
@@ -50,6 +51,14 @@ public:
     void closeByUser();
     // "打开" of a file named on the command line.
     void openScript(const std::string& path);
+    // Asks about each recovery script an earlier run left (once the window shows): restore
+    // it (only one can be), discard it, or keep it for later. True when one was restored.
+    bool offerRecoveryScripts();
+    // Replaces the question (tests).
+    void setRecoveryQuestion(RecoveryQuestion question)
+    {
+        m_recoveryQuestion = std::move(question);
+    }
 
     MainWindow& mainWindow() const { return *m_window; }
     IndicatorWindow& indicator() const { return *m_indicator; }
@@ -73,6 +82,11 @@ public:
 
 private:
     static constexpr const char* kInstanceGuard = "BAN!";
+    // Where the window's frame was at the last exit, in "Vorlen.ini".
+    static constexpr const char* kWindowXKey = "windowx";
+    static constexpr const char* kWindowYKey = "windowy";
+    // How far into its title bar a restored window must lie on a screen.
+    static constexpr int kTitleGrip = 20;
 
     // Whether a later start's message can be taken now; says in the log why not.
     bool canTakeHandOver(const std::string& script);
@@ -84,6 +98,8 @@ private:
     void installCapture();
     void connectButtons();
     void applySkinSettings();
+    void restoreWindowPlace();
+    void saveWindowPlace();
     void refreshIndicator();
     void refreshBalloonTips();
     void createParts();
@@ -112,6 +128,7 @@ private:
     bool m_exiting = false;
     // A hand-over is asking whether to save the rows: later ones are refused meanwhile.
     bool m_handOverAsking = false;
+    RecoveryQuestion m_recoveryQuestion = &askToRestore;
 };
 
 } // namespace vorlen

@@ -1,5 +1,6 @@
 #include "FileMenu.h"
 #include "app/AppState.h"
+#include "chrome/DialogRunner.h"
 #include "script/ScriptFiles.h"
 
 #include <QFileDialog>
@@ -41,12 +42,12 @@ QString FileMenu::chooseFile(bool saving)
 {
     if (!m_dialog) {
         m_dialog = new QFileDialog(parentWidget());
-        m_dialog->setNameFilter(QStringLiteral("(*.qscr)"));
+        m_dialog->setNameFilter(QString::fromUtf8(ScriptFiles::kFileFilter));
         m_dialog->setDefaultSuffix(QStringLiteral("qscr"));
     }
     m_dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     m_dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (m_dialog->exec() != QDialog::Accepted || m_dialog->selectedFiles().isEmpty())
+    if (runDialog(*m_dialog) != QDialog::Accepted || m_dialog->selectedFiles().isEmpty())
         return {};
     return m_dialog->selectedFiles().constFirst();
 }
@@ -88,7 +89,16 @@ void FileMenu::openScript()
     const QString path = m_chooser(parentWidget(), false);
     if (path.isEmpty())
         return;
-    (void)m_files.open(path.toStdString());
+    openFile(path.toStdString());
+}
+
+bool FileMenu::openFile(const std::string& path)
+{
+    const Status opened = m_files.open(path);
+    // The log has the line; a box makes sure the user sees that nothing was opened.
+    if (MainView* view = m_state.window.view(); view && !opened)
+        view->showMessage(kOpenFailedTitle, opened.message, MessageIcon::Warning);
+    return opened.ok;
 }
 
 void FileMenu::closeScript()

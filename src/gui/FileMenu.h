@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <string>
 
 class QFileDialog;
 
@@ -22,6 +23,7 @@ public:
     // The answer to "save the changes first?": 保存 / 不保存 / 取消.
     enum class SaveChoice { Save, Discard, Cancel };
     using SaveQuestion = std::function<SaveChoice(QWidget* parent)>;
+    static constexpr const char* kOpenFailedTitle = "打开失败";
 
     FileMenu(AppState& state, ScriptFiles& files, std::function<void()> exitProgram,
              QWidget* parent);
@@ -35,6 +37,9 @@ public:
     void closeScript();  // "关闭"
     void saveScript();   // "保存"
     void saveScriptAs(); // "另存为"
+    // Opens the script as "打开" does once its file was chosen; a failure is also shown in a
+    // message box. True when the lists are being filled from it.
+    bool openFile(const std::string& path);
     // Before the lists are replaced, emptied or the program closed by the user: when they hold
     // unsaved changes, asks whether to save them first. True when the caller may go on (saved,
     // not wanted, or nothing to save); false when the user cancelled or the save failed.

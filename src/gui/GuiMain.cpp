@@ -37,7 +37,11 @@ int runGui(int argc, char** argv)
     if (!app.startUp())
         return app.handOverToRunningWindow(script) ? 0 : 1;
     app.mainWindow().show();
-    if (!script.empty())
+    // A restored recovery script holds rows no file has: a script named here would replace
+    // them without a question.
+    if (app.offerRecoveryScripts() && !script.empty())
+        state.window.appendLog("已恢复未保存的记录，未打开：" + script);
+    else if (!script.empty())
         app.openScript(script);
     return qtApp.exec();
 }

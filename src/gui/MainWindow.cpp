@@ -4,18 +4,26 @@
 #include "editor/ReportListView.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 
+static void initIconResource()
+{
+    Q_INIT_RESOURCE(vorlen_gui);
+}
+
 namespace vorlen {
 
 MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), m_state(state)
 {
-    // "[*]" shows the unsaved-changes marker and nothing else: the title stays as it was.
-    setWindowTitle(tr("脚本模拟 - 纯前台 Vorlen 2017.7-8") + QStringLiteral("[*]"));
+    showScriptName({});
+    initIconResource();
+    setWindowIcon(QIcon(QStringLiteral(":/icons/vorlen.png")));
     setObjectName(QStringLiteral("主窗口"));
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -68,6 +76,15 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
 
     resize(kWidth, kCreatedHeight);
     refreshControls();
+}
+
+void MainWindow::showScriptName(const QString& path)
+{
+    // "[*]" shows the unsaved-changes marker and nothing else.
+    const QString program = tr("脚本模拟 - 纯前台 Vorlen 2017.7-8");
+    setWindowTitle(path.isEmpty()
+                       ? program + QStringLiteral("[*]")
+                       : QFileInfo(path).fileName() + QStringLiteral("[*] - ") + program);
 }
 
 QPushButton* MainWindow::makeButton(const char* name, const QString& text, QRect place,

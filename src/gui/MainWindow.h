@@ -42,6 +42,8 @@ public:
     void setProgress(long long done, long long total);
     // The title's marker of rows no file has yet (after a save, an open or any change).
     void refreshUnsavedMarker();
+    // The title names the script the lists came from (the file's name), or only the program.
+    void showScriptName(const QString& path);
     // The balloon tips of `mouseList` and `keyboardList`.
     void setBalloonTip(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "CaptureWindow.h"
 #include "CaptureCursor.h"
+#include "chrome/DialogRunner.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -17,7 +18,9 @@ namespace vorlen {
 
 namespace {
 
-constexpr const char* kFilters[] = {"PNG (*.png)", "BMP (*.bmp)", "JPGE (*.jpg)", "GIF (*.gif)"};
+// In the order of PictureFormat.
+constexpr const char* kFilters[] = {"PNG 图片 (*.png)", "BMP 图片 (*.bmp)",
+                                    "JPEG 图片 (*.jpg *.jpeg)", "GIF 图片 (*.gif)"};
 
 } // namespace
 
@@ -70,12 +73,14 @@ QString CaptureWindow::saveFilter()
 QString CaptureWindow::askSavePath(QWidget* owner, const QString& defaultName,
                                    PictureFormat& format)
 {
-    QFileDialog dialog(owner, QString(), defaultName, saveFilter());
+    QFileDialog dialog(owner, QStringLiteral("保存截图"), defaultName, saveFilter());
+    dialog.setObjectName(QStringLiteral("captureSaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // No default suffix: the name is used exactly as typed.
     dialog.setDefaultSuffix(QString());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    placeAboveOverlay(dialog);
+    if (runDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QStringList filters = saveFilter().split(QStringLiteral(";;"));
     format = static_cast<PictureFormat>(

@@ -1,5 +1,6 @@
 #include "LabWindow.h"
 #include "app/RowFormat.h"
+#include "chrome/ToolWindowBackground.h"
 #include "lab/core/PictureFiles.h"
 #include "lab/core/PolicyComposer.h"
 
@@ -77,12 +78,7 @@ LabWindow::LabWindow(CurrentPolicy& current, LabServices services, int skinIndex
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
     resize(kWidth, kHeight);
-    if (skinIndex != 0) {
-        setAutoFillBackground(true);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, QColor(251, 251, 251));
-        setPalette(colours);
-    }
+    applySkinToLab(this, skinIndex);
 
     m_policyBox = place<QPlainTextEdit>(this, "编辑框1", {-1, 0, 408, 48});
     // Only the lab's own operations write the policy text.
@@ -125,7 +121,7 @@ LabWindow::LabWindow(CurrentPolicy& current, LabServices services, int skinIndex
     m_previewLink = link(this, "超级链接框1", {347, 156, 56, 16}, tr("预览策略"));
     connect(m_previewLink, &QLabel::linkActivated, this, &LabWindow::previewPolicy);
     m_enlarged = place<QLabel>(this, "图片框2", {280, -1, 128, 129});
-    m_enlarged->setScaledContents(true);
+    m_enlarged->setAlignment(Qt::AlignCenter); // a picture of another shape keeps it
     m_enlarged->hide();
     setTab(LabTab::Picture);
 }
@@ -259,7 +255,10 @@ void LabWindow::setPicture(const QByteArray& bytes)
     m_picture = bytes;
     const QPixmap pixmap = pictureOf(bytes);
     m_thumbnail->setPixmap(pixmap);
-    m_enlarged->setPixmap(pixmap);
+    m_enlarged->setPixmap(pixmap.isNull()
+                              ? pixmap
+                              : pixmap.scaled(m_enlarged->contentsRect().size(),
+                                              Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void LabWindow::captureScreen()
@@ -294,6 +293,8 @@ bool LabWindow::eventFilter(QObject* watched, QEvent* event)
         m_pictureMenu->popup(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     }
+    if (watched == m_thumbnail && event->type() == QEvent::Leave)
+        m_enlarged->hide();
     if (event->type() == QEvent::MouseMove) {
         if (watched == m_thumbnail) {
             if (!m_picture.isEmpty())
@@ -306,6 +307,13 @@ bool LabWindow::eventFilter(QObject* watched, QEvent* event)
         m_enlarged->hide();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void LabWindow::leaveEvent(QEvent* event)
+{
+    // The pointer can leave the window from the thumbnail without a move inside it.
+    m_enlarged->hide();
+    QWidget::leaveEvent(event);
 }
 
 void LabWindow::mouseMoveEvent(QMouseEvent* event)

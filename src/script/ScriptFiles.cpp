@@ -1,8 +1,11 @@
 #include "ScriptFiles.h"
 #include "ScriptFile.h"
 #include "app/Delay.h"
+#include "app/FileIo.h"
+#include "app/FileReader.h"
 #include "app/SettingsStore.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -11,14 +14,31 @@
 
 namespace vorlen {
 
+namespace {
+
+// Longer than any path the system takes, so a longer file is no path.
+constexpr size_t kMaxSourcePathBytes = 8192;
+
+bool readSourcePath(const std::string& file, std::string& source)
+{
+    FileReader reader;
+    if (!reader.open(file, FileKind::Settings) ||
+        !reader.readPrefix(kMaxSourcePathBytes + 1, source))
+        return false;
+    return !source.empty() && source.size() <= kMaxSourcePathBytes;
+}
+
+} // namespace
+
 ScriptFiles::ScriptFiles(AppState& state)
-    : m_state(state), m_visibleLoader(state.mouseList, state.keyboardList,
-                                      [&state](long long done, long long total) {
-                                          // (0, 0): the load ended; the lists are the file's.
-                                          if (done == 0 && total == 0)
-                                              state.unsaved.markSaved();
-                                          state.window.setProgress(done, total);
-                                      }),
+    : m_state(state),
+      m_visibleLoader(state.mouseList, state.keyboardList,
+                      [this](long long done, long long total) {
+                          // (0, 0): the load ended; the lists are the file's.
+                          if (done == 0 && total == 0 && !m_loadStaysUnsaved.exchange(false))
+                              m_state.unsaved.markSaved();
+                          m_state.window.setProgress(done, total);
+                      }),
       m_policyLoader(state.policyMouseList, state.policyKeyboardList)
 {
     m_emptyTip.set(kUnsavedTip);
@@ -109,6 +129,7 @@ Status ScriptFiles::save(const std::string& path)
     m_state.currentScriptPath.set(path);
     m_state.window.reportStatus(path);
     showTips();
+    settleRestoredRecovery();
     return saved;
 }
 
@@ -120,6 +141,63 @@ void ScriptFiles::close()
     m_visibleLoader.stopAndClear();
     m_state.unsaved.markSaved();
     m_state.window.reportStatus("已关闭 " + clockText());
+    settleRestoredRecovery();
+}
+
+Status ScriptFiles::describeRecoveryScript(const std::string& path, RecoveryScript& found) const
+{
+    ScriptParts parts;
+    Status read = readParts(path, parts);
+    if (!read)
+        return read;
+    found = {};
+    found.path = path;
+    found.mouseRows = static_cast<int>(splitPartLines(parts.mouse).size());
+    found.keyboardRows = static_cast<int>(splitPartLines(parts.keyboard).size());
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    if (!error)
+        found.writtenAtSecs = std::chrono::duration_cast<std::chrono::seconds>(
+                                  std::chrono::file_clock::to_sys(written).time_since_epoch())
+                                  .count();
+    std::string source;
+    // A path beside the script only names where "保存" writes; it is used only when it is
+    // an absolute path of one line.
+    if (readSourcePath(path + kRecoverySourceSuffix, source) && source.starts_with('/') &&
+        source.find('\n') == std::string::npos)
+        found.sourcePath = source;
+    return read;
+}
+
+Status ScriptFiles::restoreRecoveryScript(const RecoveryScript& recovery)
+{
+    m_loadStaysUnsaved = true;
+    Status opened = open(recovery.path);
+    if (!opened) {
+        m_loadStaysUnsaved = false;
+        return opened;
+    }
+    m_state.currentScriptPath.set(recovery.sourcePath);
+    m_restoredRecovery.set(recovery.path);
+    m_state.window.appendLog("已恢复未保存的记录：" + recovery.path);
+    showTips();
+    return opened;
+}
+
+void ScriptFiles::discardRecoveryScript(const std::string& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    std::filesystem::remove(path + kRecoverySourceSuffix, ignored);
+}
+
+void ScriptFiles::settleRestoredRecovery()
+{
+    const std::string restored = m_restoredRecovery.get();
+    if (restored.empty() || m_state.unsaved.hasUnsavedChanges())
+        return;
+    discardRecoveryScript(restored);
+    m_restoredRecovery.set({});
 }
 
 std::string ScriptFiles::recoveryScriptPath() const
@@ -150,6 +228,17 @@ std::vector<std::string> ScriptFiles::existingRecoveryScripts() const
     return found;
 }
 
+void ScriptFiles::keepRecoverySource(const std::string& recoveryPath) const
+{
+    const std::string source = m_state.currentScriptPath.get();
+    const std::string sourceFile = recoveryPath + kRecoverySourceSuffix;
+    std::error_code ignored;
+    if (source.empty())
+        std::filesystem::remove(sourceFile, ignored);
+    else
+        (void)writeFileAtomically(sourceFile, source, kPrivateMode);
+}
+
 Status ScriptFiles::saveRecoveryScript()
 {
     if (!m_state.unsaved.hasUnsavedChanges())
@@ -167,6 +256,12 @@ Status ScriptFiles::saveRecoveryScript()
             continue;
         saved = saveScript(m_state, path, kPrivateMode);
         if (saved) {
+            keepRecoverySource(path);
+            // The new script holds every row of a restored one: one script to offer, not two.
+            if (const std::string restored = m_restoredRecovery.get(); !restored.empty()) {
+                discardRecoveryScript(restored);
+                m_restoredRecovery.set({});
+            }
             m_state.window.appendLog("未保存的记录已存入恢复脚本：" + path);
             std::fprintf(stderr, "vorlen: the unsaved rows are kept in %s\n", path.c_str());
             return saved;

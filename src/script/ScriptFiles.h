@@ -6,10 +6,21 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace vorlen {
+
+// A recovery script found at start: where it is, the file its rows came from (empty when
+// they were in none), when it was written and how many rows each list gets from it.
+struct RecoveryScript {
+    std::string path;
+    std::string sourcePath;
+    int64_t writtenAtSecs = 0; // seconds since the epoch
+    int mouseRows = 0;
+    int keyboardRows = 0;
+};
 
 // The script files of one program: the entries of the menu "文件" after their dialogs, the
 // loaders of the visible lists and of the hidden policy lists, and the balloon-tip text of the
@@ -20,7 +31,11 @@ public:
     static constexpr const char* kUnsavedTip = QT_TRANSLATE_NOOP("ScriptFiles", "该数据未保存!");
     static constexpr const char* kClosedTip = QT_TRANSLATE_NOOP("ScriptFiles", "无数据！");
     static constexpr const char* kRecoveryScriptName = "Vorlen-recovery.qscr";
+    // Beside a recovery script: the path of the file its rows came from.
+    static constexpr const char* kRecoverySourceSuffix = ".source";
     static constexpr const char* kScriptSuffix = ".qscr";
+    // The file dialogs' filter for script files.
+    static constexpr const char* kFileFilter = "脚本文件 (*.qscr)";
     static constexpr unsigned kPrivateMode = 0600;
     // Numbered names tried after the first before a recovery save gives up.
     static constexpr int kMaxRecoveryScripts = 1000;
@@ -56,6 +71,17 @@ public:
     std::string recoveryScriptPath() const;
     // The recovery scripts there now, which the next start names in the log.
     std::vector<std::string> existingRecoveryScripts() const;
+    // What the recovery script at `path` holds; fails when it cannot be read as a script.
+    Status describeRecoveryScript(const std::string& path, RecoveryScript& found) const;
+    // Opens the recovery script into the lists as "打开" does, except that the lists stay
+    // unsaved and remember the file the rows came from, so "保存" writes there (or asks
+    // where, when they came from none). The recovery script is removed once its rows are
+    // saved, or when "关闭" or a clean exit leaves nothing unsaved (settleRestoredRecovery).
+    Status restoreRecoveryScript(const RecoveryScript& recovery);
+    // Removes the recovery script and what is kept beside it.
+    void discardRecoveryScript(const std::string& path);
+    // Removes a restored recovery script once the lists hold nothing unsaved.
+    void settleRestoredRecovery();
 
     // Fills the hidden policy lists from the file and returns
     // while their loaders run; policyLoadDone() tells when each list is complete. A file that
@@ -77,6 +103,8 @@ public:
 private:
     void showTips();
     std::string recoveryScriptPath(int number) const;
+    // Writes beside a new recovery script which file its rows came from.
+    void keepRecoverySource(const std::string& recoveryPath) const;
     Status readParts(const std::string& path, ScriptParts& parts) const;
     Status readPartsAside(const std::string& path, ScriptParts& parts) const;
 
@@ -86,6 +114,9 @@ private:
     SharedText m_emptyTip;
     std::atomic<bool> m_saving{false};
     std::atomic<bool> m_opening{false};
+    // The next load's end leaves the lists unsaved (a restored recovery script).
+    std::atomic<bool> m_loadStaysUnsaved{false};
+    SharedText m_restoredRecovery; // read by the exit rescue's thread too
 };
 
 } // namespace vorlen

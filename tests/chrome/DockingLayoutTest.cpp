@@ -368,5 +368,44 @@ TEST(DockingLayoutTest, EveryDropEndsInAStablePlace)
     }
 }
 
+// Docked beside a main window at any screen edge, every window keeps its title bar inside
+// the available area, and the place it is kept at is stable when its move comes back.
+TEST(DockingLayout, DockedWindowsKeepTheirTitleBarsInsideTheAvailableArea)
+{
+    constexpr DockRect kArea{0, 30, 1920, 1050}; // a panel along the top
+    constexpr int kTitle = 24;
+    const DockRect mains[] = {
+        {0, 300, 467, 450},         // left edge: the left side is off the screen
+        {1453, 300, 467, 450},      // right edge
+        {600, 30, 467, 450},        // top edge: a window above would be under the panel
+        {600, 1080 - 60, 467, 450}, // mostly below the bottom edge
+        {-300, -200, 467, 450},     // dragged partly off the screen
+    };
+    for (const DockRect& main : mains) {
+        Desk desk(kMain);
+        desk.layout.setAvailableArea(kArea);
+        desk.open(desk.monitor);
+        desk.open(desk.delay);
+        desk.drop(desk.delay, desk.left(desk.delay), kMain.top - kDelayHeight + 5); // above
+        desk.moveMain(main);
+        desk.open(desk.lab);
+        for (int window : {desk.monitor, desk.delay, desk.lab}) {
+            const DockRect frame = desk.layout.frame(window);
+            EXPECT_GE(frame.left, kArea.left) << window << " main at " << main.left;
+            EXPECT_LE(frame.right(), kArea.right()) << window << " main at " << main.left;
+            EXPECT_GE(frame.top, kArea.top) << window << " main at " << main.top;
+            EXPECT_LE(frame.top + kTitle, kArea.bottom()) << window << " main at " << main.top;
+        }
+    }
+}
+
+TEST(DockingLayout, WithoutAnAreaNothingIsKept)
+{
+    Desk desk({0, 300, 467, 450});
+    desk.open(desk.delay);
+    desk.drop(desk.delay, -500, 300);
+    EXPECT_LT(desk.left(desk.delay), 0) << "docked on the left of a main window at x 0";
+}
+
 } // namespace
 } // namespace vorlen

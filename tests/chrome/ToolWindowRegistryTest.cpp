@@ -28,6 +28,7 @@ struct ToolWindowRegistryTest : ::testing::Test {
         main->setGeometry(400, 200, 467, 422);
         main->show();
         registry = std::make_unique<ToolWindowRegistry>(*main);
+        registry->setAreaSource([] { return DockRect{-4000, -4000, 8000, 8000}; });
         monitor = addTool(219, 160, kMonitorRole);
         delay = addTool(219, 90, kDelayRole);
         lab = addTool(410, 205, kLabRole);

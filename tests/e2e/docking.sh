@@ -56,11 +56,12 @@ settled_frame() {
     done
     frame "$1"
 }
-# Drags the title bar of client window $1 by ($2, $3) pixels with the mouse.
+# Drags the title bar of client window $1 by ($2, $3) pixels with the mouse, taking it $4
+# pixels from the frame's left (40 unless given).
 drag() {
     local l t w h x y
     read -r l t w h < <(frame "$1")
-    x=$((l + 40))
+    x=$((l + ${4:-40}))
     y=$((t + 8))
     xdotool mousemove "$x" "$y" mousedown 1
     sleep 0.2
@@ -169,6 +170,46 @@ f4-keeps-closed)
         expect_frame "$main" "$ml $mt $mw $mh" "main window after F4 twice (round $round)"
         expect_frame "$delay" "$dl $dt $dw $dh" "delay window after F4 twice (round $round)"
     done
+    ;;
+edges)
+    open_both
+    drag "$delay" $((-(mw / 2) - 300)) 0 # one window on each side
+    settled_frame "$delay" >/dev/null
+    read -r sw sh < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
+    # Every docked window keeps its title bar on the screen (no panels here: the whole screen).
+    reachable() {
+        local window l t w h
+        for window in "$monitor" "$delay"; do
+            read -r l t w h < <(settled_frame "$window")
+            [ "$l" -ge 0 ] && [ $((l + w)) -le "$sw" ] && [ "$t" -ge 0 ] && [ $((t + 24)) -le "$sh" ] ||
+                fail "$1: window $window at $l,$t (${w}x$h) is off the screen"
+        done
+    }
+    for edge in left right top bottom left; do
+        read -r l t w h < <(frame "$main")
+        case $edge in
+        left) dx=$((-l - 150)) dy=0 ;;
+        right) dx=$((sw - l - w + 150)) dy=0 ;;
+        top) dx=0 dy=$((-t - 100)) ;;
+        bottom) dx=0 dy=$((sh - t - 60)) ;;
+        esac
+        # Taken right of the middle of its title bar, clear of a window docked over its left.
+        grab=$((w / 2 + 40))
+        [ $((l + grab)) -ge 260 ] || grab=$((260 - l))
+        drag "$main" "$dx" "$dy" "$grab"
+        settled_frame "$main" >/dev/null
+        reachable "after a drag to the $edge edge"
+    done
+    xdotool key F4
+    wait_until unmapped "$main" || fail "F4 did not hide the main window"
+    xdotool key F4
+    wait_until mapped "$delay" || fail "F4 did not show the delay window"
+    reachable "after F4 twice"
+    xdotool windowminimize "$main"
+    wait_until unmapped "$main" || fail "the main window did not minimise"
+    xdotool windowactivate "$main"
+    wait_until mapped "$delay" || fail "the delay window did not come back"
+    reachable "after minimising and restoring"
     ;;
 screenshots)
     [ -n "$shots" ] || fail "no screenshot folder"

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QWidget>
@@ -74,6 +75,19 @@ struct EditorFixture : StateFixture {
         settle();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowCentre(view, row));
         settle();
+    }
+    // Double-clicks the row and types the text into the editor that opens, if one does.
+    bool editDuration(ReportListView* list, int row, const QString& text)
+    {
+        click(list, row);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
+        auto* line = list->viewport()->findChild<QLineEdit*>();
+        if (!line || !line->isVisible())
+            return false;
+        line->setText(text);
+        QTest::keyClick(line, Qt::Key_Return);
+        settle();
+        return true;
     }
     // A right click on the list; returns its menu when it popped up.
     ListContextMenu* rightClick(ListKind list)

@@ -119,21 +119,7 @@ struct EditCase {
     const char* stored;
 };
 
-struct DurationEdit : EditorFixture, ::testing::WithParamInterface<EditCase> {
-    // Double-clicks the row and types the text into the editor that opens, if one does.
-    bool editDuration(ReportListView* list, int row, const QString& text)
-    {
-        click(list, row);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
-        auto* line = list->viewport()->findChild<QLineEdit*>();
-        if (!line || !line->isVisible())
-            return false;
-        line->setText(text);
-        QTest::keyClick(line, Qt::Key_Return);
-        settle();
-        return true;
-    }
-};
+struct DurationEdit : EditorFixture, ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(DurationEdit, TheEditedDurationIsNormalised)
 {
@@ -207,15 +193,20 @@ TEST_F(ListViewTest, MenusShowTheirRowEntriesOnlyWithASelection)
     addRows(state.keyboardList, {"按下A"});
     state.subList.appendRow([](int, EventTable::Row& cells) { cells[kSubColParent] = "0"; });
 
+    // Every menu ends with the history entries, after a separator.
+    const auto withHistory = [](Texts texts) {
+        texts.insert(texts.end(), {"", "撤销\tCtrl+Z", "重做\tCtrl+Shift+Z"});
+        return texts;
+    };
     const Texts mouseAll{"演示该项\tCtrl+X", "置入策略",     "删除\tDel", "只看",
                          "标记该项\tF7",     "取消标记\tF8", "过滤",      "清空\tCtrl+Q"};
     ListContextMenu* menu = rightClick(ListKind::Mouse);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), QStringLiteral("menu"));
-    EXPECT_EQ(shownEntries(menu), (Texts{"只看", "过滤", "清空\tCtrl+Q"}));
+    EXPECT_EQ(shownEntries(menu), withHistory({"只看", "过滤", "清空\tCtrl+Q"}));
     menu->close();
     state.mouseList.setSelection(0);
-    EXPECT_EQ(shownEntries(rightClick(ListKind::Mouse)), mouseAll);
+    EXPECT_EQ(shownEntries(rightClick(ListKind::Mouse)), withHistory(mouseAll));
     const Texts kinds{"鼠标静止", "鼠标轨迹", "鼠标左键", "鼠标右键", "鼠标中键"};
     for (bool filter : {false, true}) {
         QMenu* kindMenu = menu->kindMenu(filter);
@@ -227,21 +218,22 @@ TEST_F(ListViewTest, MenusShowTheirRowEntriesOnlyWithASelection)
     menu = rightClick(ListKind::Keyboard);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), QStringLiteral("menu4"));
-    EXPECT_EQ(shownEntries(menu), Texts{"清空\tCtrl+Q"});
+    EXPECT_EQ(shownEntries(menu), withHistory({"清空\tCtrl+Q"}));
     menu->close();
     state.keyboardList.setSelection(0);
-    EXPECT_EQ(shownEntries(rightClick(ListKind::Keyboard)),
-              (Texts{"置入策略", "标记该项\tF7", "取消标记\tF8", "删除\tDel", "清空\tCtrl+Q"}));
+    EXPECT_EQ(
+        shownEntries(rightClick(ListKind::Keyboard)),
+        withHistory({"置入策略", "标记该项\tF7", "取消标记\tF8", "删除\tDel", "清空\tCtrl+Q"}));
     menu->close();
 
     menu = rightClick(ListKind::Sub);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), QStringLiteral("menu3"));
-    EXPECT_EQ(shownEntries(menu), Texts{"返回"});
+    EXPECT_EQ(shownEntries(menu), withHistory({"返回"}));
     menu->close();
     state.subList.setSelection(0);
     EXPECT_EQ(shownEntries(rightClick(ListKind::Sub)),
-              (Texts{"演示该项", "标记该项\tF7", "取消标记\tF8", "返回"}));
+              withHistory({"演示该项", "标记该项\tF7", "取消标记\tF8", "返回"}));
     menu->close();
 }
 

@@ -55,11 +55,11 @@ TEST_F(MarkingTest, ColourMarkingPaintsOnlyTheOperationCellAndClearsTheSelection
     EXPECT_EQ(state.mouseList.selection(), -1);
     const auto entries = colours.entries(ListKind::Mouse);
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].row, 1);
+    EXPECT_EQ(entries[0].row, state.mouseList.rowId(1));
     EXPECT_EQ(entries[0].column, ColOperation);
     EXPECT_EQ(entries[0].text, kWhite);
     EXPECT_EQ(entries[0].background, kBlack);
-    EXPECT_FALSE(colours.find(ListKind::Mouse, 1, ColDuration));
+    EXPECT_FALSE(colours.find(ListKind::Mouse, state.mouseList.rowId(1), ColDuration));
     EXPECT_EQ(repainted, std::vector<ListKind>{ListKind::Mouse});
 
     // A second mark replaces the entry instead of adding one.
@@ -81,7 +81,7 @@ TEST_F(MarkingTest, RowsTheListDoesNotHaveAreLeftAlone)
     EXPECT_TRUE(colours.entries(ListKind::Mouse).empty());
 }
 
-TEST(CellColourTable, EntriesStayAtTheirPositionsAndNeverHoldTheListsOwnColours)
+TEST(CellColourTable, EntriesAreKeyedByRowAndNeverHoldTheListsOwnColours)
 {
     CellColourTable colours;
     colours.setCellColour(ListKind::Keyboard, 4, 2, kBlack, kWhite);

@@ -48,14 +48,28 @@ TEST_F(MarkingWidgetTest, ColourMarkingDrawsTheOperationCellWhiteOnBlack)
     EXPECT_NE(cellColour(mouse, 1, ColOperation), QColor(Qt::black));
 }
 
-TEST_F(MarkingWidgetTest, ColoursFollowRowPositionsNotRows)
+TEST_F(MarkingWidgetTest, ColoursFollowTheirRowsThroughDeletesAndFilters)
 {
     state.menu.colourMarking = true;
+    addRows(state.mouseList, {"鼠标右键按下"});
+    settle();
     pressOn(mouse, 2, Qt::Key_F7);
     pressOn(mouse, 0, Qt::Key_Delete);
-    EXPECT_EQ(state.mouseList.text(1, ColOperation), "★鼠标左键放开");
-    EXPECT_TRUE(editor->colours().find(ListKind::Mouse, 2, ColOperation).has_value());
-    EXPECT_FALSE(editor->colours().find(ListKind::Mouse, 1, ColOperation).has_value());
+    ASSERT_EQ(state.mouseList.text(1, ColOperation), "★鼠标左键放开");
+    EXPECT_EQ(cellColour(mouse, 1, ColOperation), QColor(Qt::black));
+    EXPECT_NE(cellColour(mouse, 2, ColOperation), QColor(Qt::black));
+
+    editor->filterOut("鼠标左键按下");
+    settle();
+    ASSERT_EQ(state.mouseList.text(0, ColOperation), "★鼠标左键放开");
+    EXPECT_EQ(cellColour(mouse, 0, ColOperation), QColor(Qt::black));
+    EXPECT_NE(cellColour(mouse, 1, ColOperation), QColor(Qt::black));
+
+    state.mouseList.clear(); // a new list has none of the old colours
+    addRows(state.mouseList, {"鼠标静止", "鼠标静止"});
+    settle();
+    for (int row : {0, 1})
+        EXPECT_NE(cellColour(mouse, row, ColOperation), QColor(Qt::black));
 }
 
 TEST_F(MarkingWidgetTest, SwitchingColoursOffClearsThemAndKeepsTheStars)
@@ -93,8 +107,11 @@ TEST_F(MarkingWidgetTest, AMarkMadeInSubListReachesMouseListAndOutlivesReturn)
     pressOn(sub, 1, Qt::Key_F7); // source row 2 of `mouseList`
     EXPECT_EQ(state.subList.text(1, ColOperation), "★鼠标左键放开");
     EXPECT_EQ(state.mouseList.text(2, ColOperation), "★鼠标左键放开");
-    EXPECT_TRUE(editor->colours().find(ListKind::Sub, 1, ColOperation).has_value());
-    EXPECT_TRUE(editor->colours().find(ListKind::Mouse, 2, ColOperation).has_value());
+    EXPECT_TRUE(
+        editor->colours().find(ListKind::Sub, state.subList.rowId(1), ColOperation).has_value());
+    EXPECT_TRUE(editor->colours()
+                    .find(ListKind::Mouse, state.mouseList.rowId(2), ColOperation)
+                    .has_value());
     EXPECT_EQ(cellColour(sub, 1, ColOperation), QColor(Qt::black));
     pressOn(sub, 0, Qt::Key_F7);
     pressOn(sub, 0, Qt::Key_F8);

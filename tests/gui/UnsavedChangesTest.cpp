@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 #include "gui/FileMenu.h"
+#include "gui/RecoveryQuestion.h"
 #include "platform/VirtualKeys.h"
 #include "script/ScriptFile.h"
 #include "script/ScriptFiles.h"
@@ -14,6 +15,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 using namespace vorlen;
 
@@ -252,6 +254,106 @@ TEST_F(RecoveryTest, NothingIsWrittenWhenNothingIsUnsavedOrTheUserDiscardedIt)
     settle();
     EXPECT_EQ(questions, 1);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(recovery)));
+}
+
+struct RecoveryRestoreTest : UnsavedChangesTest {
+    // Rows saved to a file, one more recorded, then Ctrl+T: the recovery script holds them.
+    void leaveARecoveryScript()
+    {
+        recordAClick();
+        app->fileMenu().saveScript();
+        ASSERT_EQ(state.currentScriptPath.get(), saved());
+        recordAClick();
+        ASSERT_TRUE(hotkeys().press(vk::kT, kModControl));
+        recovery = app->scriptFiles().recoveryScriptPath();
+        recoveryBytes = bytesOf(recovery);
+        ASSERT_FALSE(recoveryBytes.empty());
+    }
+    // The next start, answering the recovery question with `choice`.
+    bool restartAnswering(RecoveryChoice choice)
+    {
+        app.reset();
+        state.mouseList.clear();
+        state.keyboardList.clear();
+        state.unsaved.markSaved(); // a fresh process: empty lists, nothing unsaved
+        SetUp();
+        app->setRecoveryQuestion([this, choice](QWidget*, const RecoveryScript& found) {
+            asked.push_back(found);
+            return choice;
+        });
+        return app->offerRecoveryScripts();
+    }
+    std::string saved() const { return dir.filePath(QStringLiteral("saved.qscr")).toStdString(); }
+    static std::string bytesOf(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static bool exists(const std::string& path)
+    {
+        return QFile::exists(QString::fromStdString(path));
+    }
+
+    std::string recovery;
+    std::string recoveryBytes;
+    std::vector<RecoveryScript> asked;
+};
+
+TEST_F(RecoveryRestoreTest, ARestoredScriptSavesToItsOriginalFileAndIsThenRemoved)
+{
+    leaveARecoveryScript();
+    const int mouseRows = state.mouseList.rowCount();
+    const int keyboardRows = state.keyboardList.rowCount();
+    ASSERT_TRUE(exists(recovery + ScriptFiles::kRecoverySourceSuffix));
+
+    ASSERT_TRUE(restartAnswering(RecoveryChoice::Restore));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].path, recovery);
+    EXPECT_EQ(asked[0].sourcePath, saved());
+    EXPECT_EQ(asked[0].mouseRows, mouseRows);
+    EXPECT_EQ(asked[0].keyboardRows, keyboardRows);
+    EXPECT_GT(asked[0].writtenAtSecs, 0);
+    ASSERT_TRUE(app->scriptFiles().waitUntilOpened());
+    settle();
+    EXPECT_EQ(state.mouseList.rowCount(), mouseRows);
+    EXPECT_EQ(state.currentScriptPath.get(), saved());
+    EXPECT_TRUE(markerBecomes(true)) << "the restored rows are in no file yet";
+    EXPECT_TRUE(exists(recovery)) << "kept until its rows are safe";
+
+    app->fileMenu().saveScript(); // "保存": no file chooser, the original file
+    EXPECT_EQ(bytesOf(saved()), recoveryBytes);
+    EXPECT_FALSE(exists(recovery));
+    EXPECT_FALSE(exists(recovery + ScriptFiles::kRecoverySourceSuffix));
+    EXPECT_TRUE(markerBecomes(false));
+}
+
+TEST_F(RecoveryRestoreTest, DiscardRemovesTheScriptKeepAsksAgainNextTime)
+{
+    leaveARecoveryScript();
+    EXPECT_FALSE(restartAnswering(RecoveryChoice::Keep));
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(exists(recovery));
+    EXPECT_EQ(state.mouseList.rowCount(), 0);
+
+    asked.clear();
+    EXPECT_FALSE(restartAnswering(RecoveryChoice::Discard));
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(exists(recovery));
+    EXPECT_FALSE(exists(recovery + ScriptFiles::kRecoverySourceSuffix));
+
+    asked.clear();
+    restartAnswering(RecoveryChoice::Restore);
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(RecoveryRestoreTest, ClosingTheRestoredRowsLeavesNothingUnsavedAndRemovesTheScript)
+{
+    leaveARecoveryScript();
+    ASSERT_TRUE(restartAnswering(RecoveryChoice::Restore));
+    ASSERT_TRUE(app->scriptFiles().waitUntilOpened());
+    answer = FileMenu::SaveChoice::Discard;
+    app->fileMenu().closeScript(); // "关闭", the rows not wanted
+    EXPECT_FALSE(exists(recovery));
 }
 
 } // namespace

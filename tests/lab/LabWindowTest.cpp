@@ -189,6 +189,31 @@ TEST_F(LabFixture, HoverShowsTheEnlargedPictureOnlyWhileOverTheThumbnail)
     EXPECT_TRUE(enlarged->isVisible());
     QTest::mouseMove(lab.get(), QPoint(200, 190));
     EXPECT_FALSE(enlarged->isVisible());
+
+    // Leaving the thumbnail, or the window straight from it, takes the preview away too.
+    int x = 14;
+    for (QWidget* left : {static_cast<QWidget*>(thumbnail), static_cast<QWidget*>(lab.get())}) {
+        QTest::mouseMove(thumbnail, QPoint(x++, 14));
+        ASSERT_TRUE(enlarged->isVisible());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(left, &leave);
+        EXPECT_FALSE(enlarged->isVisible());
+    }
+}
+
+TEST_F(LabFixture, TheEnlargedPictureKeepsItsAspectRatio)
+{
+    auto* enlarged = control<QLabel>("图片框2");
+    for (const QSize picture : {QSize(6, 4), QSize(3, 9), QSize(200, 100)}) {
+        capture = PictureFiles::encodeBmp(pattern(picture.width(), picture.height()), 24);
+        lab->captureScreen();
+        const QSize shown = enlarged->pixmap().size();
+        const QSize box = enlarged->contentsRect().size();
+        EXPECT_TRUE(shown.width() == box.width() || shown.height() == box.height())
+            << shown.width();
+        EXPECT_NEAR(double(shown.width()) / shown.height(),
+                    double(picture.width()) / picture.height(), 0.05);
+    }
 }
 
 TEST_F(LabFixture, BrowseFillsThePicturePath)

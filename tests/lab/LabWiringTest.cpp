@@ -1,5 +1,6 @@
 #include "app/ListColumns.h"
 #include "app/RowFormat.h"
+#include "chrome/ToolWindowRegistry.h"
 #include "editor/ListContextMenu.h"
 #include "editor/ListEditor.h"
 #include "gui/GuiFixture.h"
@@ -31,6 +32,8 @@ void addRow(EventTable& table, const std::string& operation)
 TEST_F(LabWiringTest, OneLabAtTheMainWindowsRightAndItsPolicyOutlivesIt)
 {
     start();
+    // A desktop wide enough for the lab beside the window (the test screen is small).
+    app->toolWindows().setAreaSource([] { return DockRect{0, 0, 4000, 3000}; });
     window().labButton()->click();
     LabWindow* lab = window().findChild<LabWindow*>();
     ASSERT_NE(lab, nullptr);

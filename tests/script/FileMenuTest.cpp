@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -133,6 +134,22 @@ TEST_F(FileMenuTest, OpenLoadsTheChosenFileAndCancelChangesNothing)
     EXPECT_EQ(m_state.mouseList.text(0, 0), "row");
 }
 
+TEST_F(FileMenuTest, AnOpenThatFailsIsShownInAMessageBoxAsWellAsTheLog)
+{
+    m_answer = path("missing.qscr");
+    m_menu.openScript();
+    const auto calls = m_view.calls();
+    const auto box = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.starts_with(std::string("message ") + FileMenu::kOpenFailedTitle);
+    });
+    ASSERT_NE(box, calls.end());
+    const std::string missing = m_answer.toStdString();
+    EXPECT_NE(box->find(missing), std::string::npos) << *box;
+    EXPECT_EQ(box->find(missing), box->rfind(missing)) << "the path once: " << *box;
+    EXPECT_FALSE(m_view.logLines().empty());
+    EXPECT_EQ(m_state.currentScriptPath.get(), "");
+}
+
 // Opening a file lets events through while it is read: a save started from one of them is
 // refused, as it would write the lists that are about to be replaced.
 TEST_F(FileMenuTest, ASaveStartedWhileAFileIsOpenedIsRefused)
@@ -165,7 +182,7 @@ TEST_F(FileMenuTest, TheFileDialogFiltersScriptsAndAddsTheirExtension)
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("(*.qscr)")});
+        EXPECT_EQ(dialog->nameFilters(), QStringList{QString::fromUtf8(ScriptFiles::kFileFilter)});
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("qscr"));
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         inspected = true;

@@ -126,6 +126,9 @@ std::vector<DockMove> DockingLayout::settle(std::vector<int> queue,
             if (std::find(queue.begin(), queue.end(), w) == queue.end())
                 queue.push_back(w);
     }
+    for (Docked& docked : m_windows)
+        if (docked.open)
+            keepReachable(docked);
     std::vector<DockMove> moves;
     for (std::size_t i = 0; i < m_windows.size(); ++i) {
         const DockRect& now = m_windows[i].frame;
@@ -133,6 +136,19 @@ std::vector<DockMove> DockingLayout::settle(std::vector<int> queue,
             moves.push_back({static_cast<int>(i), now.left, now.top});
     }
     return moves;
+}
+
+void DockingLayout::keepReachable(Docked& window) const
+{
+    if (m_area.width <= 0 || m_area.height <= 0)
+        return;
+    DockRect& frame = window.frame;
+    frame.left =
+        std::clamp(frame.left, m_area.left, std::max(m_area.left, m_area.right() - frame.width));
+    frame.top =
+        std::clamp(frame.top, m_area.top, std::max(m_area.top, m_area.bottom() - kTitleBarHeight));
+    // The place it was kept at is where it is meant to be, not a move of the user's.
+    window.lastTop = frame.top;
 }
 
 void DockingLayout::handleSideWindow(int window, std::vector<int>& moved)

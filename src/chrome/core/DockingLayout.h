@@ -48,6 +48,11 @@ public:
     // the windows come back where they were on restore). Open windows follow on their sides.
     std::vector<DockMove> mainMoved(DockRect main);
 
+    // The part of the screen windows may use (without panels). After the docking rules every
+    // open window is kept with its title bar inside it, so a window docked beside a main window
+    // at a screen edge can still be reached. An empty area (the default) keeps nothing.
+    void setAvailableArea(DockRect area) { m_area = area; }
+
     bool isOpen(int window) const { return m_windows[index(window)].open; }
     DockRect frame(int window) const { return m_windows[index(window)].frame; }
     // The top as of the window's last handled move.
@@ -67,6 +72,8 @@ private:
     // Far above what the rules need (a handful of passes); it only bounds the work should the
     // rules ever chase each other.
     static constexpr int kMaxPasses = 64;
+    // The height of a frame's top strip that must stay inside the area: a title bar to drag.
+    static constexpr int kTitleBarHeight = 24;
 
     static std::size_t index(int window) { return static_cast<std::size_t>(window); }
     bool labOpen() const;
@@ -82,10 +89,12 @@ private:
     bool keepApart(VerticalPush push, DockRect& window, DockRect& other) const;
     bool overlapsSideWindow(int window, const DockRect& frame) const;
     void snapTop(int window, DockRect& frame) const;
+    void keepReachable(Docked& window) const;
 
     std::vector<Docked> m_windows;
     DockRect m_main;
     int m_mainLastTop;
+    DockRect m_area;
 };
 
 } // namespace vorlen

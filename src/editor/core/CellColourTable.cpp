@@ -14,7 +14,8 @@ bool CellColourTable::isListsOwn(Rgb text, Rgb background)
     return text == kBlack && background == kWhite;
 }
 
-void CellColourTable::setCellColour(ListKind list, int row, int column, Rgb text, Rgb background)
+void CellColourTable::setCellColour(ListKind list, EventTable::RowId row, int column, Rgb text,
+                                    Rgb background)
 {
     auto& cells = m_lists[list];
     const auto found = std::find_if(cells.begin(), cells.end(), [&](const CellColour& c) {
@@ -42,7 +43,8 @@ void CellColourTable::clear(ListKind list)
     changed(list);
 }
 
-std::optional<CellColour> CellColourTable::find(ListKind list, int row, int column) const
+std::optional<CellColour> CellColourTable::find(ListKind list, EventTable::RowId row,
+                                                int column) const
 {
     const auto found = m_lists.find(list);
     if (found == m_lists.end())

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ListColumns.h"
+#include "app/EventTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,24 +19,25 @@ inline constexpr Rgb kBlack = rgb(0, 0, 0);
 inline constexpr Rgb kWhite = rgb(255, 255, 255);
 
 struct CellColour {
-    int row = 0;
+    EventTable::RowId row = 0;
     int column = 0;
     Rgb text = kBlack;
     Rgb background = kWhite;
 };
 
-// The colours of single cells of the lists, keyed by row position: entries stay where they
-// are when rows are inserted, deleted or loaded. A list's own colours (black on white) are
-// never stored; setting a cell to them removes its entry. GUI thread only.
+// The colours of single cells of the lists, keyed by the row's id: a colour follows its row
+// when rows are inserted, deleted, moved or filtered, and goes with it (a loaded or cleared
+// list has new rows). A list's own colours (black on white) are never stored; setting a cell
+// to them removes its entry. GUI thread only.
 class CellColourTable {
 public:
     // Called with the list whose colours changed, so its view repaints.
     void setChangeListener(std::function<void(ListKind)> listener);
 
-    void setCellColour(ListKind list, int row, int column, Rgb text, Rgb background);
+    void setCellColour(ListKind list, EventTable::RowId row, int column, Rgb text, Rgb background);
     // Removes every entry of the list.
     void clear(ListKind list);
-    std::optional<CellColour> find(ListKind list, int row, int column) const;
+    std::optional<CellColour> find(ListKind list, EventTable::RowId row, int column) const;
     // The list's entries in insertion order (empty for a list never coloured).
     std::vector<CellColour> entries(ListKind list) const;
 

@@ -36,6 +36,13 @@ constexpr EditorCommandSpec kCommands[] = {
      {},
      true,
      0},
+    {C::Undo, "undo", QT_TRANSLATE_NOOP("EditorCommand", "撤销"), Qt::Key_Z, M::CtrlAlone, "Ctrl+Z",
+     false, kAllLists | InLogBox},
+    {C::Redo, "redo", QT_TRANSLATE_NOOP("EditorCommand", "重做"), Qt::Key_Z, M::CtrlShift,
+     "Ctrl+Shift+Z", false, kAllLists | InLogBox},
+    // A second key of the same command: the menus show the first entry of a command.
+    {C::Redo, "redoByY", QT_TRANSLATE_NOOP("EditorCommand", "重做"), Qt::Key_Y, M::CtrlAlone,
+     "Ctrl+Y", false, kAllLists | InLogBox},
     {C::LeaveSubList,
      "leaveSubList",
      QT_TRANSLATE_NOOP("EditorCommand", "返回"),

@@ -22,6 +22,8 @@ enum class EditorCommand {
     DemoThisItem,
     PutPolicyIntoRow,
     LeaveSubList,
+    Undo,
+    Redo,
 };
 
 // Where a command's key acts, as bits.
@@ -32,8 +34,8 @@ enum EditorPlace : unsigned {
     InLogBox = 1u << 3,
 };
 
-// "Ctrl+" keys want Ctrl alone; F7, F8 and Delete take any modifiers.
-enum class KeyModifiers { None, CtrlAlone, Any };
+// "Ctrl+" keys want Ctrl alone, "Ctrl+Shift+" both; F7, F8 and Delete take any modifiers.
+enum class KeyModifiers { None, CtrlAlone, CtrlShift, Any };
 
 // One editor command: `id` is the ASCII object name of its menu entries, `caption` the
 // source text of the entry (translated in the "EditorCommand" context), `key` its Qt key

@@ -11,6 +11,8 @@ bool modifiersMatch(KeyModifiers wanted, Qt::KeyboardModifiers modifiers)
     switch (wanted) {
     case KeyModifiers::CtrlAlone:
         return held == Qt::ControlModifier;
+    case KeyModifiers::CtrlShift:
+        return held == (Qt::ControlModifier | Qt::ShiftModifier);
     case KeyModifiers::None:
         return held == Qt::NoModifier;
     case KeyModifiers::Any:

@@ -10,7 +10,7 @@ namespace vorlen {
 EditorCommand listKeyCommand(ListKind list, int key, Qt::KeyboardModifiers modifiers,
                              bool selected);
 
-// Ctrl+Q, Ctrl+S and Ctrl+O of the log box.
+// Ctrl+Q, Ctrl+S, Ctrl+O and undo/redo of the log box.
 EditorCommand logBoxKeyCommand(int key, Qt::KeyboardModifiers modifiers);
 
 } // namespace vorlen

@@ -23,9 +23,9 @@ bool RowMarker::paint(EventTable& list, int row, bool marked)
     if (!m_colourMarking.load())
         return false;
     if (marked)
-        m_colours.setCellColour(list.kind(), row, ColOperation, kWhite, kBlack);
+        m_colours.setCellColour(list.kind(), list.rowId(row), ColOperation, kWhite, kBlack);
     else
-        m_colours.setCellColour(list.kind(), row, ColOperation, kBlack, kWhite);
+        m_colours.setCellColour(list.kind(), list.rowId(row), ColOperation, kBlack, kWhite);
     list.setSelection(-1);
     return true;
 }
