@@ -1,7 +1,10 @@
 #include "SettingsApplier.h"
 #include "AppState.h"
 #include "LeadingInteger.h"
+#include "PlaySpeed.h"
 #include "SettingsStore.h"
+
+#include <algorithm>
 
 namespace vorlen {
 
@@ -22,6 +25,15 @@ int loadInt(const SettingsStore& settings, const char* key)
     return static_cast<int>(leadingInteger(settings.load(key)));
 }
 
+// A value that names no key keeps the default.
+HotkeyChoice loadHotkey(const SettingsStore& settings, const HotkeyDefinition& definition)
+{
+    const std::string text = settings.load(definition.settingsKey);
+    if (text == SettingsStore::kFalse)
+        return HotkeyChoice{definition.defaultKey, false};
+    return HotkeyChoice{parseHotkeyText(text).value_or(definition.defaultKey), true};
+}
+
 } // namespace
 
 void loadSettings(AppState& state)
@@ -34,8 +46,13 @@ void loadSettings(AppState& state)
     state.menu.tickTimeSource = loadBool(settings, "windowsstartime");
     state.menu.skin = loadInt(settings, "skin");
     state.menu.aero = loadBool(settings, "aero");
+    const bool firstStart = settings.fileMissing();
     for (int i = 0; i < kMonitorFlagCount; ++i)
-        state.monitorFlags[i] = loadBool(settings, kMonitorFlagKeys[i]);
+        state.monitorFlags[i] = firstStart || loadBool(settings, kMonitorFlagKeys[i]);
+    for (const HotkeyDefinition& definition : kHotkeyDefinitions)
+        state.ownHotkeys.set(definition.action, loadHotkey(settings, definition));
+    state.playSpeed = parsePlaySpeed(settings.load("speed")).value_or(1.0);
+    state.loopPasses = std::max(0, loadInt(settings, "loop-count"));
 }
 
 void toggleMouseKeyboardSync(AppState& state)
@@ -78,6 +95,27 @@ void setDelayMode(AppState& state, DelayMode mode)
 {
     state.delayMode = mode;
     state.settings.save("way", std::to_string(static_cast<int>(mode)));
+}
+
+void setPlaySpeed(AppState& state, double speed)
+{
+    state.playSpeed = speed;
+    state.settings.save("speed", playSpeedText(speed));
+}
+
+void setLoopPasses(AppState& state, int passes)
+{
+    state.loopPasses = passes;
+    state.settings.save("loop-count", std::to_string(passes));
+}
+
+void setHotkey(AppState& state, HotkeyAction action, HotkeyChoice choice)
+{
+    state.ownHotkeys.set(action, choice);
+    const HotkeyDefinition& definition = kHotkeyDefinitions[static_cast<size_t>(action)];
+    state.settings.save(definition.settingsKey,
+                        choice.enabled ? hotkeyText(choice.key.vk, choice.key.modifiers)
+                                       : SettingsStore::kFalse);
 }
 
 } // namespace vorlen

@@ -22,6 +22,7 @@ ListContextMenu::ListContextMenu(ListKind list, Handlers handlers, QWidget* pare
         setObjectName(QStringLiteral("menu"));
         add(this, "演示该项", "Ctrl+X", C::DemoThisItem, true);
         add(this, "置入策略", nullptr, C::PutPolicyIntoRow, true);
+        add(this, "移除策略", nullptr, C::RemovePolicy, true);
         add(this, "删除", "Del", C::DeleteRow, true);
         m_showOnlyKinds = addKindMenu("只看", false);
         add(this, "标记该项", "F7", C::MarkRow, true);
@@ -32,6 +33,7 @@ ListContextMenu::ListContextMenu(ListKind list, Handlers handlers, QWidget* pare
     case ListKind::Keyboard:
         setObjectName(QStringLiteral("menu4"));
         add(this, "置入策略", nullptr, C::PutPolicyIntoRow, true);
+        add(this, "移除策略", nullptr, C::RemovePolicy, true);
         add(this, "标记该项", "F7", C::MarkRow, true);
         add(this, "取消标记", "F8", C::UnmarkRow, true);
         add(this, "删除", "Del", C::DeleteRow, true);

@@ -18,6 +18,7 @@ enum class EditorCommand {
     UnmarkRow,
     DemoThisItem,
     PutPolicyIntoRow, // menu entries only
+    RemovePolicy,     // menu entries only
     LeaveSubList,
 };
 
