@@ -3,6 +3,7 @@
 #include "EventList.h"
 #include "EventTable.h"
 #include "MainWindowState.h"
+#include "OwnHotkeys.h"
 #include "RowFormat.h"
 #include "RunController.h"
 #include "UnsavedChanges.h"
@@ -80,6 +81,10 @@ public:
     std::atomic<int> screenWidth{0};
     std::atomic<int> screenHeight{0};
     std::atomic<DelayMode> delayMode{DelayMode::Program};
+    // The window's replay speed (recorded times are divided by it) and the passes of a loop
+    // (0: until stopped), both chosen in the "延时方式" window.
+    std::atomic<double> playSpeed{1.0};
+    std::atomic<int> loopPasses{0};
     // True from the start of a demonstration until it has ended; menus refuse to open.
     std::atomic<bool> playbackActive{false};
 
@@ -87,6 +92,7 @@ public:
     UnsavedChanges unsaved{mouseList, keyboardList};
 
     MenuChecks menu;
+    OwnHotkeys ownHotkeys;
     MainWindowState window;
     RunController run{window, mouseList, keyboardList};
     SharedText currentScriptPath;

@@ -1,9 +1,23 @@
 #include "SettingsApplier.h"
 #include "AppState.h"
+#include "PlaySpeed.h"
 #include "SettingsStore.h"
 #include "SettingsTable.h"
 
 namespace vorlen {
+
+namespace {
+
+// A value that names no key keeps the default.
+HotkeyChoice loadHotkey(const SettingsStore& settings, const HotkeyDefinition& definition)
+{
+    const std::string text = settings.load(definition.settingsKey);
+    if (text == SettingsStore::kFalse)
+        return HotkeyChoice{definition.defaultKey, false};
+    return HotkeyChoice{parseHotkeyText(text).value_or(definition.defaultKey), true};
+}
+
+} // namespace
 
 void loadSettings(AppState& state)
 {
@@ -14,8 +28,14 @@ void loadSettings(AppState& state)
     state.menu.tickTimeSource = loadBool(settings, Setting::kTickTimeSource);
     state.menu.skin = loadInt(settings, Setting::kSkin);
     state.menu.aero = loadBool(settings, Setting::kAero);
+    // Without any settings file every monitor kind is on, so that a first recording records.
+    const bool firstStart = settings.fileMissing();
     for (int i = 0; i < kMonitorFlagCount; ++i)
-        state.monitorFlags[i] = loadBool(settings, Setting::kMonitorFlags[i]);
+        state.monitorFlags[i] = firstStart || loadBool(settings, Setting::kMonitorFlags[i]);
+    for (const HotkeyDefinition& definition : kHotkeyDefinitions)
+        state.ownHotkeys.set(definition.action, loadHotkey(settings, definition));
+    state.playSpeed = parsePlaySpeed(loadText(settings, Setting::kPlaySpeed)).value_or(1.0);
+    state.loopPasses = loadInt(settings, Setting::kLoopPasses);
 }
 
 void toggleMouseKeyboardSync(AppState& state)
@@ -58,6 +78,27 @@ void setDelayMode(AppState& state, DelayMode mode)
 {
     state.delayMode = mode;
     saveInt(state.settings, Setting::kDelayWay, static_cast<int>(mode));
+}
+
+void setPlaySpeed(AppState& state, double speed)
+{
+    state.playSpeed = speed;
+    state.settings.save(Setting::kPlaySpeed.key, playSpeedText(speed));
+}
+
+void setLoopPasses(AppState& state, int passes)
+{
+    state.loopPasses = passes;
+    saveInt(state.settings, Setting::kLoopPasses, passes);
+}
+
+void setHotkey(AppState& state, HotkeyAction action, HotkeyChoice choice)
+{
+    state.ownHotkeys.set(action, choice);
+    const HotkeyDefinition& definition = kHotkeyDefinitions[static_cast<size_t>(action)];
+    state.settings.save(definition.settingsKey,
+                        choice.enabled ? hotkeyText(choice.key.vk, choice.key.modifiers)
+                                       : SettingsStore::kFalse);
 }
 
 } // namespace vorlen

@@ -26,6 +26,7 @@ void SettingsStore::readOnce(const std::string& file) const
         return;
     m_readPath = file;
     m_unreadable.clear();
+    m_missing = false;
     FileReader reader;
     std::string bytes;
     Status read = reader.open(file, FileKind::Settings);
@@ -34,6 +35,7 @@ void SettingsStore::readOnce(const std::string& file) const
     // A missing file is a first start: it reads as empty and the first save creates it.
     if (!read && !reader.missing())
         m_unreadable = read.message;
+    m_missing = !read && reader.missing();
     m_document = IniFile::parse(bytes);
 }
 
@@ -50,6 +52,13 @@ bool SettingsStore::has(std::string_view key) const
     std::lock_guard lock(m_mutex);
     readOnce(path());
     return m_document.value(kSection, key).has_value();
+}
+
+bool SettingsStore::fileMissing() const
+{
+    std::lock_guard lock(m_mutex);
+    readOnce(path());
+    return m_missing;
 }
 
 Status SettingsStore::write(const std::string& file)
@@ -78,6 +87,7 @@ Status SettingsStore::save(std::string_view key, std::string_view value)
     m_document.setValue(kSection, key, utf8ToCp936(value));
     Status status = write(file);
     if (status) {
+        m_missing = false;
         m_failureReported = false;
     } else if (!m_failureReported && m_reporter) {
         m_failureReported = true;

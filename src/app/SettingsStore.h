@@ -28,6 +28,8 @@ public:
     // The stored text, empty when the key or the file is absent.
     std::string load(std::string_view key) const;
     bool has(std::string_view key) const;
+    // No settings file at all (a first start), as opposed to one without some keys.
+    bool fileMissing() const;
     // Applies the value for this run and writes it to the file.
     Status save(std::string_view key, std::string_view value);
 
@@ -47,6 +49,7 @@ private:
     mutable std::string m_readPath; // the path m_document was read from; empty before a read
     mutable IniFile m_document;
     mutable std::string m_unreadable; // why the existing file could not be read
+    mutable bool m_missing = false;
     std::function<void(const std::string&)> m_reporter;
     bool m_failureReported = false;
 };

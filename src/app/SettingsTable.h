@@ -35,6 +35,9 @@ inline constexpr SettingSpec kSkin{"skin", SettingType::Int, 0};
 inline constexpr SettingSpec kAero{"aero", SettingType::Bool};
 inline constexpr SettingSpec kScriptKey{"scriptkey", SettingType::Text};
 inline constexpr SettingSpec kLanguage{"language", SettingType::Text}; // see Language.h
+inline constexpr SettingSpec kPlaySpeed{"speed", SettingType::Text};   // as `--speed`
+// Passes of a 循环 run; 0 runs until stopped.
+inline constexpr SettingSpec kLoopPasses{"loop-count", SettingType::Int, 0, 0};
 // By `monitorFlags` index; std::array's size makes a flag too few or too many an error.
 inline constexpr std::array<SettingSpec, kMonitorFlagCount> kMonitorFlags{{
     {"mouse-stop", SettingType::Bool},

@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "app/OwnHotkeys.h"
 #include "platform/Console.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,21 @@ namespace vorlen {
 
 namespace {
 
+// What each of the window's hotkeys does, by HotkeyAction.
+constexpr const char* kHotkeyHelp[kHotkeyActionCount] = {
+    "record / stop", "play once / stop", "play in a loop / stop", "quit", "show / hide the window"};
+
+void printHotkeys(std::FILE* out)
+{
+    std::fprintf(out,
+                 "hotkeys in the window (defaults; 设置 > 热键设置 changes or turns them off):\n");
+    for (const HotkeyDefinition& definition : kHotkeyDefinitions)
+        std::fprintf(out, "       %-8s %s\n",
+                     hotkeyText(definition.defaultKey.vk, definition.defaultKey.modifiers).c_str(),
+                     kHotkeyHelp[static_cast<size_t>(definition.action)]);
+    std::fprintf(out, "'vorlen play' stops on F2 or F3, 'vorlen record' on F1 (or Ctrl+C).\n");
+}
+
 void printHelp(std::FILE* out)
 {
     std::fprintf(out, "usage: vorlen [FILE.qscr]        start the program (and open the script)\n");
@@ -18,6 +34,7 @@ void printHelp(std::FILE* out)
                      command.usage.c_str(), command.summary.c_str());
     std::fprintf(out, "       vorlen --version           show the version\n");
     std::fprintf(out, "       vorlen --help              show this text\n");
+    printHotkeys(out);
 }
 
 // A mistyped command must not start the window; the window only takes a script that exists.

@@ -63,18 +63,4 @@ Status scriptTextFromCharset(std::string& text, TextCharset charset, bool lossy)
     return Status::success();
 }
 
-std::optional<double> parsePlaySpeed(std::string_view text)
-{
-    double speed = 0;
-    const char* end = text.data() + text.size();
-    // The whole text must be one plain decimal: no blanks, no exponent, nothing after it;
-    // "inf" and "nan" parse but are no speed.
-    const auto [last, error] = std::from_chars(text.data(), end, speed, std::chars_format::fixed);
-    if (text.empty() || error != std::errc() || last != end || !std::isfinite(speed))
-        return std::nullopt;
-    if (speed < kMinPlaySpeed || speed > kMaxPlaySpeed)
-        return std::nullopt;
-    return speed;
-}
-
 } // namespace vorlen

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/PlaySpeed.h"
 #include "app/Status.h"
 
 #include <optional>
@@ -32,11 +33,5 @@ Status scriptTextFromCharset(std::string& text, TextCharset charset, bool lossy)
 // Prints the reason to stderr, prefixed by the command, and returns false on a bad argument.
 bool parseScriptCommandArgs(const char* command, const std::vector<std::string>& args,
                             ScriptCommandArgs& parsed);
-
-// The replay speed of `vorlen play --speed F`: a decimal number from 0.1 to 10 (recorded
-// times are divided by it); none for anything else.
-inline constexpr double kMinPlaySpeed = 0.1;
-inline constexpr double kMaxPlaySpeed = 10.0;
-std::optional<double> parsePlaySpeed(std::string_view text);
 
 } // namespace vorlen

@@ -47,6 +47,12 @@ QVariant EventTableModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return QString::fromStdString(m_table.text(index.row(), index.column()));
+    // The policy column is hidden or narrow: every cell of a row with a policy shows it.
+    if (role == Qt::ToolTipRole) {
+        const std::string policy = m_table.text(index.row(), ColPolicy);
+        return policy.empty() ? QVariant()
+                              : QVariant(QStringLiteral("策略：") + QString::fromStdString(policy));
+    }
     if ((role == Qt::ForegroundRole || role == Qt::BackgroundRole) && m_colours) {
         const auto cell =
             m_colours->find(m_table.kind(), m_table.rowId(index.row()), index.column());

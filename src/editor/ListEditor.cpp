@@ -15,6 +15,9 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+#include <iterator>
+
 namespace vorlen {
 
 ListEditor::ListEditor(AppState& state, ReportListView* mouse, ReportListView* keyboard,
@@ -115,8 +118,21 @@ bool ListEditor::handleKey(ListParts& parts, QEvent* event)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool selected = table(parts.kind).selection() >= 0;
-    run(parts.kind, listKeyCommand(parts.kind, key->key(), key->modifiers(), selected));
-    return true; // matched or not: no arrow-key moves, no type-ahead search
+    const EditorCommand command =
+        listKeyCommand(parts.kind, key->key(), key->modifiers(), selected);
+    // The keys that move through a list do so here too; any other key goes to no type-ahead
+    // search.
+    if (command == EditorCommand::None && isListMoveKey(key->key()))
+        return false;
+    run(parts.kind, command);
+    return true;
+}
+
+bool ListEditor::isListMoveKey(int key)
+{
+    static constexpr int kMoveKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                        Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    return std::find(std::begin(kMoveKeys), std::end(kMoveKeys), key) != std::end(kMoveKeys);
 }
 
 bool ListEditor::handleViewportEvent(ListParts& parts, QEvent* event)
@@ -202,6 +218,13 @@ void ListEditor::run(ListKind list, EditorCommand command)
         if (row >= 0 && m_actions.putPolicyIntoRow)
             m_history.record(QStringLiteral("置入策略"),
                              [&] { m_actions.putPolicyIntoRow(list, row); });
+        break;
+    case EditorCommand::RemovePolicy:
+        // The wait the policy replaced is not known any more: the row then waits nothing.
+        if (row >= 0 && hasPolicy(list, row)) {
+            target.setText(row, ColPolicy, {});
+            target.setText(row, ColDuration, "0");
+        }
         break;
     case EditorCommand::LeaveSubList:
         leaveSubList();

@@ -63,6 +63,7 @@ private:
     ListParts* partsOf(ListKind list);
     EventTable& table(ListKind list) const;
     bool handleKey(ListParts& parts, QEvent* event);
+    static bool isListMoveKey(int key);
     bool handleViewportEvent(ListParts& parts, QEvent* event);
     void popUpMenu(ListParts& parts, const QPoint& globalPos);
     void mark(ListKind list, int row, bool marked);

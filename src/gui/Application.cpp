@@ -1,8 +1,11 @@
 #include "Application.h"
 #include "FileMenu.h"
 #include "GuiMainView.h"
+#include "HotkeyRegistration.h"
+#include "HotkeySettingsDialog.h"
 #include "MainWindow.h"
 #include "SettingsMenu.h"
+#include "app/SettingsApplier.h"
 #include "app/SettingsStore.h"
 #include "app/ShownText.h"
 #include "app/SignalWatcher.h"
@@ -20,7 +23,6 @@
 #include "lab/core/PolicyIntoRow.h"
 #include "platform/ExitRescue.h"
 #include "platform/Platform.h"
-#include "platform/VirtualKeys.h"
 #include "playback/ui/DelayMethodWindow.h"
 #include "recorder/ui/MonitorConfigWindow.h"
 
@@ -45,6 +47,7 @@ Application::Application(Platform& platform, AppState& state)
     m_state.settings.setFailureReporter(
         [this](const std::string& why) { m_state.window.appendLog("设置写入失败：" + why); });
     createParts();
+    createHotkeyRegistration();
     connect(m_window.get(), &MainWindow::closeRequested, this, &Application::closeByUser);
     connect(m_window.get(), &MainWindow::controlsRefreshed, this, &Application::refreshIndicator);
     connect(m_view, &GuiMainView::scriptPathChangedOnGuiThread, this,
@@ -89,6 +92,7 @@ void Application::connectButtons()
     };
     actions.openMonitorConfig = [this, showToolWindow] { showToolWindow(monitorConfigWindow()); };
     actions.openDelayMethod = [this, showToolWindow] { showToolWindow(delayMethodWindow()); };
+    actions.openHotkeySettings = [this] { openHotkeySettings(); };
     actions.clearRowColours = [this] { m_editor->clearRowColours(); };
     actions.chooseSkin = [this](int skin) { chooseSkin(skin); };
     actions.setAero = [this](bool on) { m_skins->setAero(on ? m_window.get() : nullptr); };
@@ -134,6 +138,8 @@ DelayMethodWindow& Application::delayMethodWindow()
     if (!window) {
         window = new DelayMethodWindow(m_state, m_window.get());
         m_toolWindows->add(window, DelayMethodWindow::kDockRole);
+        connect(window, &DelayMethodWindow::playChoicesChanged, this,
+                &Application::applyPlayChoices);
     }
     return *window;
 }
@@ -236,7 +242,8 @@ bool Application::startUp()
     // The lists have fixed places: a larger window would only show empty space.
     m_window->setFixedSize(MainWindow::kWidth, MainWindow::kHeight);
     restoreWindowPlace();
-    registerHotkeys();
+    applyPlayChoices();
+    m_hotkeys->registerAll();
     refreshBalloonTips();
     installCapture();
     m_indicator->move(0, 0);
@@ -289,16 +296,56 @@ void Application::applySkinSettings()
         m_skins->setAero(m_window.get());
 }
 
-void Application::registerHotkeys()
+void Application::createHotkeyRegistration()
 {
-    const std::string taken = registerHotkeyBindings(
-        *m_platform.hotkeys, {{vk::kF1, 0, [this] { monitor().toggleFromHotkey(); }},
-                              {vk::kF2, 0, [this] { playback().toggleFromHotkey(false); }},
-                              {vk::kF3, 0, [this] { playback().toggleFromHotkey(true); }},
-                              {vk::kT, kModControl, [this] { exitProgram(); }},
-                              {vk::kF4, 0, [this] { toggleShowHide(); }}});
-    if (!taken.empty())
-        m_state.window.appendLog("热键已被其他程序占用，在此无效：" + taken);
+    HotkeyRegistration::Hooks hooks;
+    hooks.actions = {[this] { monitor().toggleFromHotkey(); },
+                     [this] { playback().toggleFromHotkey(false); },
+                     [this] { playback().toggleFromHotkey(true); }, [this] { exitProgram(); },
+                     [this] { toggleShowHide(); }};
+    hooks.fired = [this](HotkeyKey key) { monitor().hotkeyFired(key); };
+    hooks.report = [this](const std::string& line) { m_state.window.appendLog(line); };
+    m_hotkeys =
+        new HotkeyRegistration(*m_platform.hotkeys, m_state.ownHotkeys, std::move(hooks), this);
+    // A run starting, and the user coming back to the window, are when another program may
+    // have let go of a key.
+    connect(m_window.get(), &MainWindow::controlsRefreshed, m_hotkeys,
+            &HotkeyRegistration::retryMissing);
+    m_window->installEventFilter(this);
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_window.get() && event->type() == QEvent::WindowActivate && !m_exiting)
+        m_hotkeys->retryMissing();
+    return QObject::eventFilter(watched, event);
+}
+
+HotkeySettingsDialog* Application::openHotkeySettings()
+{
+    auto* dialog = new HotkeySettingsDialog(m_state.ownHotkeys.choices(), m_hotkeys->missing(),
+                                            m_window.get());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        if (m_exiting)
+            return;
+        const HotkeyChoices chosen = dialog->choices();
+        const HotkeyChoices before = m_state.ownHotkeys.choices();
+        for (const HotkeyDefinition& definition : kHotkeyDefinitions) {
+            const auto i = static_cast<size_t>(definition.action);
+            if (chosen[i] != before[i])
+                setHotkey(m_state, definition.action, chosen[i]);
+        }
+        m_hotkeys->registerAll();
+    });
+    dialog->open();
+    return dialog;
+}
+
+void Application::applyPlayChoices()
+{
+    playback().setSpeed(m_state.playSpeed.load());
+    playback().setLoopPasses(m_state.loopPasses.load());
 }
 
 void Application::installCapture()
@@ -427,7 +474,7 @@ void Application::exitProgram(bool unsavedSettled)
         return;
     m_exiting = true;
     saveWindowPlace();
-    m_platform.hotkeys->unregisterAll();
+    m_hotkeys->unregisterAll();
     playback().interruptDemo(true);
     if (m_platform.capture->isInstalled())
         m_platform.capture->remove();

@@ -13,6 +13,8 @@ namespace vorlen {
 
 struct Platform;
 class FileMenu;
+class HotkeyRegistration;
+class HotkeySettingsDialog;
 class GuiMainView;
 class IndicatorWindow;
 class LabWindow;
@@ -79,6 +81,9 @@ public:
     // The last generated policy; it outlives the lab window.
     CurrentPolicy& currentPolicy() { return m_currentPolicy; }
     void toggleShowHide();
+    // "热键设置": the hotkeys as the user chooses them, stored and registered once accepted.
+    HotkeySettingsDialog* openHotkeySettings();
+    HotkeyRegistration& hotkeyRegistration() const { return *m_hotkeys; }
 
 private:
     static constexpr const char* kInstanceGuard = "BAN!";
@@ -94,7 +99,10 @@ private:
     bool handOverMeetsARun(const std::string& script);
     void takeHandOver(const std::string& script);
     void comeToFront();
-    void registerHotkeys();
+    void createHotkeyRegistration();
+    // The speed and loop passes chosen in "延时方式", for the window's runs.
+    void applyPlayChoices();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void installCapture();
     void connectButtons();
     void applySkinSettings();
@@ -122,6 +130,7 @@ private:
     CurrentPolicy m_currentPolicy;
     GuiMainView* m_view = nullptr;
     SettingsMenu* m_settingsMenu = nullptr;
+    HotkeyRegistration* m_hotkeys = nullptr;
     SignalWatcher* m_signals = nullptr;
     // Armed while this window holds the desktop: a lost X server keeps the unsaved rows.
     std::unique_ptr<ExitRescue> m_exitRescue;

@@ -18,6 +18,10 @@ SettingsMenu::SettingsMenu(AppState& state, SettingsMenuActions actions, QWidget
         if (m_actions.openDelayMethod)
             m_actions.openDelayMethod();
     })->setObjectName(QStringLiteral("delayMethod"));
+    addAction(tr("热键设置"), this, [this] {
+        if (m_actions.openHotkeySettings)
+            m_actions.openHotkeySettings();
+    })->setObjectName(QStringLiteral("hotkeySettings"));
     m_colour = addCheckable(this, "colourMarking", tr("颜色标记"), [this] {
         if (m_state.menu.colourMarking.load() && m_actions.clearRowColours)
             m_actions.clearRowColours();

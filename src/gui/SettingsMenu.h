@@ -15,6 +15,7 @@ class AppState;
 struct SettingsMenuActions {
     std::function<void()> openMonitorConfig;  // "监视类型"
     std::function<void()> openDelayMethod;    // "延时方式"
+    std::function<void()> openHotkeySettings; // "热键设置"
     std::function<void()> clearRowColours;    // before "颜色标记" is switched off
     std::function<void(int skin)> chooseSkin; // 0, 1, or -1 for "清除皮肤"
     std::function<void(bool on)> setAero;

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorlen {
@@ -29,6 +31,15 @@ struct HotkeyBinding {
 
 // The key as users name it: "F2", "Ctrl+T".
 std::string hotkeyText(int vk, unsigned modifiers);
+
+struct HotkeyKey {
+    int vk = 0;
+    unsigned modifiers = 0;
+    bool operator==(const HotkeyKey&) const = default;
+};
+// The key a hotkeyText names; none for any other text. Only the keys a hotkey can be (F1 to
+// F24, letters, digits, with Ctrl, Alt and Shift) have a name.
+std::optional<HotkeyKey> parseHotkeyText(std::string_view text);
 
 // Registers the bindings in order; returns the names of those another client holds, joined
 // by blanks (empty when every one was registered).

@@ -16,8 +16,15 @@ void KeyboardRowPlayer::play(PlaybackRun& run, EventTable& list, int row, const 
 
     if (stop.stopRequested())
         return;
-    if (cells.action)
-        inject(run, cells.virtualKey, *cells.action == KeyAction::Press);
+    if (cells.action) {
+        const bool down = *cells.action == KeyAction::Press;
+        if (!run.input().withholds(cells.virtualKey, down, m_services.state.ownHotkeys))
+            inject(run, cells.virtualKey, down);
+        else if (down)
+            m_services.state.window.appendLog("未模拟本程序的热键(虚拟键码 " +
+                                              std::to_string(cells.virtualKey) + ") " +
+                                              clockText());
+    }
     if (run.active()) {
         const std::string name = list.text(row, ColDuration);
         const std::string policy = list.text(row, ColPolicy);

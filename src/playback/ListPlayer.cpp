@@ -100,6 +100,9 @@ bool ListPlayer::endPass(PlaybackRun& run, Side side, bool loop, const StopToken
         if (!run.waitUntil([&] { return run.passesDone(other) >= pass; }, stop))
             return false;
         run.setPassFinished(other, false);
+        const int passes = run.loopPasses();
+        if (passes > 0 && pass >= passes)
+            return endRun(run, stop);
         // Both lists start the next pass from the moment the later one arrived; the counts
         // above order that moment before this read.
         run.anchorTimeline(side, std::max(run.passEndUs(side, pass), run.passEndUs(other, pass)));
@@ -113,7 +116,14 @@ bool ListPlayer::endPass(PlaybackRun& run, Side side, bool loop, const StopToken
     if (side == Side::Keyboard)
         run.setPlayPosition(Side::Keyboard, 0);
     run.setPassFinished(side, true);
-    if (!run.passFinished(other) || !run.claimEnd())
+    if (!run.passFinished(other))
+        return false; // the other side finishes the run
+    return endRun(run, stop);
+}
+
+bool ListPlayer::endRun(PlaybackRun& run, const StopToken& stop)
+{
+    if (stop.stopRequested() || !run.claimEnd())
         return false; // the other side finishes the run
     run.setPlayPosition(Side::Keyboard, 0);
     run.setActive(false);

@@ -24,6 +24,9 @@ private:
     bool playStep(PlaybackRun& run, Side side, const StopToken& stop);
     // The end of a pass; true when the chain goes on with the next pass.
     bool endPass(PlaybackRun& run, Side side, bool loop, const StopToken& stop);
+    // Both lists are through: the side that claims the end puts the run at rest. False always:
+    // the chain ends.
+    bool endRun(PlaybackRun& run, const StopToken& stop);
 
     PlayerServices m_services;
 };

@@ -31,6 +31,9 @@ public:
     // Divides every recorded time by `speed` (1 plays at the recorded pace); applies from the
     // next start.
     void setSpeed(double speed);
+    // The passes a loop of the main run makes before it ends by itself (0: until stopped);
+    // applies from the next pass.
+    void setLoopPasses(int passes) { m_mainRun.setLoopPasses(passes); }
 
     // A click on "超级按钮2" (loop false) or "超级按钮3" (loop true).
     void toggleFromButton(bool loop);

@@ -84,6 +84,9 @@ public:
     // while no worker is alive.
     double speed() const { return m_speed.load(); }
     void setSpeed(double speed) { m_speed.store(speed); }
+    // A loop ends by itself after this many passes; 0 loops until stopped.
+    int loopPasses() const { return m_loopPasses.load(); }
+    void setLoopPasses(int passes) { m_loopPasses.store(passes); }
     // The side's place on the replay's clock; only the side's own player uses it once the run
     // has started.
     ListTimeline& timeline(Side side) { return sideOf(side).timeline; }
@@ -139,6 +142,7 @@ private:
     RunSide m_mouse;
     RunSide m_keyboard;
     std::atomic<double> m_speed{ListTimeline::kNormalSpeed};
+    std::atomic<int> m_loopPasses{0};
     std::atomic<bool> m_endClaimed{false};
     std::atomic<bool> m_trackHeld{false};
     std::function<void()> m_endListener;

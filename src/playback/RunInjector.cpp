@@ -31,9 +31,24 @@ bool RunInjector::key(int vk, bool down)
     return true;
 }
 
+bool RunInjector::withholds(int vk, bool down, const OwnHotkeys& hotkeys)
+{
+    std::lock_guard lock(m_mutex);
+    if (!down)
+        return m_withheld.erase(vk) > 0;
+    unsigned held = 0;
+    for (int key : m_keys)
+        held |= modifierOfKey(key);
+    if (!hotkeys.firing(vk, held))
+        return false;
+    m_withheld.insert(vk);
+    return true;
+}
+
 void RunInjector::releaseAll()
 {
     std::lock_guard lock(m_mutex);
+    m_withheld.clear();
     for (int vk : m_keys)
         m_injector.key(vk, false);
     for (MouseButton button : m_buttons)

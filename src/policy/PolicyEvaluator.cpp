@@ -1,6 +1,7 @@
 #include "PolicyEvaluator.h"
 #include "PicturePolicy.h"
 #include "SyncPolicy.h"
+#include "WaitStatus.h"
 #include "app/AppState.h"
 #include "app/FileIo.h"
 #include "automation/PictureSearch.h"
@@ -14,6 +15,14 @@ namespace {
 // What FindPicture is told: exact colours, scan from the top left.
 constexpr const char* kExactColours = "000000";
 constexpr int kScanTopDown = 0;
+
+std::string pictureWaitText(const PicturePolicy& policy)
+{
+    const std::string& path = policy.picturePath;
+    const size_t slash = path.find_last_of("/\\");
+    return (policy.waitsForAppearance() ? "等待图片出现：" : "等待图片消失：") +
+           (slash == std::string::npos ? path : path.substr(slash + 1));
+}
 
 } // namespace
 
@@ -57,7 +66,8 @@ void PolicyEvaluator::findPictureWait(const PicturePolicy& policy, bool mayHandl
             return true;
         return m_timeouts.handle(policy.scriptPath, stop);
     };
-    poll(isShown, policy.waitsForAppearance(), afterDelay, stop);
+    WaitStatus status(m_state, pictureWaitText(policy));
+    poll(isShown, policy.waitsForAppearance(), afterDelay, status, stop);
 }
 
 void PolicyEvaluator::pictureSearchWait(const PicturePolicy& policy, const StopToken& stop)
@@ -73,14 +83,16 @@ void PolicyEvaluator::pictureSearchWait(const PicturePolicy& policy, const StopT
                   static_cast<double>(policy.tolerance))
             .found();
     };
-    poll(isShown, policy.waitsForAppearance(), {}, stop);
+    WaitStatus status(m_state, pictureWaitText(policy));
+    poll(isShown, policy.waitsForAppearance(), {}, status, stop);
 }
 
 void PolicyEvaluator::poll(const std::function<bool()>& isShown, bool untilShown,
                            const std::function<bool(long long tries)>& afterDelay,
-                           const StopToken& stop)
+                           WaitStatus& status, const StopToken& stop)
 {
     for (long long tries = 1;; ++tries) {
+        status.update();
         const bool shown = isShown();
         if (!m_waiter.programDelay(kPicturePollMs, DelayUnit::Millisecond, stop))
             return;
@@ -95,8 +107,18 @@ void PolicyEvaluator::syncWait(PlaybackRun& run, Side, const std::string& policy
                                const StopToken& stop)
 {
     const SyncPolicy sync = SyncPolicy::read(policy);
+    if (run.playPosition(sync.watched) >= sync.item)
+        return;
+    WaitStatus status(m_state, std::string(sync.watched == Side::Mouse ? "等待鼠标列表到第 "
+                                                                       : "等待键盘列表到第 ") +
+                                   std::to_string(sync.item) + " 行");
     // Woken by every change of a play position, which keeps the 100 ms poll as an upper bound.
-    run.waitUntil([&] { return run.playPosition(sync.watched) >= sync.item; }, stop);
+    run.waitUntil(
+        [&] {
+            status.update();
+            return run.playPosition(sync.watched) >= sync.item;
+        },
+        stop);
 }
 
 } // namespace vorlen

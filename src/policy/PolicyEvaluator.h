@@ -14,6 +14,7 @@ class PlaybackWaiter;
 class ScreenAutomation;
 class ScriptFiles;
 struct PicturePolicy;
+class WaitStatus;
 
 // Evaluates the policy rows of both runs: picture waits that poll the screen every 100 ms
 // (with timeout handling for the main run), and waits for the other list's player. Called by the
@@ -45,9 +46,10 @@ private:
     void pictureSearchWait(const PicturePolicy& policy, const StopToken& stop);
     // Searches, then waits 100 ms, then runs `afterDelay` with the number of polls so far (it
     // may end the wait by returning false), until the search has seen the picture shown (or
-    // gone, unless `untilShown`).
+    // gone, unless `untilShown`). `status` tells the user meanwhile.
     void poll(const std::function<bool()>& isShown, bool untilShown,
-              const std::function<bool(long long tries)>& afterDelay, const StopToken& stop);
+              const std::function<bool(long long tries)>& afterDelay, WaitStatus& status,
+              const StopToken& stop);
 
     AppState& m_state;
     ScreenAutomation& m_automation;

@@ -35,6 +35,9 @@ public:
     // The F1 hotkey: ignored while the button is disabled (a playback runs).
     void toggleFromHotkey();
 
+    // One of the program's hotkeys fired: it leaves no rows in a recording.
+    void hotkeyFired(HotkeyKey key) { m_keyboard.hotkeyFired(key); }
+
     void startMonitoring();
     void stopMonitoring();
     bool isMonitoring() const { return m_monitoring; }

@@ -1,5 +1,9 @@
 #include "RowTimeline.h"
 #include "PendingDuration.h"
+#include "app/EventTable.h"
+#include "app/RowView.h"
+
+#include <string>
 
 namespace vorlen {
 
@@ -17,6 +21,24 @@ void RowTimeline::closeAt(int64_t t)
     // left alone: only a row still showing "..." takes the time.
     settlePendingDuration(m_list, m_row, t - m_start);
     m_row = -1;
+}
+
+void RowTimeline::foldIntoPrevious(int row)
+{
+    const int previous = row - 1;
+    // "-" lasts nothing; a number is the row's time.
+    const auto lasted = [this](int index) {
+        return int64_t{cellRule::duration(m_list.text(index, ColDuration)).ms};
+    };
+    if (row == m_row) {
+        m_start -= lasted(previous);
+        m_list.setText(previous, ColDuration, std::string(kPendingDuration));
+        m_row = previous;
+        return;
+    }
+    m_list.setText(previous, ColDuration, std::to_string(lasted(previous) + lasted(row)));
+    if (m_row > row)
+        --m_row;
 }
 
 } // namespace vorlen

@@ -19,6 +19,9 @@ public:
     void closeAt(int64_t t);
     // The row waiting for its duration, or -1.
     int openRow() const { return m_row; }
+    // Before `row` (not the first) is removed: the row before it takes its time, so the rows
+    // after it keep their times since the start. An open `row` reopens the row before it.
+    void foldIntoPrevious(int row);
 
 private:
     EventTable& m_list;

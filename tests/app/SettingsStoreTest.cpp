@@ -49,7 +49,32 @@ TEST_F(SettingsFixture, MissingFileGivesTheDefaults)
     EXPECT_EQ(state.delayMode.load(), DelayMode::System)
         << "an absent `way` starts with the system delay";
     for (const auto& flag : state.monitorFlags)
+        EXPECT_TRUE(flag) << "a first recording records every kind";
+    EXPECT_EQ(state.ownHotkeys.choices(), defaultHotkeyChoices());
+}
+
+TEST_F(SettingsFixture, AFileWithoutMonitorKeysKeepsEveryKindOff)
+{
+    writeFile("[ALL]\r\ncolour=\xA1\xCC\r\n");
+    loadSettings(state);
+    for (const auto& flag : state.monitorFlags)
         EXPECT_FALSE(flag);
+}
+
+TEST_F(SettingsFixture, HotkeysAreStoredByNameOrAsOff)
+{
+    setHotkey(state, HotkeyAction::Exit, {{84, kModControl}, false});
+    setHotkey(state, HotkeyAction::Demo, {{120, kModControl | kModShift}, true});
+    EXPECT_EQ(settings.load("hotkey-exit"), "×");
+    EXPECT_EQ(settings.load("hotkey-demo"), "Ctrl+Shift+F9");
+    ASSERT_TRUE(settings.save("hotkey-loop", "Ctrl+Esc")) << "a key no hotkey can be";
+
+    AppState restarted{clock, settings};
+    loadSettings(restarted);
+    HotkeyChoices expected = defaultHotkeyChoices();
+    expected[static_cast<size_t>(HotkeyAction::Exit)].enabled = false;
+    expected[static_cast<size_t>(HotkeyAction::Demo)].key = {120, kModControl | kModShift};
+    EXPECT_EQ(restarted.ownHotkeys.choices(), expected) << "the unreadable one keeps F3";
 }
 
 TEST_F(SettingsFixture, StoredValuesAreReadAndGarbageIsFalseOrTheLeadingNumber)

@@ -70,6 +70,9 @@ TEST(CommandLineHelpTest, HelpGoesToStdoutAndSucceeds)
         testing::runProgram(QStringLiteral(VORLEN_BINARY), home, {QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.rfind("usage: vorlen", 0), 0u) << run.out;
+    for (const char* hotkey : {"F1       record / stop", "F2       play once / stop",
+                               "Ctrl+T   quit", "F4       show / hide"})
+        EXPECT_NE(run.out.find(hotkey), std::string::npos) << hotkey << " in " << run.out;
 }
 
 TEST(CommandLineHelpTest, VersionIsTheProjectVersion)

@@ -5,7 +5,19 @@ namespace {
 
 using test::EditorFixture;
 
-enum class Effect { None, ClearMouse, ClearKeyboard, Save, Open, Delete, Mark, Unmark, Demo };
+enum class Effect {
+    None,
+    ClearMouse,
+    ClearKeyboard,
+    Save,
+    Open,
+    Delete,
+    Mark,
+    Unmark,
+    Demo,
+    SelectUp,
+    SelectDown
+};
 
 struct KeyCase {
     const char* name;
@@ -29,7 +41,7 @@ const Qt::KeyboardModifiers kCtrlAlt = Qt::ControlModifier | Qt::AltModifier;
 // show; the tested row is row 1.
 struct KeyTableFixture : EditorFixture {
     struct Snapshot {
-        int saves, opens, demos, confirmations, mouseRows, keyboardRows, listRows;
+        int saves, opens, demos, confirmations, mouseRows, keyboardRows, listRows, selection;
         std::string operation;
     };
 
@@ -61,6 +73,7 @@ struct KeyTableFixture : EditorFixture {
                 state.mouseList.rowCount(),
                 state.keyboardList.rowCount(),
                 state.list(list).rowCount(),
+                state.list(list).selection(),
                 state.list(list).text(1, ColOperation)};
     }
     Effect effectSince(const Snapshot& before, ListKind list)
@@ -82,6 +95,10 @@ struct KeyTableFixture : EditorFixture {
             return Effect::Delete;
         if (now.operation != before.operation)
             return now.operation.find("★★") != std::string::npos ? Effect::Mark : Effect::Unmark;
+        if (now.selection == before.selection + 1)
+            return Effect::SelectDown;
+        if (now.selection == before.selection - 1)
+            return Effect::SelectUp;
         return Effect::None;
     }
     void check(ListKind list, const KeyCase& c)
@@ -92,7 +109,7 @@ struct KeyTableFixture : EditorFixture {
         QTest::keyClick(viewOf(list), static_cast<Qt::Key>(c.key), c.modifiers);
         settle();
         EXPECT_EQ(effectSince(before, list), c.effect);
-        if (c.effect == Effect::None) { // consumed: no selection move, no type-ahead search
+        if (c.effect == Effect::None) { // consumed: no type-ahead search
             EXPECT_EQ(state.list(list).selection(), selection);
         }
     }
@@ -134,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"CtrlX", Qt::Key_X, kCtrl, true, Effect::Demo},
                       KeyCase{"CtrlXUnselected", Qt::Key_X, kCtrl, false, Effect::None},
                       KeyCase{"CtrlShiftX", Qt::Key_X, kCtrlShift, true, Effect::None},
-                      KeyCase{"Down", Qt::Key_Down, kNone, true, Effect::None},
-                      KeyCase{"Up", Qt::Key_Up, kNone, true, Effect::None},
+                      KeyCase{"Down", Qt::Key_Down, kNone, true, Effect::SelectDown},
+                      KeyCase{"Up", Qt::Key_Up, kNone, true, Effect::SelectUp},
                       KeyCase{"TypeAhead", Qt::Key_B, kNone, true, Effect::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -151,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"F7Unselected", Qt::Key_F7, kNone, false, Effect::None},
                       KeyCase{"F8", Qt::Key_F8, Qt::AltModifier, true, Effect::Unmark},
                       KeyCase{"CtrlXIsNotPlayedHere", Qt::Key_X, kCtrl, true, Effect::None},
-                      KeyCase{"Down", Qt::Key_Down, kNone, true, Effect::None}),
+                      KeyCase{"Down", Qt::Key_Down, kNone, true, Effect::SelectDown},
+                      KeyCase{"Up", Qt::Key_Up, kNone, true, Effect::SelectUp}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"F8", Qt::Key_F8, kNone, true, Effect::Unmark},
                       KeyCase{"DeleteIsNotHandledHere", Qt::Key_Delete, kNone, true, Effect::None},
                       KeyCase{"CtrlXIsNotHandledHere", Qt::Key_X, kCtrl, true, Effect::None},
-                      KeyCase{"Down", Qt::Key_Down, kNone, true, Effect::None}),
+                      KeyCase{"Down", Qt::Key_Down, kNone, true, Effect::SelectDown}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Two commands on one key in one place would leave the second unreachable; ids name the menu

@@ -198,8 +198,8 @@ TEST_F(ListViewTest, MenusShowTheirRowEntriesOnlyWithASelection)
         texts.insert(texts.end(), {"", "撤销\tCtrl+Z", "重做\tCtrl+Shift+Z"});
         return texts;
     };
-    const Texts mouseAll{"演示该项\tCtrl+X", "置入策略",     "删除\tDel", "只看",
-                         "标记该项\tF7",     "取消标记\tF8", "过滤",      "清空\tCtrl+Q"};
+    const Texts mouseAll{"演示该项\tCtrl+X", "置入策略",     "移除策略", "删除\tDel",   "只看",
+                         "标记该项\tF7",     "取消标记\tF8", "过滤",     "清空\tCtrl+Q"};
     ListContextMenu* menu = rightClick(ListKind::Mouse);
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->objectName(), QStringLiteral("menu"));
@@ -221,9 +221,9 @@ TEST_F(ListViewTest, MenusShowTheirRowEntriesOnlyWithASelection)
     EXPECT_EQ(shownEntries(menu), withHistory({"清空\tCtrl+Q"}));
     menu->close();
     state.keyboardList.setSelection(0);
-    EXPECT_EQ(
-        shownEntries(rightClick(ListKind::Keyboard)),
-        withHistory({"置入策略", "标记该项\tF7", "取消标记\tF8", "删除\tDel", "清空\tCtrl+Q"}));
+    EXPECT_EQ(shownEntries(rightClick(ListKind::Keyboard)),
+              withHistory({"置入策略", "移除策略", "标记该项\tF7", "取消标记\tF8", "删除\tDel",
+                           "清空\tCtrl+Q"}));
     menu->close();
 
     menu = rightClick(ListKind::Sub);
@@ -262,6 +262,34 @@ TEST_F(ListViewTest, MenuEntriesReachTheirActions)
     editor->contextMenu(ListKind::Keyboard)->entry("clearKeyboardList")->trigger();
     EXPECT_EQ(state.keyboardList.rowCount(), 0);
     EXPECT_EQ(state.mouseList.rowCount(), 1);
+}
+
+// A policy is read from the row's tooltip and taken off through the menu; the row then waits
+// nothing.
+TEST_F(ListViewTest, ARowsPolicyShowsAsItsTooltipAndCanBeRemoved)
+{
+    addRows(state.keyboardList, {"按下A", "键盘空闲"});
+    state.keyboardList.setText(1, ColDuration, "PS等按钮");
+    state.keyboardList.setText(1, ColPolicy, "waiting-mouse3");
+    settle();
+    const auto tooltip = [&](int row, int column) {
+        return keyboard->model()->index(row, column).data(Qt::ToolTipRole).toString();
+    };
+    EXPECT_EQ(tooltip(1, ColOperation), QStringLiteral("策略：waiting-mouse3"));
+    EXPECT_EQ(tooltip(1, ColDuration), QStringLiteral("策略：waiting-mouse3"));
+    EXPECT_TRUE(tooltip(0, ColOperation).isEmpty());
+
+    ListContextMenu* menu = editor->contextMenu(ListKind::Keyboard);
+    state.keyboardList.setSelection(0);
+    menu->entry(QStringLiteral("移除策略"))->trigger();
+    EXPECT_EQ(state.keyboardList.text(0, ColDuration), "100") << "a row without a policy is kept";
+    state.keyboardList.setSelection(1);
+    menu->entry(QStringLiteral("移除策略"))->trigger();
+    EXPECT_EQ(state.keyboardList.text(1, ColDuration), "0");
+    EXPECT_EQ(state.keyboardList.text(1, ColPolicy), "");
+    settle();
+    EXPECT_TRUE(tooltip(1, ColOperation).isEmpty());
+    ASSERT_TRUE(editor->contextMenu(ListKind::Mouse)->entry(QStringLiteral("移除策略")));
 }
 
 // Rows as a recording makes them, interleaved; deleting through the menu renumbers the list

@@ -229,8 +229,16 @@ namespace {
 
 using FirstStartTest = GuiFixture;
 
+TEST_F(FirstStartTest, WithoutASettingsFileEveryKindIsRecorded)
+{
+    start();
+    for (const auto& flag : state.monitorFlags)
+        EXPECT_TRUE(flag);
+}
+
 TEST_F(FirstStartTest, F1WithNoKindTickedSaysWhereToTickThem)
 {
+    ASSERT_TRUE(settings.save("colour", "×")) << "a file that ticks no kind";
     start();
     const auto hints = [&] {
         return window().logBox()->toPlainText().count(QStringLiteral("设置 → 监视类型"));

@@ -1,10 +1,13 @@
 #include "playback/ui/DelayMethodWindow.h"
 #include "app/AppState.h"
+#include "app/SettingsApplier.h"
 #include "app/SettingsStore.h"
 #include "chrome/ToolWindowBackground.h"
 #include "platform/fake/FakeClock.h"
 
+#include <QDoubleSpinBox>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -30,7 +33,7 @@ TEST_F(DelayMethodWindowTest, LayoutAndTheButtonShownForEachStoredMode)
         state.delayMode = static_cast<DelayMode>(c.mode);
         DelayMethodWindow window(state);
         EXPECT_EQ(window.windowTitle(), QStringLiteral("延时方式"));
-        EXPECT_EQ(window.size(), QSize(219, 90));
+        EXPECT_EQ(window.size(), QSize(219, 112)) << "the speed and the loop's passes below";
         EXPECT_EQ(window.systemDelayButton()->text(), QStringLiteral("系统延时(占用资源占用CPU)"));
         EXPECT_EQ(window.programDelayButton()->text(),
                   QStringLiteral("程序延时(不占用资源占用CPU)"));
@@ -51,6 +54,36 @@ TEST_F(DelayMethodWindowTest, AClickSetsTheModeAndSavesItAtOnce)
     window.programDelayButton()->click();
     EXPECT_EQ(state.delayMode.load(), DelayMode::Program);
     EXPECT_EQ(settings.load("way"), "0");
+}
+
+TEST_F(DelayMethodWindowTest, SpeedAndLoopPassesShowTheStoredValuesAndSaveChanges)
+{
+    state.playSpeed = 2.5;
+    state.loopPasses = 3;
+    DelayMethodWindow window(state);
+    int changes = 0;
+    QObject::connect(&window, &DelayMethodWindow::playChoicesChanged, [&] { ++changes; });
+    EXPECT_EQ(window.speedBox()->value(), 2.5);
+    EXPECT_EQ(window.loopPassesBox()->value(), 3);
+    EXPECT_FALSE(settings.has("speed")) << "showing a value writes nothing";
+
+    window.speedBox()->setValue(0.05);
+    EXPECT_EQ(state.playSpeed.load(), 0.1) << "no slower than --speed allows";
+    EXPECT_EQ(settings.load("speed"), "0.1");
+    window.speedBox()->setValue(12);
+    EXPECT_EQ(settings.load("speed"), "10");
+    window.loopPassesBox()->setValue(0);
+    EXPECT_EQ(state.loopPasses.load(), 0);
+    EXPECT_EQ(settings.load("loop-count"), "0");
+    EXPECT_EQ(window.loopPassesBox()->text(), QStringLiteral("不限"));
+    EXPECT_EQ(changes, 3);
+
+    ASSERT_TRUE(settings.save("speed", "fast"));
+    ASSERT_TRUE(settings.save("loop-count", "-4"));
+    AppState restarted{clock, settings};
+    loadSettings(restarted);
+    EXPECT_EQ(restarted.playSpeed.load(), 1.0) << "what --speed refuses plays at the recorded pace";
+    EXPECT_EQ(restarted.loopPasses.load(), 0);
 }
 
 TEST_F(DelayMethodWindowTest, BackgroundFollowsTheSkinIndex)

@@ -273,3 +273,37 @@ TEST_F(PlaybackControlTest, TimeoutRunPlaysThePolicyListsOnceWithTheProgramDelay
 }
 
 } // namespace
+
+namespace {
+
+// A loop with a number of passes ends by itself after the last one, both lists played that
+// many times; 0 keeps looping until stopped.
+TEST_F(PlaybackControlTest, ALoopWithPassesEndsByItselfAfterTheLast)
+{
+    addMouseRow(state.mouseList, "1", "鼠标左键按下", "5", "6");
+    addMouseRow(state.mouseList, "1", "鼠标左键放开", "5", "6");
+    addKeyRow(state.keyboardList, "1", "1", "65");
+    addKeyRow(state.keyboardList, "1", "2", "65");
+    makePlayback().setLoopPasses(3);
+    playback->toggleFromHotkey(true);
+    ASSERT_TRUE(waitIdle());
+    EXPECT_EQ(state.run.state(), RunState::Idle);
+    const auto actions = injector.fake().actions();
+    EXPECT_EQ(
+        std::count(actions.begin(), actions.end(),
+                   InjectedAction{InjectedAction::Kind::Key, 0, 0, MouseButton::Left, 65, true}),
+        3);
+    EXPECT_EQ(std::count_if(actions.begin(), actions.end(),
+                            [](const InjectedAction& a) {
+                                return a.kind == InjectedAction::Kind::Button && a.down;
+                            }),
+              3);
+
+    playback->setLoopPasses(0);
+    playback->toggleFromHotkey(true);
+    EXPECT_TRUE(eventually([&] { return playback->mainRun().passesDone(Side::Mouse) >= 5; }));
+    EXPECT_EQ(state.run.state(), RunState::LoopDemonstrating) << "until stopped";
+    playback->interruptDemo(false);
+}
+
+} // namespace

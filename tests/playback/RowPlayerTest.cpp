@@ -168,6 +168,64 @@ TEST_F(RowPlayerTest, AKeyThisKeyboardLacksIsLoggedOncePerRun)
     EXPECT_EQ(injector.fake().actions().size(), 2u) << "only key 65 was injected, once per run";
 }
 
+// A replayed hotkey would act on this program (Ctrl+T ends it, F2 ends the run): the rows
+// that would fire one are played as waits only, with the modifiers the run holds.
+TEST_F(RowPlayerTest, RowsThatWouldFireTheProgramsOwnHotkeysAreWithheld)
+{
+    constexpr int kCtrl = 162, kT = 84, kF2 = 113, kF9 = 120, kShift = 160;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> rows; // action, key
+        std::vector<std::string> injected;
+    };
+    const std::vector<Case> cases = {
+        {"Ctrl+T",
+         {{"1", kCtrl}, {"1", kT}, {"2", kT}, {"2", kCtrl}},
+         {"key 162 down", "key 162 up"}},
+        {"Ctrl+Shift+T fires Ctrl+T too",
+         {{"1", kShift}, {"1", kCtrl}, {"1", kT}, {"2", kT}, {"2", kCtrl}, {"2", kShift}},
+         {"key 160 down", "key 162 down", "key 162 up", "key 160 up"}},
+        {"T alone is no hotkey", {{"1", kT}, {"2", kT}}, {"key 84 down", "key 84 up"}},
+        {"F2", {{"1", kF2}, {"2", kF2}}, {}},
+        {"F9 is nobody's", {{"1", kF9}, {"2", kF9}}, {"key 120 down", "key 120 up"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state.keyboardList.clear();
+        injector.fake().clear();
+        for (const auto& [action, vk] : c.rows)
+            addKeyRow(state.keyboardList, "1", action, std::to_string(vk));
+        makePlayback().toggleFromHotkey(false);
+        ASSERT_TRUE(waitIdle());
+        std::vector<std::string> injected;
+        for (const InjectedAction& action : injector.fake().actions())
+            injected.push_back(describe(action));
+        EXPECT_EQ(injected, c.injected);
+    }
+}
+
+TEST_F(RowPlayerTest, AHotkeyTurnedOffOrMovedIsPlayedLikeAnyKey)
+{
+    state.ownHotkeys.set(HotkeyAction::Exit, {{84, kModControl}, false});
+    state.ownHotkeys.set(HotkeyAction::Demo, {{120, 0}, true});
+    for (const auto& [action, vk] : {std::pair{"1", 162},
+                                     {"1", 84},
+                                     {"2", 84},
+                                     {"2", 162},
+                                     {"1", 113},
+                                     {"2", 113},
+                                     {"1", 120},
+                                     {"2", 120}})
+        addKeyRow(state.keyboardList, "1", action, std::to_string(vk));
+    makePlayback().toggleFromHotkey(false);
+    ASSERT_TRUE(waitIdle());
+    std::vector<std::string> injected;
+    for (const InjectedAction& action : injector.fake().actions())
+        injected.push_back(describe(action));
+    EXPECT_EQ(injected, (std::vector<std::string>{"key 162 down", "key 84 down", "key 84 up",
+                                                  "key 162 up", "key 113 down", "key 113 up"}));
+}
+
 TEST_F(RowPlayerTest, PolicyRowsGoToThePolicyWaiterInsteadOfWaiting)
 {
     struct RecordingPolicies : PolicyWaiter {

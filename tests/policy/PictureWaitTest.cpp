@@ -104,3 +104,27 @@ TEST_F(PolicyFixture, PictureSearchRowsReadThePictureFileAfreshAtEveryPoll)
 }
 
 } // namespace
+
+namespace {
+
+// A long wait says on the status bar what it waits for and for how long, and clears it after.
+TEST_F(PolicyFixture, TheStatusBarTellsWhatAPictureWaitWaitsForAndSinceWhen)
+{
+    hidePicture();
+    std::vector<std::string> shown;
+    StopToken stop;
+    polls.onPoll = [&](int number) {
+        shown.push_back(state.window.statusField(0));
+        if (number == 25)
+            showPicture();
+    };
+    evaluator->pictureWait(playback->mainRun(), Side::Mouse,
+                           picturePolicy("", picturePath, "1", "", "L", "90"), stop);
+    ASSERT_EQ(shown.size(), 26u);
+    EXPECT_EQ(shown[0], "等待图片出现：picture.bmp 已等 0 秒");
+    EXPECT_EQ(shown[10], "等待图片出现：picture.bmp 已等 1 秒") << "the 100 ms polls add up";
+    EXPECT_EQ(shown[25], "等待图片出现：picture.bmp 已等 2 秒");
+    EXPECT_EQ(state.window.statusField(0), "") << "cleared once the picture showed up";
+}
+
+} // namespace

@@ -169,6 +169,80 @@ TEST_F(KeyboardRecorderTest, ProgramHotkeysLeaveNoRowAndNoState)
                               }));
 }
 
+// The quit combination leaves nothing: not the T, not the Ctrl press that began it, not their
+// releases; the time they took goes to the row before. The hotkey's own report may come
+// before or after the recorder sees the T.
+TEST_F(KeyboardRecorderTest, TheQuitCombinationLeavesNoRowsWhicheverReportComesFirst)
+{
+    constexpr int kT = 84;
+    for (const bool hotkeyFirst : {false, true}) {
+        SCOPED_TRACE(hotkeyFirst ? "hotkey first" : "key first");
+        const int64_t o = hotkeyFirst ? 10000 : 0; // the recorder's times never go back
+        state.keyboardList.clear();
+        state.mouseList.clear();
+        startAt(o + 1000);
+        keyDown(o + 1100, kA);
+        keyUp(o + 1200, kA);
+        keyDown(o + 1300, kCtrlLeft);
+        if (hotkeyFirst)
+            monitor.hotkeyFired({kT, kModControl});
+        keyDown(o + 1400, kT);
+        if (!hotkeyFirst)
+            monitor.hotkeyFired({kT, kModControl});
+        keyDown(o + 1420, kT); // auto-repeat
+        keyUp(o + 1450, kT);
+        keyUp(o + 1500, kCtrlLeft);
+        keyDown(o + 1600, kB);
+        stopAt(o + 1700);
+        EXPECT_EQ(keyboardRows(), (Rows{
+                                      "100|键盘空闲|||0",
+                                      "100|按下A键|1|65|0",
+                                      "-|弹起A键|2|65|0",
+                                      "400|键盘空闲|||0",
+                                      "100|按下B键|1|66|0",
+                                  }));
+    }
+}
+
+TEST_F(KeyboardRecorderTest, ACtrlPressFollowedByOtherRowsGivesThemItsTime)
+{
+    startAt(1000);
+    keyDown(1100, kCtrlLeft);
+    press(1150, MouseButton::Left, 5, 5);
+    keyDown(1200, kX);
+    keyUp(1250, kX);
+    keyDown(1300, 84);
+    stopAt(1400);
+    EXPECT_EQ(keyboardRows(), (Rows{
+                                  "200|键盘空闲|||0",
+                                  "50|按下X键|1|88|1",
+                                  "150|弹起X键|2|88|1",
+                              }))
+        << "the Ctrl row's 100 ms went to the idle row before it";
+}
+
+TEST_F(KeyboardRecorderTest, TheChosenHotkeysAreTheOnesLeftOut)
+{
+    state.ownHotkeys.set(HotkeyAction::Exit, {{84, kModControl}, false});
+    state.ownHotkeys.set(HotkeyAction::Demo, {{120, 0}, true});
+    startAt(1000);
+    for (int vk : {kCtrlLeft, 84}) // Ctrl+T turned off: an ordinary key
+        keyDown(1100, vk);
+    for (int vk : {84, kCtrlLeft})
+        keyUp(1200, vk);
+    keyDown(1300, 113); // F2 given back
+    keyUp(1350, 113);
+    keyDown(1400, 120); // F9 now starts a demonstration
+    keyUp(1450, 120);
+    stopAt(1500);
+    std::vector<std::string> operations;
+    for (int i = 0; i < state.keyboardList.rowCount(); ++i)
+        operations.push_back(state.keyboardList.text(i, ColOperation));
+    EXPECT_EQ(operations, (std::vector<std::string>{"键盘空闲", "按下Ctrl键", "按下T键", "弹起T键",
+                                                    "弹起Ctrl键", "键盘空闲", "按下F2键",
+                                                    "弹起F2键", "键盘空闲"}));
+}
+
 TEST_F(KeyboardRecorderTest, KeyWithoutANameGivesTheBareVerbs)
 {
     startAt(1000);

@@ -339,12 +339,20 @@ TEST(RecordCommandE2eTest, SignalsStopAndSaveWithTheSettingsOrAllFlags)
     struct Case {
         int signal;
         bool all;
-        size_t mouseRows; // without --all and without settings nothing but the start rows
+        bool settingsTickNoKind; // else no settings file: a first start records every kind
+        size_t mouseRows;        // settings that tick no kind: nothing but the start rows
     };
-    const Case cases[] = {{SIGINT, true, 4}, {SIGTERM, true, 4}, {SIGINT, false, 1}};
+    const Case cases[] = {{SIGINT, true, true, 4},
+                          {SIGTERM, true, true, 4},
+                          {SIGINT, false, true, 1},
+                          {SIGINT, false, false, 4}};
     for (const Case& c : cases) {
-        SCOPED_TRACE("signal " + std::to_string(c.signal) + (c.all ? " --all" : ""));
+        SCOPED_TRACE("signal " + std::to_string(c.signal) + (c.all ? " --all" : "") +
+                     (c.settingsTickNoKind ? " with settings" : ""));
         QTemporaryDir home;
+        if (c.settingsTickNoKind)
+            ASSERT_TRUE(SettingsStore(home.filePath(QStringLiteral("Documents")).toStdString())
+                            .save("colour", SettingsStore::kFalse));
         const QString file = home.filePath(QStringLiteral("signalled.qscr"));
         ASSERT_EQ(xdotool({"mousemove", "300", "400"}), 0);
         RecordCommand record(home, file, c.all);
@@ -358,7 +366,7 @@ TEST(RecordCommandE2eTest, SignalsStopAndSaveWithTheSettingsOrAllFlags)
         ASSERT_TRUE(record.decode(home, mouse, keyboard));
         ASSERT_EQ(mouse.size(), c.mouseRows);
         EXPECT_EQ(keyboard.size(), 1u);
-        if (c.all) {
+        if (c.mouseRows > 1) {
             EXPECT_EQ(mouse[1][ColOperation], "鼠标右键按下");
             EXPECT_EQ(mouse[1][ColXData], "300");
             EXPECT_EQ(mouse[2][ColOperation], "鼠标右键放开");

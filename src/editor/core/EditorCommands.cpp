@@ -43,6 +43,14 @@ constexpr EditorCommandSpec kCommands[] = {
     // A second key of the same command: the menus show the first entry of a command.
     {C::Redo, "redoByY", QT_TRANSLATE_NOOP("EditorCommand", "重做"), Qt::Key_Y, M::CtrlAlone,
      "Ctrl+Y", false, kAllLists | InLogBox},
+    {C::RemovePolicy,
+     "removePolicy",
+     QT_TRANSLATE_NOOP("EditorCommand", "移除策略"),
+     0,
+     M::None,
+     {},
+     true,
+     0},
     {C::LeaveSubList,
      "leaveSubList",
      QT_TRANSLATE_NOOP("EditorCommand", "返回"),
@@ -56,6 +64,7 @@ constexpr EditorCommandSpec kCommands[] = {
 constexpr MenuItem kMouseMenu[] = {
     {MenuSlot::Command, C::DemoThisItem},
     {MenuSlot::Command, C::PutPolicyIntoRow},
+    {MenuSlot::Command, C::RemovePolicy},
     {MenuSlot::Command, C::DeleteRow},
     {MenuSlot::ShowOnlyKinds},
     {MenuSlot::Command, C::MarkRow},
@@ -65,9 +74,9 @@ constexpr MenuItem kMouseMenu[] = {
 };
 
 constexpr MenuItem kKeyboardMenu[] = {
-    {MenuSlot::Command, C::PutPolicyIntoRow},  {MenuSlot::Command, C::MarkRow},
-    {MenuSlot::Command, C::UnmarkRow},         {MenuSlot::Command, C::DeleteRow},
-    {MenuSlot::Command, C::ClearKeyboardList},
+    {MenuSlot::Command, C::PutPolicyIntoRow}, {MenuSlot::Command, C::RemovePolicy},
+    {MenuSlot::Command, C::MarkRow},          {MenuSlot::Command, C::UnmarkRow},
+    {MenuSlot::Command, C::DeleteRow},        {MenuSlot::Command, C::ClearKeyboardList},
 };
 
 constexpr MenuItem kSubMenu[] = {

@@ -21,6 +21,7 @@ enum class EditorCommand {
     UnmarkRow,
     DemoThisItem,
     PutPolicyIntoRow,
+    RemovePolicy,
     LeaveSubList,
     Undo,
     Redo,

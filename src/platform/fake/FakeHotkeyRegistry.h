@@ -26,7 +26,9 @@ public:
         auto it = m_keys.find({vk, modifiers});
         if (it == m_keys.end())
             return false;
-        it->second();
+        // The action may unregister every hotkey, this one included.
+        const std::function<void()> action = it->second;
+        action();
         return true;
     }
     bool isRegistered(int vk, unsigned modifiers = 0) const
@@ -35,6 +37,11 @@ public:
     }
     const std::vector<std::pair<int, unsigned>>& registrationOrder() const { return m_order; }
     void markTaken(int vk, unsigned modifiers = 0) { m_taken.emplace_back(vk, modifiers); }
+    // The other program let go of the key.
+    void markFree(int vk, unsigned modifiers = 0)
+    {
+        std::erase(m_taken, std::make_pair(vk, modifiers));
+    }
 
 private:
     std::map<std::pair<int, unsigned>, std::function<void()>> m_keys;

@@ -182,9 +182,9 @@ int main(int argc, char** argv)
     select(keyboard, 1);
     markWith("F7", state.keyboardList, 1, "★按下A");
     select(keyboard, 3);
-    key("Down"); // consumed: the selection stays
+    key("Down");
     settle();
-    check(state.keyboardList.selection() == 3, "Down does not move the selection");
+    check(state.keyboardList.selection() == 4, "Down moves the selection to the next row");
     select(mouse, 11);
     settle();
     QImage screen = grabScreen();
