@@ -281,15 +281,15 @@ TEST_F(ListViewTest, ARowsPolicyShowsAsItsTooltipAndCanBeRemoved)
 
     ListContextMenu* menu = editor->contextMenu(ListKind::Keyboard);
     state.keyboardList.setSelection(0);
-    menu->entry(QStringLiteral("移除策略"))->trigger();
+    menu->entry("removePolicy")->trigger();
     EXPECT_EQ(state.keyboardList.text(0, ColDuration), "100") << "a row without a policy is kept";
     state.keyboardList.setSelection(1);
-    menu->entry(QStringLiteral("移除策略"))->trigger();
+    menu->entry("removePolicy")->trigger();
     EXPECT_EQ(state.keyboardList.text(1, ColDuration), "0");
     EXPECT_EQ(state.keyboardList.text(1, ColPolicy), "");
     settle();
     EXPECT_TRUE(tooltip(1, ColOperation).isEmpty());
-    ASSERT_TRUE(editor->contextMenu(ListKind::Mouse)->entry(QStringLiteral("移除策略")));
+    ASSERT_TRUE(editor->contextMenu(ListKind::Mouse)->entry("removePolicy"));
 }
 
 // Rows as a recording makes them, interleaved; deleting through the menu renumbers the list
