@@ -39,6 +39,18 @@
         <source>返回</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>移除策略</source>
+        <translation>Remove policy</translation>
+    </message>
 </context>
 <context>
     <name>ListColumns</name>
@@ -219,7 +231,7 @@
     </message>
     <message>
         <source>不保存</source>
-        <translation>Don't save</translation>
+        <translation>Don&apos;t save</translation>
     </message>
     <message>
         <source>取消</source>
@@ -459,6 +471,10 @@
     <message>
         <source>语言将在下次启动时生效</source>
         <translation>The language changes at the next start</translation>
+    </message>
+    <message>
+        <source>热键设置</source>
+        <translation>Hotkeys...</translation>
     </message>
 </context>
 </TS>

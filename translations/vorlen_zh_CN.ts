@@ -39,6 +39,18 @@
         <source>返回</source>
         <translation>返回</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>移除策略</source>
+        <translation>移除策略</translation>
+    </message>
 </context>
 <context>
     <name>ListColumns</name>
@@ -459,6 +471,10 @@
     <message>
         <source>语言将在下次启动时生效</source>
         <translation>语言将在下次启动时生效</translation>
+    </message>
+    <message>
+        <source>热键设置</source>
+        <translation>热键设置</translation>
     </message>
 </context>
 </TS>

@@ -195,7 +195,10 @@ TEST(EditorCommandTable, KeysAreUniquePerPlaceAndIdsUniqueAscii)
             EXPECT_TRUE(c > 0 && c < 0x7f) << commands[i].id;
         for (size_t j = i + 1; j < commands.size(); ++j) {
             EXPECT_NE(commands[i].id, commands[j].id);
-            if (commands[i].key != 0 && commands[i].key == commands[j].key)
+            const bool sameModifiers = commands[i].modifiers == commands[j].modifiers ||
+                                       commands[i].modifiers == KeyModifiers::Any ||
+                                       commands[j].modifiers == KeyModifiers::Any;
+            if (commands[i].key != 0 && commands[i].key == commands[j].key && sameModifiers)
                 EXPECT_EQ(commands[i].keyPlaces & commands[j].keyPlaces, 0u)
                     << commands[i].id << " and " << commands[j].id;
         }

@@ -26,14 +26,18 @@ TEST(Translations, EachLanguageGivesItsCaptionsAndTheIdsStay)
     const Case cases[] = {
         {Language::Chinese,
          {QStringLiteral("演示该项\tCtrl+X"), QStringLiteral("置入策略"),
-          QStringLiteral("删除\tDel"), QStringLiteral("只看"), QStringLiteral("标记该项\tF7"),
-          QStringLiteral("取消标记\tF8"), QStringLiteral("过滤"), QStringLiteral("清空\tCtrl+Q")},
+          QStringLiteral("移除策略"), QStringLiteral("删除\tDel"), QStringLiteral("只看"),
+          QStringLiteral("标记该项\tF7"), QStringLiteral("取消标记\tF8"), QStringLiteral("过滤"),
+          QStringLiteral("清空\tCtrl+Q"), QString(), QStringLiteral("撤销\tCtrl+Z"),
+          QStringLiteral("重做\tCtrl+Shift+Z")},
          QStringLiteral("鼠标左键")},
         {Language::English,
          {QStringLiteral("Play this row\tCtrl+X"), QStringLiteral("Put policy into row"),
-          QStringLiteral("Delete\tDel"), QStringLiteral("Show only"),
-          QStringLiteral("Mark row\tF7"), QStringLiteral("Unmark row\tF8"),
-          QStringLiteral("Filter out"), QStringLiteral("Clear\tCtrl+Q")},
+          QStringLiteral("Remove policy"), QStringLiteral("Delete\tDel"),
+          QStringLiteral("Show only"), QStringLiteral("Mark row\tF7"),
+          QStringLiteral("Unmark row\tF8"), QStringLiteral("Filter out"),
+          QStringLiteral("Clear\tCtrl+Q"), QString(), QStringLiteral("Undo\tCtrl+Z"),
+          QStringLiteral("Redo\tCtrl+Shift+Z")},
          QStringLiteral("Left button")},
     };
     for (const Case& c : cases) {
