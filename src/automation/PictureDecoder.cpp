@@ -1,4 +1,5 @@
 #include "PictureDecoder.h"
+#include "LittleEndian.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -29,14 +30,6 @@ constexpr uint32_t kBitFields = 3;
 // which is how 1 KB declares 25 million pixels.
 constexpr int64_t kMaxRlePixelsPerByte = 128;
 constexpr uint32_t kAlphaBitFields = 6;
-
-uint32_t littleEndian(std::string_view bytes, size_t at, size_t width)
-{
-    uint32_t value = 0;
-    for (size_t i = 0; i < width; ++i)
-        value |= uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-    return value;
-}
 
 // Qt reads a BMP whose pixel rows stop early as if the missing rows were black, which would
 // make a damaged picture look fine. Uncompressed BMPs announce their length; run-length

@@ -1,4 +1,5 @@
 #include "PlainBmp.h"
+#include "LittleEndian.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,14 +14,6 @@ constexpr uint32_t kUncompressed = 0;
 // A picture to look for is a piece of a screen. At this side both sides together stay within
 // the full decoder's pixel limit, so nothing it refuses as too large is read here.
 constexpr int64_t kMaxSide = 8192;
-
-uint32_t littleEndian(std::string_view bytes, size_t at, size_t width)
-{
-    uint32_t value = 0;
-    for (size_t i = 0; i < width; ++i)
-        value |= uint32_t(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-    return value;
-}
 
 } // namespace
 

@@ -9,20 +9,7 @@ xclose=$2
 xshot=$3
 case_name=$4
 shots=${5:-}
-home=$(mktemp -d)
-export HOME=$home XDG_RUNTIME_DIR=$home
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Polls the command for up to 10 seconds.
-wait_until() {
-    for _ in $(seq 1 100); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/e2e_lib.sh"
 mapped() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 unmapped() { ! mapped "$1"; }
 # "left top width height" of the window manager's frame around client window $1. The window

@@ -6,6 +6,15 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
 
 fail() { echo "FAIL: $case_name: $*" >&2; exit 1; }
 
+# Polls the command for up to 10 seconds.
+wait_until() {
+    for _ in $(seq 1 100); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # Cases that act as another user (setpriv) need root; elsewhere CTest counts them as skipped.
 need_root() { [ "$(id -u)" = 0 ] || { echo "SKIP: $case_name needs root to act as another user"; exit 77; }; }
 

@@ -10,14 +10,6 @@ shots=$3
 case_name=recovery-restore
 source "$(dirname "$0")/e2e_lib.sh"
 mkdir -p "$shots" "$home/Documents"
-
-wait_until() {
-    for _ in $(seq 1 100); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
 geometry() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
                              /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'

@@ -8,22 +8,15 @@ vorlen=$1
 grab=$2
 shots=$3
 export QT_QPA_PLATFORM=xcb
-work=$(mktemp -d)
-export HOME=$work XDG_RUNTIME_DIR=$work
+case_name=overlay-dialog
+source "$(dirname "$0")/../../e2e/e2e_lib.sh"
+work=$home
 mkdir -p "$shots"
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() {
     echo "FAIL: $*" >&2
     "$grab" "$shots/overlay-dialog-failure.png" 2>/dev/null || true
     xwininfo -root -children >&2 || true
     exit 1
-}
-wait_until() {
-    for _ in $(seq 1 100); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
 }
 # The absolute x y of the named window's client area.
 window_at() {
