@@ -6,34 +6,35 @@
 
 namespace vorlen {
 
-bool loadBool(const SettingsStore& settings, const SettingSpec& spec)
+bool loadBool(const SettingsStore& settings, const SettingSpec& setting)
 {
-    if (!settings.has(spec.key))
-        return spec.defaultValue != 0;
-    return SettingsStore::parseBool(settings.load(spec.key));
+    if (!settings.has(setting.key))
+        return setting.defaultValue != 0;
+    return SettingsStore::parseBool(settings.load(setting.key));
 }
 
-int loadInt(const SettingsStore& settings, const SettingSpec& spec)
+int loadInt(const SettingsStore& settings, const SettingSpec& setting)
 {
-    if (!settings.has(spec.key))
-        return spec.defaultValue;
-    const long long stored = leadingInteger(settings.load(spec.key));
-    return static_cast<int>(std::clamp<long long>(stored, spec.minimum, spec.maximum));
+    if (!settings.has(setting.key))
+        return setting.defaultValue;
+    const long long stored = leadingInteger(settings.load(setting.key));
+    return static_cast<int>(std::clamp<long long>(stored, setting.minimum, setting.maximum));
 }
 
-std::string loadText(const SettingsStore& settings, const SettingSpec& spec)
+std::string loadText(const SettingsStore& settings, const SettingSpec& setting)
 {
-    return settings.load(spec.key);
+    return settings.load(setting.key);
 }
 
-Status saveBool(SettingsStore& settings, const SettingSpec& spec, bool value)
+Status saveBool(SettingsStore& settings, const SettingSpec& setting, bool value)
 {
-    return settings.save(spec.key, SettingsStore::boolText(value));
+    return settings.save(setting.key, SettingsStore::boolText(value));
 }
 
-Status saveInt(SettingsStore& settings, const SettingSpec& spec, int value)
+Status saveInt(SettingsStore& settings, const SettingSpec& setting, int value)
 {
-    return settings.save(spec.key, std::to_string(std::clamp(value, spec.minimum, spec.maximum)));
+    return settings.save(setting.key,
+                         std::to_string(std::clamp(value, setting.minimum, setting.maximum)));
 }
 
 } // namespace vorlen

@@ -52,13 +52,13 @@ inline constexpr std::array<SettingSpec, kMonitorFlagCount> kMonitorFlags{{
 }};
 } // namespace Setting
 
-// An absent key reads as the spec's default; a present one as its stored value, a number
+// An absent key reads as the entry's default; a present one as its stored value, a number
 // being the text's leading integer clamped to the bounds.
-bool loadBool(const SettingsStore& settings, const SettingSpec& spec);
-int loadInt(const SettingsStore& settings, const SettingSpec& spec);
-std::string loadText(const SettingsStore& settings, const SettingSpec& spec);
+bool loadBool(const SettingsStore& settings, const SettingSpec& setting);
+int loadInt(const SettingsStore& settings, const SettingSpec& setting);
+std::string loadText(const SettingsStore& settings, const SettingSpec& setting);
 
-Status saveBool(SettingsStore& settings, const SettingSpec& spec, bool value);
-Status saveInt(SettingsStore& settings, const SettingSpec& spec, int value);
+Status saveBool(SettingsStore& settings, const SettingSpec& setting, bool value);
+Status saveInt(SettingsStore& settings, const SettingSpec& setting, int value);
 
 } // namespace vorlen

@@ -35,8 +35,8 @@ ListContextMenu::ListContextMenu(ListKind list, Handlers handlers, QWidget* pare
     for (const MenuItem& item : contextMenuLayout(list)) {
         switch (item.slot) {
         case MenuSlot::Command: {
-            const EditorCommandSpec& spec = editorCommand(item.command);
-            addCommand(spec, (spec.keyPlaces & placeOf(list)) != 0);
+            const EditorCommandSpec& commandEntry = editorCommand(item.command);
+            addCommand(commandEntry, (commandEntry.keyPlaces & placeOf(list)) != 0);
             break;
         }
         case MenuSlot::ShowOnlyKinds:
@@ -65,17 +65,17 @@ void ListContextMenu::showHistory(bool canUndo, bool canRedo)
         m_redo->setEnabled(canRedo);
 }
 
-QAction* ListContextMenu::addCommand(const EditorCommandSpec& spec, bool showShortcut)
+QAction* ListContextMenu::addCommand(const EditorCommandSpec& commandEntry, bool showShortcut)
 {
-    QString text = QCoreApplication::translate(kEditorCommandContext, spec.caption);
-    if (showShortcut && !spec.shortcutText.empty())
-        text += QLatin1Char('\t') + latin1(spec.shortcutText);
-    QAction* action = addAction(text, this, [this, command = spec.command] {
+    QString text = QCoreApplication::translate(kEditorCommandContext, commandEntry.caption);
+    if (showShortcut && !commandEntry.shortcutText.empty())
+        text += QLatin1Char('\t') + latin1(commandEntry.shortcutText);
+    QAction* action = addAction(text, this, [this, command = commandEntry.command] {
         if (m_handlers.run)
             m_handlers.run(command);
     });
-    action->setObjectName(latin1(spec.id));
-    if (spec.needsRow)
+    action->setObjectName(latin1(commandEntry.id));
+    if (commandEntry.needsRow)
         m_rowEntries.push_back(action);
     return action;
 }

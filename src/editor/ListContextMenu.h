@@ -38,7 +38,7 @@ public:
     QMenu* kindMenu(bool filter) const { return filter ? m_filterKinds : m_showOnlyKinds; }
 
 private:
-    QAction* addCommand(const EditorCommandSpec& spec, bool showShortcut);
+    QAction* addCommand(const EditorCommandSpec& commandEntry, bool showShortcut);
     QMenu* addKindMenu(bool filter);
     // "撤销" and "重做", below every list's own entries.
     void addHistoryEntries();

@@ -95,9 +95,9 @@ std::span<const EditorCommandSpec> editorCommands()
 
 const EditorCommandSpec& editorCommand(EditorCommand command)
 {
-    for (const EditorCommandSpec& spec : kCommands)
-        if (spec.command == command)
-            return spec;
+    for (const EditorCommandSpec& commandEntry : kCommands)
+        if (commandEntry.command == command)
+            return commandEntry;
     static constexpr EditorCommandSpec kNone{C::None, "none", "", 0, M::None, {}, false, 0};
     return kNone;
 }

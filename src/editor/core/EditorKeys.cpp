@@ -23,12 +23,13 @@ bool modifiersMatch(KeyModifiers wanted, Qt::KeyboardModifiers modifiers)
 
 EditorCommand keyCommand(unsigned place, int key, Qt::KeyboardModifiers modifiers, bool selected)
 {
-    for (const EditorCommandSpec& spec : editorCommands()) {
-        if (spec.key == 0 || spec.key != key || !(spec.keyPlaces & place))
+    for (const EditorCommandSpec& commandEntry : editorCommands()) {
+        if (commandEntry.key == 0 || commandEntry.key != key || !(commandEntry.keyPlaces & place))
             continue;
-        if (!modifiersMatch(spec.modifiers, modifiers) || (spec.needsRow && !selected))
+        if (!modifiersMatch(commandEntry.modifiers, modifiers) ||
+            (commandEntry.needsRow && !selected))
             continue;
-        return spec.command;
+        return commandEntry.command;
     }
     return EditorCommand::None;
 }
