@@ -2,7 +2,17 @@
 # program's settings, a one-line failure, and waiting for a child with a limit.
 home=$(mktemp -d)
 export HOME=$home XDG_RUNTIME_DIR=$home
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$home"' EXIT
+# A program stopped here may still write its recovery script while it ends: give it a moment,
+# and never let the clean-up decide the case's result.
+end_case() {
+    kill $(jobs -p) 2>/dev/null || true
+    for _ in $(seq 1 50); do
+        [ -z "$(jobs -pr)" ] && break
+        sleep 0.1
+    done
+    rm -rf "$home" 2>/dev/null || true
+}
+trap end_case EXIT
 
 fail() { echo "FAIL: $case_name: $*" >&2; exit 1; }
 

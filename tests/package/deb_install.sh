@@ -9,7 +9,7 @@ case_name=deb-install
 work=$(mktemp -d)
 export HOME=$work/home XDG_RUNTIME_DIR=$work/home
 mkdir -p "$HOME"
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work" 2>/dev/null || true' EXIT
 fail() { echo "FAIL: $case_name: $*" >&2; exit 1; }
 
 cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
