@@ -130,8 +130,11 @@ TEST_F(PolicyFixture, ASecondTimeoutHandlingEndsTheEarlierTimeoutRunBeforeReload
                 picturePolicy(script, picturePath, "2", "100", "L", "90"));
     polls.allow(1);
     playback->toggleFromHotkey(false);
-    ASSERT_TRUE(eventually([&] { return waiter.holding() == 1 && timeoutLogLines() == 1; }))
-        << "the first timeout run holds its left press";
+    // The press is in the timeline before the mark, however late a slow machine logs it.
+    ASSERT_TRUE(eventually([&] {
+        return waiter.holding() == 1 && timeoutLogLines() == 1 &&
+               indexOf(timeline.all(), "left down", 0) != std::string::npos;
+    })) << "the first timeout run holds its left press";
     const size_t mark = timeline.all().size();
 
     polls.allow(2);
