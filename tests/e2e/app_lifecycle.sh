@@ -92,12 +92,7 @@ hand-over)
     xdotool mousemove 5 5
     sleep 0.5
     xdotool key F2
-    for _ in $(seq 1 100); do
-        eval "$(xdotool getmouselocation --shell)"
-        [ "$X,$Y" = "123,456" ] && break
-        sleep 0.05
-    done
-    [ "$X,$Y" = "123,456" ] || fail "the running window did not play the handed-over script ($X,$Y)"
+    wait_until cursor_at 123,456 || fail "the running window did not play the handed-over script ($X,$Y)"
     ;;
 busy-question)
     # Unsaved rows: a hand-over asks about them; another one meanwhile is refused, not stacked.

@@ -25,6 +25,12 @@ wait_until() {
     return 1
 }
 
+# Whether the pointer is at "X,Y"; leaves the place it is at in X and Y.
+cursor_at() {
+    eval "$(xdotool getmouselocation --shell)"
+    [ "$X,$Y" = "$1" ]
+}
+
 # Cases that act as another user (setpriv) need root; elsewhere CTest counts them as skipped.
 need_root() { [ "$(id -u)" = 0 ] || { echo "SKIP: $case_name needs root to act as another user"; exit 77; }; }
 

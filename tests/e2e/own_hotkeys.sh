@@ -79,12 +79,7 @@ remap)
     eval "$(xdotool getmouselocation --shell)"
     [ "$X,$Y" = "5,5" ] || fail "F2 still plays ($X,$Y)"
     xdotool key F9
-    for _ in $(seq 1 100); do
-        eval "$(xdotool getmouselocation --shell)"
-        [ "$X,$Y" = "123,456" ] && break
-        sleep 0.05
-    done
-    [ "$X,$Y" = "123,456" ] || fail "F9 did not play ($X,$Y)"
+    wait_until cursor_at 123,456 || fail "F9 did not play ($X,$Y)"
     xdotool key ctrl+t
     sleep 0.5
     kill -0 "$window_pid" 2>/dev/null || fail "Ctrl+T still ends the program"

@@ -19,6 +19,16 @@ protected:
         EXPECT_TRUE(waitIdle());
         return timeline.threadOf(firstSelection);
     }
+    // Plays the lists once and returns every action injected, in order.
+    std::vector<std::string> playAndListInjected()
+    {
+        makePlayback().toggleFromHotkey(false);
+        EXPECT_TRUE(waitIdle());
+        std::vector<std::string> injected;
+        for (const InjectedAction& action : injector.fake().actions())
+            injected.push_back(describe(action));
+        return injected;
+    }
 };
 
 TEST(RowText, CellsAndTrackItems)
@@ -195,12 +205,7 @@ TEST_F(RowPlayerTest, RowsThatWouldFireTheProgramsOwnHotkeysAreWithheld)
         injector.fake().clear();
         for (const auto& [action, vk] : c.rows)
             addKeyRow(state.keyboardList, "1", action, std::to_string(vk));
-        makePlayback().toggleFromHotkey(false);
-        ASSERT_TRUE(waitIdle());
-        std::vector<std::string> injected;
-        for (const InjectedAction& action : injector.fake().actions())
-            injected.push_back(describe(action));
-        EXPECT_EQ(injected, c.injected);
+        EXPECT_EQ(playAndListInjected(), c.injected);
     }
 }
 
@@ -217,13 +222,9 @@ TEST_F(RowPlayerTest, AHotkeyTurnedOffOrMovedIsPlayedLikeAnyKey)
                                      {"1", 120},
                                      {"2", 120}})
         addKeyRow(state.keyboardList, "1", action, std::to_string(vk));
-    makePlayback().toggleFromHotkey(false);
-    ASSERT_TRUE(waitIdle());
-    std::vector<std::string> injected;
-    for (const InjectedAction& action : injector.fake().actions())
-        injected.push_back(describe(action));
-    EXPECT_EQ(injected, (std::vector<std::string>{"key 162 down", "key 84 down", "key 84 up",
-                                                  "key 162 up", "key 113 down", "key 113 up"}));
+    EXPECT_EQ(playAndListInjected(),
+              (std::vector<std::string>{"key 162 down", "key 84 down", "key 84 up", "key 162 up",
+                                        "key 113 down", "key 113 up"}));
 }
 
 TEST_F(RowPlayerTest, PolicyRowsGoToThePolicyWaiterInsteadOfWaiting)
