@@ -8,15 +8,15 @@ const char* controlName(ListKind kind)
 {
     switch (kind) {
     case ListKind::Mouse:
-        return "超级列表框1";
+        return "mouseList";
     case ListKind::Keyboard:
-        return "超级列表框3";
+        return "keyboardList";
     case ListKind::Sub:
-        return "超级列表框2";
+        return "subList";
     case ListKind::PolicyMouse:
-        return "策略鼠标";
+        return "policyMouseList";
     case ListKind::PolicyKeyboard:
-        return "策略键盘";
+        return "policyKeyboardList";
     }
     return "";
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "CoreMessage.h"
+
 #include <string>
 
 namespace vorlen {
@@ -14,12 +16,13 @@ enum class MessageIcon { Information, Warning, Question, Error };
 class MainView {
 public:
     virtual ~MainView() = default;
-    // One line for the log box (the view adds the line break). The GUI appends it to the log
-    // box; a command prints it after its prefix and flushes, so a pipe sees it at once.
-    virtual void logAppended(const std::string& line) = 0;
+    // One line for the log box (the view renders it and adds the line break). The GUI appends
+    // it to the log box in the chosen language; a command prints it after its prefix and
+    // flushes, so a pipe sees it at once.
+    virtual void logAppended(const CoreMessage& message) = 0;
     // Status-bar field 0 (what the program is doing) or 1 and 2 (the rows of the two lists
-    // the selection is on) now shows `text`. Only the GUI has a status bar.
-    virtual void statusChanged(int field, const std::string& text) = 0;
+    // the selection is on) now shows `message`. Only the GUI has a status bar.
+    virtual void statusChanged(int field, const CoreMessage& message) = 0;
     // The run buttons, Busy or the idle indicator changed: the GUI reads them again from
     // MainWindowState and refreshes its controls. Commands have none.
     virtual void controlsChanged() = 0;

@@ -52,34 +52,34 @@ void MainWindowState::placeIndicatorText(const std::string& text)
     m_indicatorVisible = !m_mainVisible.load();
 }
 
-void MainWindowState::appendLog(const std::string& text)
+void MainWindowState::appendLog(const CoreMessage& message)
 {
     if (auto* v = m_view.load())
-        v->logAppended(text);
+        v->logAppended(message);
 }
 
-void MainWindowState::reportStatus(const std::string& text)
+void MainWindowState::reportStatus(const CoreMessage& message)
 {
-    setStatusField(0, text);
-    appendLog(text);
+    setStatusField(0, message);
+    appendLog(message);
 }
 
-void MainWindowState::setStatusField(int field, const std::string& text)
+void MainWindowState::setStatusField(int field, const CoreMessage& message)
 {
     if (field < 0 || field > 2)
         return;
     {
         std::lock_guard lock(m_mutex);
-        m_status[field] = text;
+        m_status[field] = message;
     }
     if (auto* v = m_view.load())
-        v->statusChanged(field, text);
+        v->statusChanged(field, message);
 }
 
-std::string MainWindowState::statusField(int field) const
+CoreMessage MainWindowState::statusField(int field) const
 {
     std::lock_guard lock(m_mutex);
-    return (field >= 0 && field <= 2) ? m_status[field] : std::string();
+    return (field >= 0 && field <= 2) ? m_status[field] : CoreMessage();
 }
 
 void MainWindowState::setProgress(long long done, long long total)

@@ -1,4 +1,5 @@
 #pragma once
+#include "CoreMessage.h"
 #include "MainView.h"
 #include "RunState.h"
 
@@ -34,11 +35,11 @@ public:
     // The same without telling the view, for a caller that tells it once it has changed more.
     void placeIndicatorText(const std::string& text);
     // Appends the line to the log box (the view adds the line break).
-    void appendLog(const std::string& text);
-    // Sets the status bar's first part and logs the same text.
-    void reportStatus(const std::string& text);
-    void setStatusField(int field, const std::string& text);
-    std::string statusField(int field) const;
+    void appendLog(const CoreMessage& message);
+    // Sets the status bar's first part and logs the same message.
+    void reportStatus(const CoreMessage& message);
+    void setStatusField(int field, const CoreMessage& message);
+    CoreMessage statusField(int field) const;
     void setProgress(long long done, long long total);
 
 private:
@@ -55,7 +56,7 @@ private:
     mutable std::mutex m_mutex;
     std::string m_indicatorText{kIdleIndicatorText};
     bool m_indicatorVisible = false;
-    std::array<std::string, 3> m_status;
+    std::array<CoreMessage, 3> m_status;
     // Written under m_mutex, so that the indicator's visibility and the main window's never
     // disagree, whichever thread changes the state; read without it.
     std::atomic<bool> m_mainVisible{true};

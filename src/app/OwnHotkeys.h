@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/HotkeyRegistry.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 #include <mutex>
@@ -23,15 +25,30 @@ using HotkeyChoices = std::array<HotkeyChoice, kHotkeyActionCount>;
 struct HotkeyDefinition {
     HotkeyAction action;
     std::string_view settingsKey; // in Vorlen.ini; "×" there turns the hotkey off
-    std::string_view caption;     // what the settings dialog calls it
+    const char* caption;          // what the settings dialog calls it (its source text)
     HotkeyKey defaultKey;
 };
 inline constexpr std::array<HotkeyDefinition, kHotkeyActionCount> kHotkeyDefinitions = {{
-    {HotkeyAction::Monitor, "hotkey-monitor", "监视", {112, 0}},
-    {HotkeyAction::Demo, "hotkey-demo", "演示", {113, 0}},
-    {HotkeyAction::Loop, "hotkey-loop", "循环演示", {114, 0}},
-    {HotkeyAction::Exit, "hotkey-exit", "退出", {84, kModControl}},
-    {HotkeyAction::ShowHide, "hotkey-showhide", "显示/隐藏", {115, 0}},
+    {HotkeyAction::Monitor,
+     "hotkey-monitor",
+     QT_TRANSLATE_NOOP("HotkeySettingsDialog", "监视"),
+     {112, 0}},
+    {HotkeyAction::Demo,
+     "hotkey-demo",
+     QT_TRANSLATE_NOOP("HotkeySettingsDialog", "演示"),
+     {113, 0}},
+    {HotkeyAction::Loop,
+     "hotkey-loop",
+     QT_TRANSLATE_NOOP("HotkeySettingsDialog", "循环演示"),
+     {114, 0}},
+    {HotkeyAction::Exit,
+     "hotkey-exit",
+     QT_TRANSLATE_NOOP("HotkeySettingsDialog", "退出"),
+     {84, kModControl}},
+    {HotkeyAction::ShowHide,
+     "hotkey-showhide",
+     QT_TRANSLATE_NOOP("HotkeySettingsDialog", "显示/隐藏"),
+     {115, 0}},
 }};
 
 HotkeyChoices defaultHotkeyChoices();

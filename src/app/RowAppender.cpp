@@ -19,8 +19,9 @@ int appendRow(AppState& state, EventList& rows, std::atomic<int>& lastRow,
     lastRow.store(index);
     list.ensureVisible(index);
     list.setSelection(index);
-    state.window.setStatusField(0, "已捕获放行：" + std::to_string(state.keyboardList.rowCount() +
-                                                                   state.mouseList.rowCount()));
+    state.window.setStatusField(
+        0, CoreMessage::counting(MessageKind::KeysPassed,
+                                 state.keyboardList.rowCount() + state.mouseList.rowCount()));
     return index;
 }
 

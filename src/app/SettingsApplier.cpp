@@ -38,18 +38,12 @@ void loadSettings(AppState& state)
     state.loopPasses = loadInt(settings, Setting::kLoopPasses);
 }
 
-void toggleMouseKeyboardSync(AppState& state)
+bool toggleMouseKeyboardSync(AppState& state)
 {
     const bool on = !state.menu.mouseKeyboardSync.load();
     state.menu.mouseKeyboardSync = on;
-    if (on) {
-        if (auto* view = state.window.view())
-            view->showMessage("信息",
-                              "鼠键同步开启后配合实验室策略延迟稳定性更高哦！\r\n"
-                              "注：开启鼠键同步后请勿随意增删列表项！",
-                              MessageIcon::Information);
-    }
     saveBool(state.settings, Setting::kMouseKeyboardSync, on);
+    return on;
 }
 
 bool toggleColourMarking(AppState& state)

@@ -14,7 +14,8 @@ class AppState;
 void loadSettings(AppState& state);
 
 // The "设置" menu entries that only touch settings and state.
-void toggleMouseKeyboardSync(AppState& state); // shows its message box when switched on
+// Returns the new state; the window shows its tip when switched on.
+bool toggleMouseKeyboardSync(AppState& state);
 // Returns the new state; when switched off the caller has cleared the row colours first.
 bool toggleColourMarking(AppState& state);
 void chooseTimeSource(AppState& state, bool tickCount);

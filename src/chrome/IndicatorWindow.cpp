@@ -10,10 +10,10 @@ namespace vorlen {
 IndicatorWindow::IndicatorWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
-    setObjectName(QStringLiteral("指示窗口"));
+    setObjectName(QStringLiteral("indicatorWindow"));
     setFixedSize(65, 18);
     m_label = new QLabel(shownText("RunState", kIdleIndicatorText), this);
-    m_label->setObjectName(QStringLiteral("标签1"));
+    m_label->setObjectName(QStringLiteral("indicatorLabel"));
     m_label->setGeometry(2, 0, 64, 16);
     move(0, 0);
 }

@@ -31,7 +31,7 @@ void SkinEngine::detach()
 void SkinEngine::setAero(QWidget* mainWindow)
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isWindow() && window->objectName() == QStringLiteral("主窗口"))
+        if (window->isWindow() && window->objectName() == QStringLiteral("mainWindow"))
             window->setWindowOpacity(window == mainWindow ? 0.94 : 1.0);
 }
 

@@ -1,4 +1,5 @@
 #include "CommandLogView.h"
+#include "messages/MessageText.h"
 
 namespace vorlen {
 
@@ -7,8 +8,9 @@ CommandLogView::CommandLogView(std::FILE* logStream, std::string linePrefix, std
 {
 }
 
-void CommandLogView::logAppended(const std::string& line)
+void CommandLogView::logAppended(const CoreMessage& message)
 {
+    const std::string line = messageTextUtf8(message);
     std::fprintf(m_logStream, "%s%s\n", m_linePrefix.c_str(), line.c_str());
     std::fflush(m_logStream);
 }

@@ -23,8 +23,11 @@ void prepareState(AppState& state, const Platform& platform)
     state.mouseCaptureOff = true;
     state.keyboardCaptureOff = true;
     state.scriptKey = loadScriptKey(state.settings);
-    for (const std::string& notice : platform.notices)
-        state.window.appendLog(notice);
+    for (const PlatformNotice& notice : platform.notices)
+        state.window.appendLog(CoreMessage::about(
+            notice.kind == PlatformNotice::Kind::ReleaseGuardOff ? MessageKind::ReleaseGuardOff
+                                                                 : MessageKind::WaylandSession,
+            notice.detail));
     state.screenWidth = platform.screen->screenWidth();
     state.screenHeight = platform.screen->screenHeight();
 }

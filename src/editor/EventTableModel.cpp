@@ -51,7 +51,7 @@ QVariant EventTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::ToolTipRole) {
         const std::string policy = m_table.text(index.row(), ColPolicy);
         return policy.empty() ? QVariant()
-                              : QVariant(QStringLiteral("策略：") + QString::fromStdString(policy));
+                              : QVariant(tr("策略：%1").arg(QString::fromStdString(policy)));
     }
     if ((role == Qt::ForegroundRole || role == Qt::BackgroundRole) && m_colours) {
         const auto cell =

@@ -197,7 +197,7 @@ void ListEditor::run(ListKind list, EditorCommand command)
             m_actions.open();
         break;
     case EditorCommand::DeleteRow:
-        m_history.record(QStringLiteral("删除"), [&] {
+        m_history.record(tr("删除"), [&] {
             if (EventList* rows = m_state.events(list))
                 rows->remove(row);
             else if (row >= 0)
@@ -205,10 +205,10 @@ void ListEditor::run(ListKind list, EditorCommand command)
         });
         break;
     case EditorCommand::MarkRow:
-        m_history.record(QStringLiteral("标记该项"), [&] { mark(list, row, true); });
+        m_history.record(tr("标记该项"), [&] { mark(list, row, true); });
         break;
     case EditorCommand::UnmarkRow:
-        m_history.record(QStringLiteral("取消标记"), [&] { mark(list, row, false); });
+        m_history.record(tr("取消标记"), [&] { mark(list, row, false); });
         break;
     case EditorCommand::DemoThisItem:
         if (row >= 0 && m_actions.demoThisItem)
@@ -216,7 +216,7 @@ void ListEditor::run(ListKind list, EditorCommand command)
         break;
     case EditorCommand::PutPolicyIntoRow:
         if (row >= 0 && m_actions.putPolicyIntoRow)
-            m_history.record(QStringLiteral("置入策略"),
+            m_history.record(tr("置入策略"),
                              [&] { m_actions.putPolicyIntoRow(list, row); });
         break;
     case EditorCommand::RemovePolicy:
@@ -241,13 +241,14 @@ void ListEditor::run(ListKind list, EditorCommand command)
 void ListEditor::clearList(EventTable& list)
 {
     MainView* view = m_state.window.view();
-    if (view && view->confirm(kConfirmTitle, kConfirmText))
-        m_history.record(QStringLiteral("清空"), [&] { list.clear(); });
+    if (view && view->confirm(tr("信息").toStdString(),
+                                tr("本操作无法还原，请问是否继续？").toStdString()))
+        m_history.record(tr("清空"), [&] { list.clear(); });
 }
 
 void ListEditor::editDuration(ListKind list, int row, const std::string& text)
 {
-    m_history.record(QStringLiteral("时长"), [&] {
+    m_history.record(tr("时长"), [&] {
         EventTable& rows = table(list);
         const std::string before = rows.text(row, ColDuration);
         rows.setText(row, ColDuration, text);
@@ -297,7 +298,7 @@ void ListEditor::showOnly(std::string_view key)
 
 void ListEditor::filterOut(std::string_view key)
 {
-    m_history.record(QStringLiteral("过滤"), [&] {
+    m_history.record(tr("过滤"), [&] {
         LoopPacer pacer = makePacer();
         vorlen::filterOut(m_state, key, pacer);
     });

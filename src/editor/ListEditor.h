@@ -27,9 +27,6 @@ class ReportListView;
 class ListEditor : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char* kConfirmTitle = "信息";
-    static constexpr const char* kConfirmText = "本操作无法还原，请问是否继续？";
-
     ListEditor(AppState& state, ReportListView* mouse, ReportListView* keyboard,
                ReportListView* sub, QPlainTextEdit* log, EditorActions actions,
                QObject* parent = nullptr);

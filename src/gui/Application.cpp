@@ -162,8 +162,7 @@ LabWindow& Application::openLab()
         services.openPicture = [pictureDialog] { return pictureDialog(QFileDialog::AcceptOpen); };
         services.savePicture = [pictureDialog] { return pictureDialog(QFileDialog::AcceptSave); };
         services.openScript = [this] {
-            QFileDialog dialog(m_lab, QString(), QString(),
-                               QString::fromUtf8(ScriptFiles::kFileFilter));
+            QFileDialog dialog(m_lab, QString(), QString(), FileMenu::scriptFileFilter());
             dialog.setDefaultSuffix(QStringLiteral("qscr"));
             return runDialog(dialog) == QDialog::Accepted ? dialog.selectedFiles().value(0)
                                                           : QString();

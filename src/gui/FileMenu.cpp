@@ -13,7 +13,7 @@ FileMenu::FileMenu(AppState& state, ScriptFiles& files, std::function<void()> ex
                    QWidget* parent)
     : QMenu(parent), m_state(state), m_files(files), m_exitProgram(std::move(exitProgram))
 {
-    setObjectName(QStringLiteral("文件"));
+    setObjectName(QStringLiteral("fileMenu"));
     // The shortcut texts are shown only: the keys belong to the lists and the log box.
     addAction(tr("打开") + QStringLiteral("\tCtrl+O"), this, &FileMenu::openScript)
         ->setObjectName(QStringLiteral("open"));
@@ -42,7 +42,7 @@ QString FileMenu::chooseFile(bool saving)
 {
     if (!m_dialog) {
         m_dialog = new QFileDialog(parentWidget());
-        m_dialog->setNameFilter(QString::fromUtf8(ScriptFiles::kFileFilter));
+        m_dialog->setNameFilter(scriptFileFilter());
         m_dialog->setDefaultSuffix(QStringLiteral("qscr"));
     }
     m_dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -146,6 +146,11 @@ QAction* FileMenu::entry(const char* id) const
         if (action->objectName() == QLatin1String(id))
             return action;
     return nullptr;
+}
+
+QString FileMenu::scriptFileFilter()
+{
+    return tr("脚本文件 (*.qscr)");
 }
 
 } // namespace vorlen

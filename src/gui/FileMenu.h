@@ -54,6 +54,8 @@ public:
 private:
     QString chooseFile(bool saving);
     static SaveChoice askToSave(QWidget* parent);
+    // The file dialogs' filter for script files.
+    static QString scriptFileFilter();
     // True when the lists were written.
     bool saveTo(bool alwaysAsk);
 

@@ -1,5 +1,6 @@
 #include "GuiMainView.h"
 #include "MainWindow.h"
+#include "messages/MessageText.h"
 
 #include <QMessageBox>
 #include <QThread>
@@ -16,16 +17,15 @@ template <typename F> void GuiMainView::onGuiThread(F work)
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
 }
 
-void GuiMainView::logAppended(const std::string& line)
+// Rendered on the GUI thread, in the language its translators give.
+void GuiMainView::logAppended(const CoreMessage& message)
 {
-    onGuiThread([this, text = QString::fromStdString(line)] { m_window.appendLogLine(text); });
+    onGuiThread([this, message] { m_window.appendLogLine(messageText(message)); });
 }
 
-void GuiMainView::statusChanged(int field, const std::string& text)
+void GuiMainView::statusChanged(int field, const CoreMessage& message)
 {
-    onGuiThread([this, field, value = QString::fromStdString(text)] {
-        m_window.setStatusText(field, value);
-    });
+    onGuiThread([this, field, message] { m_window.setStatusText(field, messageText(message)); });
 }
 
 void GuiMainView::controlsChanged()

@@ -15,8 +15,8 @@ class GuiMainView : public QObject, public MainView {
 public:
     explicit GuiMainView(MainWindow& window);
 
-    void logAppended(const std::string& line) override;
-    void statusChanged(int field, const std::string& text) override;
+    void logAppended(const CoreMessage& message) override;
+    void statusChanged(int field, const CoreMessage& message) override;
     void controlsChanged() override;
     void progressChanged(long long done, long long total) override;
     void showMessage(const std::string& title, const std::string& text, MessageIcon icon) override;

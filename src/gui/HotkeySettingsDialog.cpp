@@ -58,14 +58,13 @@ HotkeySettingsDialog::HotkeySettingsDialog(const HotkeyChoices& choices,
     : QDialog(parent), m_choices(choices)
 {
     setObjectName(QStringLiteral("hotkeySettingsDialog"));
-    setWindowTitle(QStringLiteral("热键设置"));
+    setWindowTitle(tr("热键设置"));
     auto* grid = new QGridLayout;
     for (size_t i = 0; i < kHotkeyActionCount; ++i) {
         const HotkeyDefinition& definition = kHotkeyDefinitions[i];
         Line& line = m_lines[i];
         const QString name = asciiName(definition.settingsKey);
-        line.enabled = new QCheckBox(QString::fromUtf8(
-            definition.caption.data(), static_cast<qsizetype>(definition.caption.size())));
+        line.enabled = new QCheckBox(tr(definition.caption));
         line.enabled->setObjectName(name + QStringLiteral("-enabled"));
         line.enabled->setChecked(m_choices[i].enabled);
         line.key = new QKeySequenceEdit(sequenceOf(m_choices[i].key));
@@ -115,7 +114,7 @@ void HotkeySettingsDialog::keyEdited(size_t index)
     line.key->setKeySequence(sequenceOf(m_choices[index].key));
     refresh();
     if (!key)
-        line.note->setText(QStringLiteral("只能用 F1-F24、字母或数字，可加 Ctrl/Alt/Shift"));
+        line.note->setText(tr("只能用 F1-F24、字母或数字，可加 Ctrl/Alt/Shift"));
 }
 
 void HotkeySettingsDialog::refresh()
@@ -126,13 +125,10 @@ void HotkeySettingsDialog::refresh()
         line.key->setEnabled(m_choices[i].enabled);
         QString note;
         if (const std::optional<size_t> other = hotkeyConflict(m_choices, i)) {
-            const std::string_view caption = kHotkeyDefinitions[*other].caption;
-            note =
-                QStringLiteral("与“%1”冲突")
-                    .arg(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+            note = tr("与“%1”冲突").arg(tr(kHotkeyDefinitions[*other].caption));
             clash = true;
         } else if (m_choices[i].enabled && line.taken) {
-            note = QStringLiteral("已被其他程序占用");
+            note = tr("已被其他程序占用");
         }
         line.note->setText(note);
     }

@@ -24,18 +24,18 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     showScriptName({});
     initIconResource();
     setWindowIcon(QIcon(QStringLiteral(":/icons/vorlen.png")));
-    setObjectName(QStringLiteral("主窗口"));
+    setObjectName(QStringLiteral("mainWindow"));
     auto* central = new QWidget(this);
     setCentralWidget(central);
 
-    m_fileButton = makeButton("超级按钮5", tr("文件"), {0, 0, 41, 24}, false);
-    m_settingsButton = makeButton("超级按钮4", tr("设置"), {40, 0, 41, 24}, false);
+    m_fileButton = makeButton("fileButton", tr("文件"), {0, 0, 41, 24}, false);
+    m_settingsButton = makeButton("settingsButton", tr("设置"), {40, 0, 41, 24}, false);
     // Their captions follow the run state (refreshControls).
-    m_runButtons[0] = makeButton("超级按钮1", {}, {80, 0, 62, 24}, true);
-    m_runButtons[1] = makeButton("超级按钮2", {}, {142, 0, 62, 24}, true);
-    m_runButtons[2] = makeButton("超级按钮3", {}, {204, 0, 85, 24}, true);
-    m_showHideButton = makeButton("超级按钮7", tr("显示/隐藏(F4)"), {288, 0, 87, 24}, false);
-    m_labButton = makeButton("超级按钮6", tr("实验室"), {400, 0, 61, 24}, false);
+    m_runButtons[0] = makeButton("monitorButton", {}, {80, 0, 62, 24}, true);
+    m_runButtons[1] = makeButton("demoButton", {}, {142, 0, 62, 24}, true);
+    m_runButtons[2] = makeButton("loopButton", {}, {204, 0, 85, 24}, true);
+    m_showHideButton = makeButton("showHideButton", tr("显示/隐藏(F4)"), {288, 0, 87, 24}, false);
+    m_labButton = makeButton("labButton", tr("实验室"), {400, 0, 61, 24}, false);
 
     m_mouseList = makeList(static_cast<int>(ListKind::Mouse), {-1, 24, 232, 348});
     m_subList = makeList(static_cast<int>(ListKind::Sub), {-1, 64, 232, 348});
@@ -47,20 +47,20 @@ MainWindow::MainWindow(AppState& state, QWidget* parent) : QMainWindow(parent), 
     m_subList->hide();
 
     m_logBox = new QPlainTextEdit(tr("接收调试数据"), central);
-    m_logBox->setObjectName(QStringLiteral("编辑框1"));
+    m_logBox->setObjectName(QStringLiteral("logBox"));
     m_logBox->setGeometry(233, 242, 226, 128);
     m_logBox->setFont(QFont(QStringLiteral("微软雅黑"), 9));
 
     auto* bar = statusBar();
-    bar->setObjectName(QStringLiteral("状态条1"));
+    bar->setObjectName(QStringLiteral("statusBar"));
     bar->setSizeGripEnabled(false);
     for (size_t i = 0; i < m_statusFields.size(); ++i) {
         m_statusFields[i] = new QLabel(bar);
-        m_statusFields[i]->setObjectName(QStringLiteral("状态条1_%1").arg(i + 1));
+        m_statusFields[i]->setObjectName(QStringLiteral("statusField%1").arg(i + 1));
         bar->addWidget(m_statusFields[i], i == 0 ? 2 : 1);
     }
     m_progress = new QProgressBar(bar);
-    m_progress->setObjectName(QStringLiteral("进度条"));
+    m_progress->setObjectName(QStringLiteral("progressBar"));
     m_progress->setMaximumWidth(120);
     m_progress->setTextVisible(false);
     m_progress->hide();

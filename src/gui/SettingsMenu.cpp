@@ -9,7 +9,7 @@ namespace vorlen {
 SettingsMenu::SettingsMenu(AppState& state, SettingsMenuActions actions, QWidget* parent)
     : QMenu(parent), m_state(state), m_actions(std::move(actions))
 {
-    setObjectName(QStringLiteral("设置菜单"));
+    setObjectName(QStringLiteral("settingsMenu"));
     addAction(tr("监视类型"), this, [this] {
         if (m_actions.openMonitorConfig)
             m_actions.openMonitorConfig();
@@ -33,8 +33,7 @@ SettingsMenu::SettingsMenu(AppState& state, SettingsMenuActions actions, QWidget
                                 [this] { chooseTimeSource(m_state, false); });
     m_tickTime = addCheckable(timeMenu, "tickTime", tr("windows启动至今时间(毫秒)"),
                               [this] { chooseTimeSource(m_state, true); });
-    m_sync = addCheckable(this, "mouseKeyboardSync", tr("鼠键同步"),
-                          [this] { toggleMouseKeyboardSync(m_state); });
+    m_sync = addCheckable(this, "mouseKeyboardSync", tr("鼠键同步"), [this] { toggleSync(); });
     QMenu* skinMenu = addMenu(tr("皮肤"));
     skinMenu->menuAction()->setObjectName(QStringLiteral("skins"));
     struct SkinEntry {
@@ -121,6 +120,18 @@ QAction* SettingsMenu::entry(const char* id) const
         if (action->objectName() == QLatin1String(id))
             return action;
     return nullptr;
+}
+
+void SettingsMenu::toggleSync()
+{
+    if (!toggleMouseKeyboardSync(m_state))
+        return;
+    if (auto* view = m_state.window.view())
+        view->showMessage(tr("信息").toStdString(),
+                          tr("鼠键同步开启后配合实验室策略延迟稳定性更高哦！\n"
+                             "注：开启鼠键同步后请勿随意增删列表项！")
+                              .toStdString(),
+                          MessageIcon::Information);
 }
 
 } // namespace vorlen

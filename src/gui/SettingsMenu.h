@@ -35,6 +35,8 @@ public:
 private:
     // "语言": the stored choice; the window changes language at the next start.
     void addLanguageMenu();
+    // Switches the mouse-and-keyboard sync and gives its tip when it is switched on.
+    void toggleSync();
     QAction* addCheckable(QMenu* menu, const char* id, const QString& text,
                           std::function<void()> handler);
 

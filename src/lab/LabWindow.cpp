@@ -80,25 +80,25 @@ LabWindow::LabWindow(CurrentPolicy& current, LabServices services, int skinIndex
     resize(kWidth, kHeight);
     applySkinToLab(this, skinIndex);
 
-    m_policyBox = place<QPlainTextEdit>(this, "编辑框1", {-1, 0, 408, 48});
+    m_policyBox = place<QPlainTextEdit>(this, "policyBox", {-1, 0, 408, 48});
     // Only the lab's own operations write the policy text.
     m_policyBox->setReadOnly(true);
     m_policyBox->setContextMenuPolicy(Qt::NoContextMenu);
     m_policyBox->setMouseTracking(true);
     m_policyBox->viewport()->setMouseTracking(true);
     m_policyBox->viewport()->installEventFilter(this);
-    label(this, "标签2", {5, 56, 51, 16}, tr("策略名："));
+    label(this, "policyNameLabel", {5, 56, 51, 16}, tr("策略名："));
     m_prefix =
-        label(this, "标签7", {54, 56, 26, 16}, QString::fromUtf8(kPicturePolicyNamePrefix.data()));
-    m_name = place<QLineEdit>(this, "编辑框3", {84, 54, 102, 22});
-    connect(button(this, "按钮1", {192, 54, 88, 22}, tr("生成使用策略")), &QPushButton::clicked,
+        label(this, "policyNamePrefix", {54, 56, 26, 16}, QString::fromUtf8(kPicturePolicyNamePrefix.data()));
+    m_name = place<QLineEdit>(this, "policyName", {84, 54, 102, 22});
+    connect(button(this, "generatePolicy", {192, 54, 88, 22}, tr("生成使用策略")), &QPushButton::clicked,
             this, &LabWindow::generatePolicy);
-    m_currentLink = link(this, "标签3", {288, 57, 112, 16}, tr("当前无策略使用"));
+    m_currentLink = link(this, "currentPolicyLink", {288, 57, 112, 16}, tr("当前无策略使用"));
     connect(m_currentLink, &QLabel::linkActivated, this, &LabWindow::recallPolicy);
 
     // The tab control: a strip of three tabs over three pages that share its area, so each
     // page places its controls in the tab control's own coordinates.
-    auto* tabArea = place<QWidget>(this, "选择夹1", {-1, 80, 409, 98});
+    auto* tabArea = place<QWidget>(this, "policyTabs", {-1, 80, 409, 98});
     tabArea->setMouseTracking(true);
     tabArea->installEventFilter(this);
     const char* captions[] = {QT_TRANSLATE_NOOP("vorlen::LabWindow", "图片策略"),
@@ -118,9 +118,9 @@ LabWindow::LabWindow(CurrentPolicy& current, LabServices services, int skinIndex
     connect(m_tabs, &QTabBar::currentChanged, this,
             [this](int index) { setTab(static_cast<LabTab>(index)); });
 
-    m_previewLink = link(this, "超级链接框1", {347, 156, 56, 16}, tr("预览策略"));
+    m_previewLink = link(this, "previewLink", {347, 156, 56, 16}, tr("预览策略"));
     connect(m_previewLink, &QLabel::linkActivated, this, &LabWindow::previewPolicy);
-    m_enlarged = place<QLabel>(this, "图片框2", {280, -1, 128, 129});
+    m_enlarged = place<QLabel>(this, "enlargedPicture", {280, -1, 128, 129});
     m_enlarged->setAlignment(Qt::AlignCenter); // a picture of another shape keeps it
     m_enlarged->hide();
     setTab(LabTab::Picture);
@@ -128,7 +128,7 @@ LabWindow::LabWindow(CurrentPolicy& current, LabServices services, int skinIndex
 
 void LabWindow::buildPictureTab(QWidget* page)
 {
-    m_thumbnail = place<QLabel>(page, "图片框1", {-1, 22, 64, 43});
+    m_thumbnail = place<QLabel>(page, "thumbnail", {-1, 22, 64, 43});
     m_thumbnail->setScaledContents(true);
     m_thumbnail->setFrameShape(QFrame::Box);
     m_thumbnail->setMouseTracking(true);
@@ -142,45 +142,45 @@ void LabWindow::buildPictureTab(QWidget* page)
     m_pictureMenu->addAction(tr("取剪辑版图片"), this, &LabWindow::takeClipboardPicture);
     m_pictureMenu->addAction(tr("保存"), this, &LabWindow::savePicture);
 
-    label(page, "标签1", {72, 30, 88, 16}, tr("本地图片路径："));
-    m_picturePath = place<QLineEdit>(page, "编辑框2", {160, 26, 193, 22});
-    connect(button(page, "按钮3", {356, 26, 44, 22}, tr("浏览")), &QPushButton::clicked, this,
+    label(page, "picturePathLabel", {72, 30, 88, 16}, tr("本地图片路径："));
+    m_picturePath = place<QLineEdit>(page, "picturePath", {160, 26, 193, 22});
+    connect(button(page, "browsePicture", {356, 26, 44, 22}, tr("浏览")), &QPushButton::clicked, this,
             [this] {
                 const QString path = m_services.openPicture ? m_services.openPicture() : QString();
                 if (!path.isEmpty())
                     m_picturePath->setText(path);
             });
-    m_appear = place<QRadioButton>(page, "单选框1", {70, 53, 168, 16});
+    m_appear = place<QRadioButton>(page, "waitToAppear", {70, 53, 168, 16});
     m_appear->setText(tr("在该图片未出现前一直等待"));
     m_appear->setChecked(true);
-    place<QRadioButton>(page, "单选框2", {237, 53, 168, 16})
+    place<QRadioButton>(page, "waitToVanish", {237, 53, 168, 16})
         ->setText(tr("在该图片未消失前一直等待"));
-    label(page, "标签8", {8, 73, 56, 16}, tr("识图误差："));
-    m_tolerance = place<QLineEdit>(page, "编辑框6", {69, 73, 44, 16});
-    m_timeoutBox = place<QCheckBox>(page, "选择框2", {120, 74, 72, 16});
+    label(page, "toleranceLabel", {8, 73, 56, 16}, tr("识图误差："));
+    m_tolerance = place<QLineEdit>(page, "tolerance", {69, 73, 44, 16});
+    m_timeoutBox = place<QCheckBox>(page, "timeoutCheck", {120, 74, 72, 16});
     m_timeoutBox->setText(tr("超时处理"));
     connect(m_timeoutBox, &QCheckBox::clicked, this, &LabWindow::tickTimeout);
-    label(page, "标签4", {192, 73, 56, 16}, tr("超时时间："));
-    m_timeout = place<QLineEdit>(page, "编辑框4", {256, 73, 56, 16});
-    label(page, "标签5", {315, 73, 21, 16}, QStringLiteral("ms"));
+    label(page, "timeoutLabel", {192, 73, 56, 16}, tr("超时时间："));
+    m_timeout = place<QLineEdit>(page, "timeout", {256, 73, 56, 16});
+    label(page, "timeoutUnit", {315, 73, 21, 16}, QStringLiteral("ms"));
 }
 
 void LabWindow::buildSyncTab(QWidget* page)
 {
-    m_mouse = place<QRadioButton>(page, "单选框3", {64, 32, 128, 16});
+    m_mouse = place<QRadioButton>(page, "syncMouse", {64, 32, 128, 16});
     m_mouse->setText(tr("等待鼠标操作到某项"));
     m_mouse->setChecked(true);
-    place<QRadioButton>(page, "单选框4", {208, 32, 128, 16})->setText(tr("等待键盘操作到某项"));
-    label(page, "标签6", {144, 64, 40, 16}, tr("某项："));
-    m_item = place<QLineEdit>(page, "编辑框5", {184, 60, 40, 22});
+    place<QRadioButton>(page, "syncKeyboard", {208, 32, 128, 16})->setText(tr("等待键盘操作到某项"));
+    label(page, "syncItemLabel", {144, 64, 40, 16}, tr("某项："));
+    m_item = place<QLineEdit>(page, "syncItem", {184, 60, 40, 22});
 }
 
 void LabWindow::buildTimeoutTab(QWidget* page)
 {
-    label(page, "标签9", {9, 32, 344, 16},
+    label(page, "syncHint", {9, 32, 344, 16},
           tr("请输入qscr文件路径，一旦超时，将执行该文件里的操作数据"));
-    m_script = place<QLineEdit>(page, "编辑框7", {33, 60, 296, 22});
-    connect(button(page, "按钮2", {333, 60, 44, 22}, tr("浏览")), &QPushButton::clicked, this,
+    m_script = place<QLineEdit>(page, "syncScript", {33, 60, 296, 22});
+    connect(button(page, "browseScript", {333, 60, 44, 22}, tr("浏览")), &QPushButton::clicked, this,
             [this] {
                 const QString path = m_services.openScript ? m_services.openScript() : QString();
                 if (!path.isEmpty())

@@ -38,7 +38,7 @@ public:
 
     LabForm form() const;
     QByteArray picture() const { return m_picture; }
-    // Controls by their names in the window ("编辑框1", "按钮1", ...).
+    // Controls by their names in the window ("policyBox", "generatePolicy", ...).
     template <class T> T* control(const char* name) const
     {
         return findChild<T*>(QString::fromUtf8(name));

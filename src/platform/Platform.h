@@ -13,6 +13,16 @@
 
 namespace vorlen {
 
+// Something the user should know about this desktop; the front ends word it.
+struct PlatformNotice {
+    enum class Kind {
+        ReleaseGuardOff, // keys held by a killed replay stay down; `detail` says why
+        WaylandSession,  // only X11 windows can be recorded and replayed to
+    };
+    Kind kind;
+    std::string detail;
+};
+
 // The platform objects of one process, made by loadPlatform and passed to whoever needs them.
 struct Platform {
     std::string name;
@@ -23,7 +33,7 @@ struct Platform {
     std::unique_ptr<ScreenGrabber> screen;
     std::unique_ptr<SingleInstance> instance;
     // What the user should know about this desktop, logged once at start-up.
-    std::vector<std::string> notices;
+    std::vector<PlatformNotice> notices;
     // Sends the loss of the desktop's connection (on any of this process's connections) to
     // ExitRescue; called once the front end's toolkit has opened its own, which may have
     // taken that over. Empty where the backend has nothing to catch.

@@ -9,6 +9,16 @@
 #include <string>
 
 namespace vorlen {
+namespace {
+
+CoreMessage keyMessage(MessageKind kind, int vk)
+{
+    CoreMessage message = CoreMessage::stamped(kind);
+    message.number = vk;
+    return message;
+}
+
+} // namespace
 
 void KeyboardRowPlayer::play(PlaybackRun& run, EventTable& list, int row, const StopToken& stop)
 {
@@ -21,9 +31,8 @@ void KeyboardRowPlayer::play(PlaybackRun& run, EventTable& list, int row, const 
         if (!run.input().withholds(cells.virtualKey, down, m_services.state.ownHotkeys))
             inject(run, cells.virtualKey, down);
         else if (down)
-            m_services.state.window.appendLog("未模拟本程序的热键(虚拟键码 " +
-                                              std::to_string(cells.virtualKey) + ") " +
-                                              clockText());
+            m_services.state.window.appendLog(
+                keyMessage(MessageKind::OwnHotkeyWithheld, cells.virtualKey));
     }
     if (run.active()) {
         const std::string name = list.text(row, ColDuration);
@@ -41,8 +50,7 @@ void KeyboardRowPlayer::inject(PlaybackRun& run, int vk, bool down)
     if (run.input().key(vk, down))
         return;
     if (run.firstUnmappedKey(vk))
-        m_services.state.window.appendLog("无法模拟按键(虚拟键码 " + std::to_string(vk) + ") " +
-                                          clockText());
+        m_services.state.window.appendLog(keyMessage(MessageKind::KeyNotInjected, vk));
 }
 
 } // namespace vorlen

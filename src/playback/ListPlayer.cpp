@@ -111,8 +111,8 @@ bool ListPlayer::endPass(PlaybackRun& run, Side side, bool loop, const StopToken
     if (stop.stopRequested())
         return false;
     if (run.isMain())
-        m_services.state.window.appendLog(
-            (side == Side::Mouse ? "鼠标演示完毕 " : "键盘演示完毕 ") + clockText());
+        m_services.state.window.appendLog(CoreMessage::stamped(
+            side == Side::Mouse ? MessageKind::MouseListPlayed : MessageKind::KeyboardListPlayed));
     if (side == Side::Keyboard)
         run.setPlayPosition(Side::Keyboard, 0);
     run.setPassFinished(side, true);

@@ -68,14 +68,15 @@ void Playback::startMainRun(bool loop, StartKind kind)
     m_mainRun.workers().open();
     m_state.run.apply(loop ? RunCommand::LoopDemo : RunCommand::Demo, kind == StartKind::Hotkey);
     if (kind == StartKind::Button) {
-        m_state.window.appendLog(loop ? "循环播放中" : "演示中");
+        m_state.window.appendLog(
+            CoreMessage(loop ? MessageKind::LoopDemonstrating : MessageKind::Demonstrating));
         resetMainRun();
     } else if (loop) {
-        m_state.window.appendLog("开始演示 " + clockText());
+        m_state.window.appendLog(CoreMessage::stamped(MessageKind::DemoStarted));
         resetMainRun();
     } else {
         resetMainRun();
-        m_state.window.appendLog("开始演示 " + clockText());
+        m_state.window.appendLog(CoreMessage::stamped(MessageKind::DemoStarted));
     }
     qCDebug(lcPlayback) << "MainRun starts" << (loop ? "in a loop" : "once");
     // A single demonstration starts the keyboard player first, a loop the mouse player.
@@ -114,7 +115,7 @@ void Playback::launchPlayers(PlaybackRun& run, bool loop, Side first)
 void Playback::reportNoThread(PlaybackRun& run, const std::string& failure)
 {
     m_startFailed = true;
-    m_state.window.appendLog("无法启动演示线程(" + failure + ")，演示已中断");
+    m_state.window.appendLog(CoreMessage::about(MessageKind::DemoThreadFailed, failure));
     if (run.isMain())
         interruptDemo(false);
     else
@@ -140,7 +141,7 @@ void Playback::interruptDemo(bool exiting)
         run->workers().stop();
         run->input().releaseAll();
     }
-    m_state.window.appendLog("已中断演示 " + clockText());
+    m_state.window.appendLog(CoreMessage::stamped(MessageKind::DemoInterrupted));
     m_mainRun.setActive(false);
     // The track lock needs no replacing: stopped workers are joined and never hold it. The
     // exit path differs from a plain interrupt only in what the caller does next.
@@ -180,7 +181,7 @@ void Playback::demoThisItem(ListKind kind)
         return;
     }
     if (kind == ListKind::Sub)
-        m_state.window.reportStatus("演示已执行 " + clockText());
+        m_state.window.reportStatus(CoreMessage::stamped(MessageKind::DemoExecuted));
 }
 
 void Playback::startTimeoutRun()

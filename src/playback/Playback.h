@@ -35,7 +35,7 @@ public:
     // applies from the next pass.
     void setLoopPasses(int passes) { m_mainRun.setLoopPasses(passes); }
 
-    // A click on "超级按钮2" (loop false) or "超级按钮3" (loop true).
+    // A click on "demoButton" (loop false) or "loopButton" (loop true).
     void toggleFromButton(bool loop);
     // The hotkey F2 (loop false) or F3 (loop true).
     void toggleFromHotkey(bool loop);

@@ -16,12 +16,13 @@ namespace {
 constexpr const char* kExactColours = "000000";
 constexpr int kScanTopDown = 0;
 
-std::string pictureWaitText(const PicturePolicy& policy)
+CoreMessage pictureWaitMessage(const PicturePolicy& policy)
 {
     const std::string& path = policy.picturePath;
     const size_t slash = path.find_last_of("/\\");
-    return (policy.waitsForAppearance() ? "等待图片出现：" : "等待图片消失：") +
-           (slash == std::string::npos ? path : path.substr(slash + 1));
+    return CoreMessage::about(policy.waitsForAppearance() ? MessageKind::WaitForPictureToAppear
+                                                          : MessageKind::WaitForPictureToVanish,
+                              slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 } // namespace
@@ -66,7 +67,7 @@ void PolicyEvaluator::findPictureWait(const PicturePolicy& policy, bool mayHandl
             return true;
         return m_timeouts.handle(policy.scriptPath, stop);
     };
-    WaitStatus status(m_state, pictureWaitText(policy));
+    WaitStatus status(m_state, pictureWaitMessage(policy));
     poll(isShown, policy.waitsForAppearance(), afterDelay, status, stop);
 }
 
@@ -83,7 +84,7 @@ void PolicyEvaluator::pictureSearchWait(const PicturePolicy& policy, const StopT
                   static_cast<double>(policy.tolerance))
             .found();
     };
-    WaitStatus status(m_state, pictureWaitText(policy));
+    WaitStatus status(m_state, pictureWaitMessage(policy));
     poll(isShown, policy.waitsForAppearance(), {}, status, stop);
 }
 
@@ -109,9 +110,10 @@ void PolicyEvaluator::syncWait(PlaybackRun& run, Side, const std::string& policy
     const SyncPolicy sync = SyncPolicy::read(policy);
     if (run.playPosition(sync.watched) >= sync.item)
         return;
-    WaitStatus status(m_state, std::string(sync.watched == Side::Mouse ? "等待鼠标列表到第 "
-                                                                       : "等待键盘列表到第 ") +
-                                   std::to_string(sync.item) + " 行");
+    WaitStatus status(m_state, CoreMessage::counting(sync.watched == Side::Mouse
+                                                         ? MessageKind::WaitForMouseListRow
+                                                         : MessageKind::WaitForKeyboardListRow,
+                                                     sync.item));
     // Woken by every change of a play position, which keeps the 100 ms poll as an upper bound.
     run.waitUntil(
         [&] {

@@ -36,7 +36,7 @@ bool TimeoutHandler::handle(const std::string& scriptPath, const StopToken& stop
         return false;
     if (!m_playback.mainRun().active() || stop.stopRequested())
         return false;
-    m_state.window.appendLog("超时处理 " + clockText());
+    m_state.window.appendLog(CoreMessage::stamped(MessageKind::TimeoutHandling));
     m_playback.startTimeoutRun();
     return true;
 }

@@ -4,7 +4,7 @@
 
 namespace vorlen {
 
-WaitStatus::WaitStatus(AppState& state, std::string what)
+WaitStatus::WaitStatus(AppState& state, CoreMessage what)
     : m_state(state), m_what(std::move(what)), m_start(state.clock.nowMs())
 {
     update();
@@ -21,7 +21,9 @@ void WaitStatus::update()
     if (seconds == m_shownSeconds)
         return;
     m_shownSeconds = seconds;
-    m_state.window.setStatusField(0, m_what + " 已等 " + std::to_string(seconds) + " 秒");
+    CoreMessage shown = m_what;
+    shown.waitedSeconds = seconds;
+    m_state.window.setStatusField(0, shown);
 }
 
 } // namespace vorlen

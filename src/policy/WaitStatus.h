@@ -1,6 +1,7 @@
 #pragma once
+#include "app/CoreMessage.h"
+
 #include <cstdint>
-#include <string>
 
 namespace vorlen {
 
@@ -11,7 +12,7 @@ class AppState;
 // cleared when the wait ends. Used on a player's worker thread.
 class WaitStatus {
 public:
-    WaitStatus(AppState& state, std::string what);
+    WaitStatus(AppState& state, CoreMessage what);
     ~WaitStatus();
     WaitStatus(const WaitStatus&) = delete;
     WaitStatus& operator=(const WaitStatus&) = delete;
@@ -21,7 +22,7 @@ public:
 
 private:
     AppState& m_state;
-    std::string m_what;
+    CoreMessage m_what;
     int64_t m_start;
     int64_t m_shownSeconds = -1;
 };

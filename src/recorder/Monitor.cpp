@@ -54,7 +54,7 @@ void Monitor::toggleFromButton()
     }
     if (reportsCaptureUnavailable() || !m_state.run.apply(RunCommand::Monitor))
         return;
-    m_state.window.appendLog("录制中");
+    m_state.window.appendLog(CoreMessage(MessageKind::Recording));
     startMonitoring();
 }
 
@@ -71,7 +71,7 @@ void Monitor::toggleFromHotkey()
     }
     if (!m_state.run.apply(RunCommand::Monitor))
         return;
-    m_state.window.appendLog("开始监视 " + clockText());
+    m_state.window.appendLog(CoreMessage::stamped(MessageKind::MonitorStarted));
     startMonitoring();
 }
 
@@ -79,7 +79,8 @@ bool Monitor::reportsCaptureUnavailable()
 {
     if (!m_capture || m_capture->isInstalled())
         return false;
-    m_state.window.reportStatus("录制不可用：" + m_capture->failure());
+    m_state.window.reportStatus(
+        CoreMessage::about(MessageKind::CaptureUnavailable, m_capture->failure()));
     return true;
 }
 
@@ -90,8 +91,7 @@ void Monitor::startMonitoring()
     const bool anyKind = std::any_of(m_state.monitorFlags.begin(), m_state.monitorFlags.end(),
                                      [](const std::atomic<bool>& flag) { return flag.load(); });
     if (!anyKind)
-        m_state.window.appendLog(
-            "未选择任何监视类型，只会录制静止和空闲：请在 设置 → 监视类型 中勾选");
+        m_state.window.appendLog(CoreMessage(MessageKind::NoMonitorTypes));
     if (m_capture)
         m_capture->setActive(true); // the capture costs nothing between recordings
     const int64_t now = clockTime();
@@ -116,10 +116,11 @@ void Monitor::stopMonitoring()
         m_capture->setActive(false);
     m_timer.stop();
     m_state.run.apply(RunCommand::StopMonitor);
-    m_state.window.appendLog("已停止监视 " + clockText());
+    m_state.window.appendLog(CoreMessage::stamped(MessageKind::MonitorStopped));
     if (m_capture) {
         if (const int unmapped = m_capture->takeUnmappedKeyCount(); unmapped > 0)
-            m_state.window.appendLog("未录制的无键码按键: " + std::to_string(unmapped));
+            m_state.window.appendLog(
+                CoreMessage::counting(MessageKind::UnmappedKeysSkipped, unmapped));
     }
     const int64_t now = clockTime();
     m_mouse.settleOnStop(now);

@@ -12,7 +12,7 @@ class AppState;
 class InputCapture;
 class StillTimer;
 
-// Starts and stops recordings and feeds the two recorders: the monitor button "超级按钮1",
+// Starts and stops recordings and feeds the two recorders: the monitor button "monitorButton",
 // the F1 hotkey, the still timer and the captured events all come here, on the event-loop
 // thread.
 class Monitor {

@@ -49,9 +49,11 @@ Status ScriptFiles::readParts(const std::string& path, ScriptParts& parts) const
     std::string text;
     int foreignShift = -1;
     Status decoded = decodeScriptFile(path, m_state.scriptKey, text, &foreignShift);
-    if (decoded && foreignShift >= 0)
-        m_state.window.appendLog("该脚本由另一密钥写成(移位" + std::to_string(foreignShift) +
-                                 ")，已按其读出：" + path);
+    if (decoded && foreignShift >= 0) {
+        CoreMessage message = CoreMessage::about(MessageKind::ForeignKeyScript, path);
+        message.number = foreignShift;
+        m_state.window.appendLog(message);
+    }
     if (decoded)
         parts = splitScriptText(text);
     return decoded;
@@ -94,10 +96,14 @@ Status ScriptFiles::open(const std::string& path)
     Status read = readPartsAside(path, parts);
     m_opening = false;
     // The wait let events through: a replay or a recording started meanwhile keeps its lists.
-    if (read && !ranBefore && running())
-        read = Status::failure("not opened: a replay or a recording started meanwhile: " + path);
+    if (read && !ranBefore && running()) {
+        CoreMessage refused = CoreMessage::about(MessageKind::OpenRefused, path);
+        refused.reason = FileRefusal::RunStartedMeanwhile;
+        m_state.window.reportStatus(refused);
+        return Status::failure("not opened: a replay or a recording started meanwhile: " + path);
+    }
     if (!read) {
-        m_state.window.reportStatus("打开失败：" + read.message);
+        m_state.window.reportStatus(CoreMessage::about(MessageKind::OpenRefused, read.message));
         return read;
     }
     m_state.currentScriptPath.set(path);
@@ -120,7 +126,7 @@ Status ScriptFiles::save(const std::string& path)
     Status saved = saveScript(m_state, path);
     m_saving = false;
     if (!saved) {
-        m_state.window.reportStatus("保存失败：" + saved.message);
+        m_state.window.reportStatus(CoreMessage::about(MessageKind::SaveRefused, saved.message));
         return saved;
     }
     if (!saved.notice.empty())
@@ -140,7 +146,7 @@ void ScriptFiles::close()
     showTips();
     m_visibleLoader.stopAndClear();
     m_state.unsaved.markSaved();
-    m_state.window.reportStatus("已关闭 " + clockText());
+    m_state.window.reportStatus(CoreMessage::stamped(MessageKind::ScriptClosed));
     settleRestoredRecovery();
 }
 
@@ -179,7 +185,7 @@ Status ScriptFiles::restoreRecoveryScript(const RecoveryScript& recovery)
     }
     m_state.currentScriptPath.set(recovery.sourcePath);
     m_restoredRecovery.set(recovery.path);
-    m_state.window.appendLog("已恢复未保存的记录：" + recovery.path);
+    m_state.window.appendLog(CoreMessage::about(MessageKind::RecoveryRestored, recovery.path));
     showTips();
     return opened;
 }
@@ -262,13 +268,13 @@ Status ScriptFiles::saveRecoveryScript()
                 discardRecoveryScript(restored);
                 m_restoredRecovery.set({});
             }
-            m_state.window.appendLog("未保存的记录已存入恢复脚本：" + path);
+            m_state.window.appendLog(CoreMessage::about(MessageKind::RecoveryKept, path));
             std::fprintf(stderr, "vorlen: the unsaved rows are kept in %s\n", path.c_str());
             return saved;
         }
         break;
     }
-    m_state.window.appendLog("恢复脚本保存失败：" + saved.message);
+    m_state.window.appendLog(CoreMessage::about(MessageKind::RecoveryNotKept, saved.message));
     std::fprintf(stderr, "vorlen: the unsaved rows could not be kept: %s\n", saved.message.c_str());
     return saved;
 }

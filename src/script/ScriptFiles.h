@@ -34,8 +34,6 @@ public:
     // Beside a recovery script: the path of the file its rows came from.
     static constexpr const char* kRecoverySourceSuffix = ".source";
     static constexpr const char* kScriptSuffix = ".qscr";
-    // The file dialogs' filter for script files.
-    static constexpr const char* kFileFilter = "脚本文件 (*.qscr)";
     static constexpr unsigned kPrivateMode = 0600;
     // Numbered names tried after the first before a recovery save gives up.
     static constexpr int kMaxRecoveryScripts = 1000;

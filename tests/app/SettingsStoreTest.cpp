@@ -227,17 +227,15 @@ TEST_F(SettingsFixture, AFileThatCannotBeReadIsNeverReplaced)
     }
 }
 
-TEST_F(SettingsFixture, SyncEntryShowsItsMessageOnlyWhenSwitchedOn)
+TEST_F(SettingsFixture, SyncEntryTogglesAndLeavesItsTipToTheWindow)
 {
     RecordingView view;
     state.window.attachView(&view);
-    toggleMouseKeyboardSync(state);
-    toggleMouseKeyboardSync(state);
-    const auto calls = view.calls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0], "message 信息: 鼠键同步开启后配合实验室策略延迟稳定性更高哦！\r\n"
-                        "注：开启鼠键同步后请勿随意增删列表项！");
+    EXPECT_TRUE(toggleMouseKeyboardSync(state));
+    EXPECT_EQ(settings.load("mouse-keyboard"), "√");
+    EXPECT_FALSE(toggleMouseKeyboardSync(state));
     EXPECT_EQ(settings.load("mouse-keyboard"), "×");
+    EXPECT_TRUE(view.calls().empty());
 }
 
 } // namespace

@@ -28,12 +28,12 @@ TEST_F(StartUpTest, WindowHasItsTitleSizeAndControls)
         QRect rect;
     };
     const Place places[] = {
-        {"超级按钮5", {0, 0, 41, 24}},       {"超级按钮4", {40, 0, 41, 24}},
-        {"超级按钮1", {80, 0, 62, 24}},      {"超级按钮2", {142, 0, 62, 24}},
-        {"超级按钮3", {204, 0, 85, 24}},     {"超级按钮7", {288, 0, 87, 24}},
-        {"超级按钮6", {400, 0, 61, 24}},     {"超级列表框1", {-1, 24, 232, 348}},
-        {"超级列表框2", {-1, 24, 232, 348}}, {"超级列表框3", {230, 24, 232, 216}},
-        {"编辑框1", {233, 242, 226, 128}},
+        {"fileButton", {0, 0, 41, 24}},       {"settingsButton", {40, 0, 41, 24}},
+        {"monitorButton", {80, 0, 62, 24}},      {"demoButton", {142, 0, 62, 24}},
+        {"loopButton", {204, 0, 85, 24}},     {"showHideButton", {288, 0, 87, 24}},
+        {"labButton", {400, 0, 61, 24}},     {"mouseList", {-1, 24, 232, 348}},
+        {"subList", {-1, 24, 232, 348}}, {"keyboardList", {230, 24, 232, 216}},
+        {"logBox", {233, 242, 226, 128}},
     };
     for (const Place& place : places) {
         auto* widget = window().findChild<QWidget*>(QString::fromUtf8(place.name));
@@ -99,7 +99,7 @@ TEST_F(StartUpTest, F4HidesTheWindowAndShowsTheIndicator)
 TEST_F(StartUpTest, TheSettingsMenuOpensOnlyWhileNothingRecordsOrPlays)
 {
     start();
-    auto* menu = window().findChild<QMenu*>(QStringLiteral("设置菜单"));
+    auto* menu = window().findChild<QMenu*>(QStringLiteral("settingsMenu"));
     ASSERT_NE(menu, nullptr);
     state.run.apply(RunCommand::Monitor);
     window().settingsButton()->click();
@@ -120,7 +120,7 @@ TEST_F(StartUpTest, TheSettingsMenuOpensOnlyWhileNothingRecordsOrPlays)
 TEST_F(StartUpTest, TimeSourceEntriesAreExclusiveAndSaved)
 {
     start();
-    auto* menu = window().findChild<QMenu*>(QStringLiteral("设置菜单"));
+    auto* menu = window().findChild<QMenu*>(QStringLiteral("settingsMenu"));
     ASSERT_NE(menu, nullptr);
     auto find = [&](const char* id) { return menu->findChild<QAction*>(QLatin1String(id)); };
     QAction* tick = find("tickTime");
@@ -145,7 +145,7 @@ struct WiringTest : GuiFixture {
     // "监视类型" and "延时方式" of the "设置" menu, as a user picks them.
     bool openBothToolWindowsFromTheMenu()
     {
-        auto* menu = window().findChild<QMenu*>(QStringLiteral("设置菜单"));
+        auto* menu = window().findChild<QMenu*>(QStringLiteral("settingsMenu"));
         if (!menu)
             return false;
         for (const char* id : {"monitorTypes", "delayMethod"})

@@ -16,7 +16,7 @@ struct WindowLookTest : GuiFixture {
 
     SettingsMenu* settingsMenu()
     {
-        return window().findChild<SettingsMenu*>(QStringLiteral("设置菜单"));
+        return window().findChild<SettingsMenu*>(QStringLiteral("settingsMenu"));
     }
     void chooseSkin(const char* name)
     {

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # Fails on a CJK string literal in the core. Shown texts belong to the front ends (marked for
 # translation there) and to translations/; the core keeps only the stored tokens of scripts
-# and settings, which never change with the language. Comments are not code and are skipped.
+# and settings, which never change with the language. Comments are not code and are skipped,
+# and so are font family names, which are names, not texts.
+# With a folder argument, checks that tree instead of the project's (the check's own test).
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+root="${1:-$(dirname "$0")/../..}"
+cd "$root"
 # The front ends, and the files whose literals are stored tokens or their readers' names.
-allowed='^src/(gui|cli|recorder/ui|playback/ui)/|^src/(editor|lab|chrome)/[A-Za-z]+\.(cpp|h):|^src/app/(RowFormat|SettingsStore)\.h:|^src/recorder/KeyNames\.cpp:'
+allowed='^src/(gui|cli|messages|chrome)/|^src/lab/[A-Za-z]+\.(cpp|h):|^src/app/(RowFormat|SettingsStore)\.h:|^src/recorder/KeyNames\.cpp:|^src/lab/core/(PolicyComposer\.h|CapturePanelArt\.cpp):'
+# Widget code whose texts must all go through tr().
+translated='^src/(editor/[A-Za-z]+\.(cpp|h)|recorder/ui/|playback/ui/)'
 hits=$(grep -rnP --include='*.cpp' --include='*.h' \
     '^(?!\s*//)(?:[^"/]|"(?:[^"\\]|\\.)*")*"[^"]*[\x{3000}-\x{303f}\x{3400}-\x{9fff}\x{ff00}-\x{ffef}]' src |
-    grep -vP "^[^:]*:[0-9]+:.*QT_TRANSLATE_NOOP\(" | grep -vE "$allowed" || true)
+    grep -vP '^[^:]*:[0-9]+:.*(QT_TRANSLATE_NOOP|QT_TR_NOOP)\(' |
+    grep -vP '^[^:]*:[0-9]+:.*\bQFont(\s+\w+)?\(QStringLiteral\(' |
+    grep -vP "^(?=$translated)[^:]*:[0-9]+:.*\btr\(" | grep -vE "$allowed" || true)
 if [ -n "$hits" ]; then
     echo "CJK literals outside the front ends, the stored tokens and the translations:" >&2
     printf '%s\n' "$hits" >&2

@@ -55,7 +55,7 @@ struct LabFixture : ::testing::Test {
         lab->show();
     }
     template <class T> T* control(const char* name) { return lab->control<T>(name); }
-    QString policyBox() { return control<QPlainTextEdit>("编辑框1")->toPlainText(); }
+    QString policyBox() { return control<QPlainTextEdit>("policyBox")->toPlainText(); }
     void type(const char* field, const char* text)
     {
         control<QLineEdit>(field)->setText(QString::fromUtf8(text));
@@ -67,49 +67,49 @@ TEST_F(LabFixture, StartsOnThePictureTabWithItsTextsAndNoPolicy)
 {
     EXPECT_EQ(lab->windowTitle(), QStringLiteral("实验室 - 策略延迟"));
     EXPECT_EQ(lab->size(), QSize(410, 205));
-    EXPECT_EQ(control<QLabel>("标签7")->text(), QStringLiteral("PS/"));
-    EXPECT_TRUE(control<QLabel>("标签3")->text().contains(QStringLiteral("当前无策略使用")));
-    EXPECT_TRUE(control<QRadioButton>("单选框1")->isChecked());
-    EXPECT_FALSE(control<QCheckBox>("选择框2")->isChecked());
-    EXPECT_FALSE(control<QLabel>("图片框2")->isVisible());
-    EXPECT_EQ(control<QLabel>("图片框2")->geometry(), QRect(280, -1, 128, 129));
-    EXPECT_TRUE(control<QLabel>("超级链接框1")->isVisible());
+    EXPECT_EQ(control<QLabel>("policyNamePrefix")->text(), QStringLiteral("PS/"));
+    EXPECT_TRUE(control<QLabel>("currentPolicyLink")->text().contains(QStringLiteral("当前无策略使用")));
+    EXPECT_TRUE(control<QRadioButton>("waitToAppear")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>("timeoutCheck")->isChecked());
+    EXPECT_FALSE(control<QLabel>("enlargedPicture")->isVisible());
+    EXPECT_EQ(control<QLabel>("enlargedPicture")->geometry(), QRect(280, -1, 128, 129));
+    EXPECT_TRUE(control<QLabel>("previewLink")->isVisible());
 }
 
 TEST_F(LabFixture, TabChangesMovePrefixAndPreviewLink)
 {
     lab->setTab(LabTab::Sync);
-    EXPECT_EQ(control<QLabel>("标签7")->text(), QStringLiteral("MK/"));
+    EXPECT_EQ(control<QLabel>("policyNamePrefix")->text(), QStringLiteral("MK/"));
     lab->setTab(LabTab::Timeout);
-    EXPECT_EQ(control<QLabel>("标签7")->text(), QStringLiteral("MK/")) << "kept";
-    EXPECT_FALSE(control<QLabel>("超级链接框1")->isVisible());
-    EXPECT_TRUE(control<QLineEdit>("编辑框7")->isVisible());
-    EXPECT_FALSE(control<QLineEdit>("编辑框2")->isVisible());
+    EXPECT_EQ(control<QLabel>("policyNamePrefix")->text(), QStringLiteral("MK/")) << "kept";
+    EXPECT_FALSE(control<QLabel>("previewLink")->isVisible());
+    EXPECT_TRUE(control<QLineEdit>("syncScript")->isVisible());
+    EXPECT_FALSE(control<QLineEdit>("picturePath")->isVisible());
     lab->setTab(LabTab::Picture);
-    EXPECT_EQ(control<QLabel>("标签7")->text(), QStringLiteral("PS/"));
-    EXPECT_TRUE(control<QLabel>("超级链接框1")->isVisible());
+    EXPECT_EQ(control<QLabel>("policyNamePrefix")->text(), QStringLiteral("PS/"));
+    EXPECT_TRUE(control<QLabel>("previewLink")->isVisible());
 }
 
 TEST_F(LabFixture, GenerateKeepsThePolicyAndRecallShowsIt)
 {
-    type("编辑框2", "/p.bmp");
-    type("编辑框6", "90");
-    click("按钮1");
+    type("picturePath", "/p.bmp");
+    type("tolerance", "90");
+    click("generatePolicy");
     ASSERT_EQ(errors.size(), 1u) << "no name";
     EXPECT_EQ(errors[0], QStringLiteral("策略或策略名为空，无法生成！"));
     EXPECT_EQ(policyBox(), QStringLiteral("link2=\"\"link=\"/p.bmp\"waiting1()L-error90"));
     EXPECT_TRUE(current.text.empty());
 
-    type("编辑框3", "abc");
-    click("按钮1");
+    type("policyName", "abc");
+    click("generatePolicy");
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(current.name, "PS/abc");
     EXPECT_EQ(current.text, "link2=\"\"link=\"/p.bmp\"waiting1()L-error90");
-    EXPECT_TRUE(control<QLabel>("标签3")->text().contains(QStringLiteral("abc")));
+    EXPECT_TRUE(control<QLabel>("currentPolicyLink")->text().contains(QStringLiteral("abc")));
 
-    type("编辑框3", "other");
+    type("policyName", "other");
     lab->setTab(LabTab::Sync);
-    type("编辑框5", "12");
+    type("syncItem", "12");
     lab->previewPolicy();
     EXPECT_EQ(policyBox(), QStringLiteral("waiting-mouse12"));
     EXPECT_EQ(current.name, "PS/abc") << "only a generation changes the current policy";
@@ -117,14 +117,14 @@ TEST_F(LabFixture, GenerateKeepsThePolicyAndRecallShowsIt)
     EXPECT_EQ(policyBox(), QString::fromStdString(current.text));
 
     lab->setTab(LabTab::Timeout);
-    click("按钮1");
+    click("generatePolicy");
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_TRUE(policyBox().isEmpty());
 }
 
 TEST_F(LabFixture, TickingTimeoutHandlingReportsTheTipOnce)
 {
-    auto* box = control<QCheckBox>("选择框2");
+    auto* box = control<QCheckBox>("timeoutCheck");
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     ASSERT_TRUE(box->isChecked());
     ASSERT_EQ(statuses.size(), 1u);
@@ -142,7 +142,7 @@ TEST_F(LabFixture, CaptureIsNormalisedAndSavedIntoThePathField)
     lab->captureScreen();
     const QByteArray expected = PictureFiles::encodeBmp(image, 24);
     EXPECT_EQ(lab->picture(), expected);
-    EXPECT_FALSE(control<QLabel>("图片框1")->pixmap().isNull());
+    EXPECT_FALSE(control<QLabel>("thumbnail")->pixmap().isNull());
 
     QTemporaryDir dir;
     savePath = dir.filePath(QStringLiteral("p.bmp"));
@@ -150,12 +150,12 @@ TEST_F(LabFixture, CaptureIsNormalisedAndSavedIntoThePathField)
     QFile file(savePath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), expected);
-    EXPECT_EQ(control<QLineEdit>("编辑框2")->text(), savePath);
+    EXPECT_EQ(control<QLineEdit>("picturePath")->text(), savePath);
 
-    type("编辑框2", "kept");
+    type("picturePath", "kept");
     savePath.clear();
     lab->savePicture();
-    EXPECT_EQ(control<QLineEdit>("编辑框2")->text(), QStringLiteral("kept")) << "cancelled";
+    EXPECT_EQ(control<QLineEdit>("picturePath")->text(), QStringLiteral("kept")) << "cancelled";
 
     capture.clear();
     lab->captureScreen();
@@ -174,8 +174,8 @@ TEST_F(LabFixture, ClipboardPictureKeepsItsOwnDepth)
 
 TEST_F(LabFixture, HoverShowsTheEnlargedPictureOnlyWhileOverTheThumbnail)
 {
-    auto* thumbnail = control<QLabel>("图片框1");
-    auto* enlarged = control<QLabel>("图片框2");
+    auto* thumbnail = control<QLabel>("thumbnail");
+    auto* enlarged = control<QLabel>("enlargedPicture");
     QTest::mouseMove(thumbnail, QPoint(10, 10));
     EXPECT_FALSE(enlarged->isVisible()) << "no picture yet";
     capture = PictureFiles::encodeBmp(pattern(6, 4), 24);
@@ -183,7 +183,7 @@ TEST_F(LabFixture, HoverShowsTheEnlargedPictureOnlyWhileOverTheThumbnail)
     // Each move goes somewhere new: a move to where the pointer already is is not delivered.
     QTest::mouseMove(thumbnail, QPoint(12, 12));
     EXPECT_TRUE(enlarged->isVisible());
-    QTest::mouseMove(control<QPlainTextEdit>("编辑框1")->viewport(), QPoint(10, 10));
+    QTest::mouseMove(control<QPlainTextEdit>("policyBox")->viewport(), QPoint(10, 10));
     EXPECT_FALSE(enlarged->isVisible());
     QTest::mouseMove(thumbnail, QPoint(20, 20));
     EXPECT_TRUE(enlarged->isVisible());
@@ -203,7 +203,7 @@ TEST_F(LabFixture, HoverShowsTheEnlargedPictureOnlyWhileOverTheThumbnail)
 
 TEST_F(LabFixture, TheEnlargedPictureKeepsItsAspectRatio)
 {
-    auto* enlarged = control<QLabel>("图片框2");
+    auto* enlarged = control<QLabel>("enlargedPicture");
     for (const QSize picture : {QSize(6, 4), QSize(3, 9), QSize(200, 100)}) {
         capture = PictureFiles::encodeBmp(pattern(picture.width(), picture.height()), 24);
         lab->captureScreen();
@@ -218,8 +218,8 @@ TEST_F(LabFixture, TheEnlargedPictureKeepsItsAspectRatio)
 
 TEST_F(LabFixture, BrowseFillsThePicturePath)
 {
-    click("按钮3");
-    EXPECT_EQ(control<QLineEdit>("编辑框2")->text(), QStringLiteral("/pictures/chosen.bmp"));
+    click("browsePicture");
+    EXPECT_EQ(control<QLineEdit>("picturePath")->text(), QStringLiteral("/pictures/chosen.bmp"));
 }
 
 } // namespace

@@ -46,8 +46,8 @@ TEST_F(LabWiringTest, OneLabAtTheMainWindowsRightAndItsPolicyOutlivesIt)
     window().labButton()->click();
     EXPECT_EQ(window().findChildren<LabWindow*>().size(), 1);
 
-    lab->control<QLineEdit>("编辑框2")->setText(QStringLiteral("/p.bmp"));
-    lab->control<QLineEdit>("编辑框3")->setText(QStringLiteral("wait"));
+    lab->control<QLineEdit>("picturePath")->setText(QStringLiteral("/p.bmp"));
+    lab->control<QLineEdit>("policyName")->setText(QStringLiteral("wait"));
     lab->generatePolicy();
     lab->close();
     EXPECT_TRUE(waitFor([&] { return window().findChildren<LabWindow*>().isEmpty(); }));
@@ -74,7 +74,7 @@ TEST_F(LabWiringTest, OneLabAtTheMainWindowsRightAndItsPolicyOutlivesIt)
     window().labButton()->click();
     lab = window().findChild<LabWindow*>();
     ASSERT_NE(lab, nullptr);
-    EXPECT_TRUE(lab->control<QLineEdit>("编辑框2")->text().isEmpty()) << "a new lab starts empty";
+    EXPECT_TRUE(lab->control<QLineEdit>("picturePath")->text().isEmpty()) << "a new lab starts empty";
 }
 
 QImage screen()

@@ -182,7 +182,7 @@ TEST_F(FileMenuTest, TheFileDialogFiltersScriptsAndAddsTheirExtension)
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->nameFilters(), QStringList{QString::fromUtf8(ScriptFiles::kFileFilter)});
+        EXPECT_EQ(dialog->nameFilters(), QStringList{FileMenu::scriptFileFilter()});
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("qscr"));
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         inspected = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/MainView.h"
+#include "messages/MessageText.h"
 
 #include <deque>
 #include <initializer_list>
@@ -19,10 +20,14 @@ public:
     using Confirmation = std::pair<std::string, std::string>; // title, text
     static constexpr std::string_view kLogPrefix = "log ";
 
-    void logAppended(const std::string& line) override { add(std::string(kLogPrefix) + line); }
-    void statusChanged(int field, const std::string& text) override
+    // Messages as the source texts (no translation is installed in the core's tests).
+    void logAppended(const CoreMessage& message) override
     {
-        add("status" + std::to_string(field) + " " + text);
+        add(std::string(kLogPrefix) + messageTextUtf8(message));
+    }
+    void statusChanged(int field, const CoreMessage& message) override
+    {
+        add("status" + std::to_string(field) + " " + messageTextUtf8(message));
     }
     void controlsChanged() override { add("controls"); }
     void progressChanged(long long done, long long total) override

@@ -13,6 +13,13 @@ namespace {
 // Rows examined under one hold of the table's lock by filterOut.
 constexpr int kFilterSlice = 1024;
 
+CoreMessage aboutData(MessageKind kind, std::string_view key)
+{
+    CoreMessage message = CoreMessage::stamped(kind);
+    message.subject = std::string(key);
+    return message;
+}
+
 } // namespace
 
 void showOnly(AppState& state, std::string_view key, LoopPacer& pacer)
@@ -21,7 +28,7 @@ void showOnly(AppState& state, std::string_view key, LoopPacer& pacer)
     state.subList.clear();
     state.subList.setVisible(true);
     state.mouseList.setVisible(false);
-    state.window.reportStatus("正在加载... " + clockText());
+    state.window.reportStatus(CoreMessage::stamped(MessageKind::FilterLoading));
 
     const int count = state.mouseList.rowCount();
     for (int i = 0; i < count; ++i) {
@@ -39,12 +46,12 @@ void showOnly(AppState& state, std::string_view key, LoopPacer& pacer)
         pacer.step(i + 1, count);
     }
     pacer.finish();
-    state.window.reportStatus("数据 " + std::string(key) + " 加载完毕！" + clockText());
+    state.window.reportStatus(aboutData(MessageKind::FilterLoaded, key));
 }
 
 void filterOut(AppState& state, std::string_view key, LoopPacer& pacer)
 {
-    state.window.reportStatus("正在过滤... " + clockText());
+    state.window.reportStatus(CoreMessage::stamped(MessageKind::Filtering));
     const auto matches = [key](const EventTable::Row& cells) {
         return operationHasKind(cells[ColOperation], key);
     };
@@ -61,7 +68,7 @@ void filterOut(AppState& state, std::string_view key, LoopPacer& pacer)
         pacer.step(examined, examined + std::max(0, state.mouseList.rowCount() - i));
     }
     pacer.finish();
-    state.window.reportStatus("数据 " + std::string(key) + " 已过滤！" + clockText());
+    state.window.reportStatus(aboutData(MessageKind::Filtered, key));
 }
 
 } // namespace vorlen

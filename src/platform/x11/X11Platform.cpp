@@ -91,11 +91,9 @@ std::unique_ptr<Platform> makeX11Platform(std::string& error)
     platform->instance = std::make_unique<UnixSingleInstance>(desktop);
     platform->catchDesktopLoss = [] { XSetIOErrorHandler(desktopLost); };
     if (!guardFailure.empty())
-        platform->notices.push_back("松开保护未启动(" + guardFailure +
-                                    ")：本程序在演示中被强行结束时，按下的键和鼠标键会保持按下");
+        platform->notices.push_back({PlatformNotice::Kind::ReleaseGuardOff, guardFailure});
     if (waylandSession())
-        platform->notices.push_back(
-            "这是Wayland会话：只能录制和演示X11窗口(XWayland)的输入，Wayland窗口收不到也录不到");
+        platform->notices.push_back({PlatformNotice::Kind::WaylandSession, {}});
     return platform;
 }
 

@@ -26,9 +26,9 @@ QRadioButton* makeRadio(QWidget* parent, const char* name, const QString& captio
 
 // A caption on the left of a box at height y.
 template <typename Box>
-Box* makeBox(QWidget* parent, const char* name, const char* caption, int x, int y)
+Box* makeBox(QWidget* parent, const char* name, const QString& caption, int x, int y)
 {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    auto* label = new QLabel(caption, parent);
     label->setGeometry(x, y, 36, 20);
     auto* box = new Box(parent);
     box->setObjectName(QString::fromLatin1(name));
@@ -40,20 +40,20 @@ Box* makeBox(QWidget* parent, const char* name, const char* caption, int x, int 
 
 DelayMethodWindow::DelayMethodWindow(AppState& state, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_state(state),
-      m_system(makeRadio(this, "单选框1", tr("系统延时(占用资源占用CPU)"), 8)),
-      m_program(makeRadio(this, "单选框2", tr("程序延时(不占用资源占用CPU)"), 32)),
-      m_speed(makeBox<QDoubleSpinBox>(this, "speed", "速度", 8, 58)),
-      m_loopPasses(makeBox<QSpinBox>(this, "loopPasses", "循环", 112, 58))
+      m_system(makeRadio(this, "systemDelay", tr("系统延时(占用资源占用CPU)"), 8)),
+      m_program(makeRadio(this, "programDelay", tr("程序延时(不占用资源占用CPU)"), 32)),
+      m_speed(makeBox<QDoubleSpinBox>(this, "speed", tr("速度"), 8, 58)),
+      m_loopPasses(makeBox<QSpinBox>(this, "loopPasses", tr("循环"), 112, 58))
 {
     m_speed->setRange(kMinPlaySpeed, kMaxPlaySpeed);
     m_speed->setDecimals(2);
     m_speed->setSingleStep(0.1);
-    m_speed->setToolTip(QStringLiteral("回放速度：录制的时长除以它"));
+    m_speed->setToolTip(tr("回放速度：录制的时长除以它"));
     m_loopPasses->setRange(0, std::numeric_limits<int>::max());
-    m_loopPasses->setSpecialValueText(QStringLiteral("不限"));
-    m_loopPasses->setSuffix(QStringLiteral(" 遍"));
-    m_loopPasses->setToolTip(QStringLiteral("循环演示的遍数，0 为直到停止"));
-    setObjectName(QStringLiteral("延时方式"));
+    m_loopPasses->setSpecialValueText(tr("不限"));
+    m_loopPasses->setSuffix(tr(" 遍"));
+    m_loopPasses->setToolTip(tr("循环演示的遍数，0 为直到停止"));
+    setObjectName(QStringLiteral("delayMethodWindow"));
     setWindowTitle(tr("延时方式"));
     setFixedSize(kWidth, kHeight);
     applySkinToToolWindow(this, m_state.menu.skin.load());

@@ -37,7 +37,7 @@ constexpr int kBoxHeight = 16;
 MonitorConfigWindow::MonitorConfigWindow(AppState& state, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_state(state)
 {
-    setObjectName(QStringLiteral("监视配置"));
+    setObjectName(QStringLiteral("monitorConfigWindow"));
     setWindowTitle(tr("监视配置"));
     setFixedSize(kWidth, kHeight);
     applySkinToToolWindow(this, m_state.menu.skin.load());

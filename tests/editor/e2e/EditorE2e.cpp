@@ -37,8 +37,8 @@ void check(bool ok, const std::string& what)
 }
 
 struct QuietView : MainView {
-    void logAppended(const std::string&) override {}
-    void statusChanged(int, const std::string&) override {}
+    void logAppended(const CoreMessage&) override {}
+    void statusChanged(int, const CoreMessage&) override {}
     void controlsChanged() override {}
     void progressChanged(long long, long long) override {}
     void showMessage(const std::string&, const std::string&, MessageIcon) override {}
