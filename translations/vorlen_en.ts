@@ -2,6 +2,157 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>CoreMessage</name>
+    <message>
+        <source>演示中</source>
+        <translation>Replaying</translation>
+    </message>
+    <message>
+        <source>循环播放中</source>
+        <translation>Replaying in a loop</translation>
+    </message>
+    <message>
+        <source>开始演示 %1</source>
+        <translation>Replay started %1</translation>
+    </message>
+    <message>
+        <source>无法启动演示线程(%1)，演示已中断</source>
+        <translation>Could not start a replay thread (%1); the replay was interrupted</translation>
+    </message>
+    <message>
+        <source>已中断演示 %1</source>
+        <translation>Replay interrupted %1</translation>
+    </message>
+    <message>
+        <source>演示已执行 %1</source>
+        <translation>Replay done %1</translation>
+    </message>
+    <message>
+        <source>鼠标演示完毕 %1</source>
+        <translation>Mouse list replayed %1</translation>
+    </message>
+    <message>
+        <source>键盘演示完毕 %1</source>
+        <translation>Keyboard list replayed %1</translation>
+    </message>
+    <message>
+        <source>未模拟本程序的热键(虚拟键码 %1) %2</source>
+        <translation>Did not replay one of this program's hotkeys (virtual key %1) %2</translation>
+    </message>
+    <message>
+        <source>无法模拟按键(虚拟键码 %1) %2</source>
+        <translation>Could not replay a key (virtual key %1) %2</translation>
+    </message>
+    <message>
+        <source>录制中</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>开始监视 %1</source>
+        <translation>Monitoring started %1</translation>
+    </message>
+    <message>
+        <source>录制不可用：%1</source>
+        <translation>Recording unavailable: %1</translation>
+    </message>
+    <message>
+        <source>未选择任何监视类型，只会录制静止和空闲：请在 设置 → 监视类型 中勾选</source>
+        <translation>No monitor types chosen, only stills and idle are recorded: tick them in Settings → Monitor types</translation>
+    </message>
+    <message>
+        <source>已停止监视 %1</source>
+        <translation>Monitoring stopped %1</translation>
+    </message>
+    <message>
+        <source>未录制的无键码按键: %1</source>
+        <translation>Keys without a key code not recorded: %1</translation>
+    </message>
+    <message>
+        <source>已捕获放行：%1</source>
+        <translation>Captured and passed on: %1</translation>
+    </message>
+    <message>
+        <source>该脚本由另一密钥写成(移位%1)，已按其读出：%2</source>
+        <translation>This script was written with another key (shift %1) and was read with it: %2</translation>
+    </message>
+    <message>
+        <source>打开失败：%1</source>
+        <translation>Open failed: %1</translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>Save failed: %1</translation>
+    </message>
+    <message>
+        <source>已关闭 %1</source>
+        <translation>Closed %1</translation>
+    </message>
+    <message>
+        <source>已恢复未保存的记录：%1</source>
+        <translation>Restored the unsaved rows: %1</translation>
+    </message>
+    <message>
+        <source>未保存的记录已存入恢复脚本：%1</source>
+        <translation>The unsaved rows were kept in the recovery script: %1</translation>
+    </message>
+    <message>
+        <source>恢复脚本保存失败：%1</source>
+        <translation>The recovery script could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>等待图片出现：%1</source>
+        <translation>Waiting for the picture to appear: %1</translation>
+    </message>
+    <message>
+        <source>等待图片消失：%1</source>
+        <translation>Waiting for the picture to vanish: %1</translation>
+    </message>
+    <message>
+        <source>等待鼠标列表到第 %1 行</source>
+        <translation>Waiting for the mouse list to reach row %1</translation>
+    </message>
+    <message>
+        <source>等待键盘列表到第 %1 行</source>
+        <translation>Waiting for the keyboard list to reach row %1</translation>
+    </message>
+    <message>
+        <source>超时处理 %1</source>
+        <translation>Timeout handling %1</translation>
+    </message>
+    <message>
+        <source>正在加载... %1</source>
+        <translation>Loading... %1</translation>
+    </message>
+    <message>
+        <source>数据 %1 加载完毕！%2</source>
+        <translation>Data %1 loaded! %2</translation>
+    </message>
+    <message>
+        <source>正在过滤... %1</source>
+        <translation>Filtering... %1</translation>
+    </message>
+    <message>
+        <source>数据 %1 已过滤！%2</source>
+        <translation>Data %1 filtered out! %2</translation>
+    </message>
+    <message>
+        <source>松开保护未启动(%1)：本程序在演示中被强行结束时，按下的键和鼠标键会保持按下</source>
+        <translation>Release guard not started (%1): if this program is killed during a replay, pressed keys and mouse buttons stay down</translation>
+    </message>
+    <message>
+        <source>这是Wayland会话：只能录制和演示X11窗口(XWayland)的输入，Wayland窗口收不到也录不到</source>
+        <translation>This is a Wayland session: only input to X11 windows (XWayland) can be recorded and replayed; Wayland windows neither receive nor give it</translation>
+    </message>
+    <message>
+        <source>读取期间开始了演示或录制，未打开 %1</source>
+        <translation>a replay or a recording started while it was read, not opened: %1</translation>
+    </message>
+    <message>
+        <source>%1 已等 %2 秒</source>
+        <translation>%1, waited %2 s</translation>
+    </message>
+</context>
+<context>
     <name>EditorCommand</name>
     <message>
         <source>清空</source>
@@ -198,6 +349,37 @@
         <source>延时方式</source>
         <translation>Delay method</translation>
     </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>循环</source>
+        <translation>Loops</translation>
+    </message>
+    <message>
+        <source>回放速度：录制的时长除以它</source>
+        <translation>Replay speed: the recorded durations are divided by it</translation>
+    </message>
+    <message>
+        <source>不限</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source> 遍</source>
+        <translation> ×</translation>
+    </message>
+    <message>
+        <source>循环演示的遍数，0 为直到停止</source>
+        <translation>Passes of a loop replay, 0 until stopped</translation>
+    </message>
+</context>
+<context>
+    <name>vorlen::EventTableModel</name>
+    <message>
+        <source>策略：%1</source>
+        <translation>Policy: %1</translation>
+    </message>
 </context>
 <context>
     <name>vorlen::FileMenu</name>
@@ -236,6 +418,49 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>脚本文件 (*.qscr)</source>
+        <translation>Script files (*.qscr)</translation>
+    </message>
+</context>
+<context>
+    <name>vorlen::HotkeySettingsDialog</name>
+    <message>
+        <source>热键设置</source>
+        <translation>Hotkeys</translation>
+    </message>
+    <message>
+        <source>只能用 F1-F24、字母或数字，可加 Ctrl/Alt/Shift</source>
+        <translation>Only F1-F24, letters or digits, with Ctrl/Alt/Shift if wanted</translation>
+    </message>
+    <message>
+        <source>与“%1”冲突</source>
+        <translation>Clashes with “%1”</translation>
+    </message>
+    <message>
+        <source>已被其他程序占用</source>
+        <translation>Taken by another program</translation>
+    </message>
+    <message>
+        <source>监视</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>演示</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>循环演示</source>
+        <translation>Loop replay</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>显示/隐藏</source>
+        <translation>Show/Hide</translation>
     </message>
 </context>
 <context>
@@ -328,6 +553,14 @@
         <source>图片保存失败：%1</source>
         <translation>The picture could not be saved: %1</translation>
     </message>
+    <message>
+        <source>策略或策略名为空，无法生成！</source>
+        <translation>The policy or its name is empty, nothing generated!</translation>
+    </message>
+    <message>
+        <source>小提示：如果在超时处理的操作数据中还有一个超时处理，则次超时处理将会被无视掉！</source>
+        <translation>Tip: a timeout handling inside the rows of a timeout handling is ignored!</translation>
+    </message>
 </context>
 <context>
     <name>vorlen::ListContextMenu</name>
@@ -342,6 +575,45 @@
     <message>
         <source>鼠标</source>
         <translation>Mouse</translation>
+    </message>
+</context>
+<context>
+    <name>vorlen::ListEditor</name>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>标记该项</source>
+        <translation>Mark row</translation>
+    </message>
+    <message>
+        <source>取消标记</source>
+        <translation>Unmark row</translation>
+    </message>
+    <message>
+        <source>置入策略</source>
+        <translation>Put policy into row</translation>
+    </message>
+    <message>
+        <source>信息</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>本操作无法还原，请问是否继续？</source>
+        <translation>This cannot be undone. Go on?</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>Filter out</translation>
     </message>
 </context>
 <context>
@@ -475,6 +747,16 @@
     <message>
         <source>热键设置</source>
         <translation>Hotkeys...</translation>
+    </message>
+    <message>
+        <source>信息</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>鼠键同步开启后配合实验室策略延迟稳定性更高哦！
+注：开启鼠键同步后请勿随意增删列表项！</source>
+        <translation>With mouse-keyboard sync on, the lab's policy delays are steadier!
+Note: with sync on, do not add or remove list rows at will!</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,157 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>CoreMessage</name>
+    <message>
+        <source>演示中</source>
+        <translation>演示中</translation>
+    </message>
+    <message>
+        <source>循环播放中</source>
+        <translation>循环播放中</translation>
+    </message>
+    <message>
+        <source>开始演示 %1</source>
+        <translation>开始演示 %1</translation>
+    </message>
+    <message>
+        <source>无法启动演示线程(%1)，演示已中断</source>
+        <translation>无法启动演示线程(%1)，演示已中断</translation>
+    </message>
+    <message>
+        <source>已中断演示 %1</source>
+        <translation>已中断演示 %1</translation>
+    </message>
+    <message>
+        <source>演示已执行 %1</source>
+        <translation>演示已执行 %1</translation>
+    </message>
+    <message>
+        <source>鼠标演示完毕 %1</source>
+        <translation>鼠标演示完毕 %1</translation>
+    </message>
+    <message>
+        <source>键盘演示完毕 %1</source>
+        <translation>键盘演示完毕 %1</translation>
+    </message>
+    <message>
+        <source>未模拟本程序的热键(虚拟键码 %1) %2</source>
+        <translation>未模拟本程序的热键(虚拟键码 %1) %2</translation>
+    </message>
+    <message>
+        <source>无法模拟按键(虚拟键码 %1) %2</source>
+        <translation>无法模拟按键(虚拟键码 %1) %2</translation>
+    </message>
+    <message>
+        <source>录制中</source>
+        <translation>录制中</translation>
+    </message>
+    <message>
+        <source>开始监视 %1</source>
+        <translation>开始监视 %1</translation>
+    </message>
+    <message>
+        <source>录制不可用：%1</source>
+        <translation>录制不可用：%1</translation>
+    </message>
+    <message>
+        <source>未选择任何监视类型，只会录制静止和空闲：请在 设置 → 监视类型 中勾选</source>
+        <translation>未选择任何监视类型，只会录制静止和空闲：请在 设置 → 监视类型 中勾选</translation>
+    </message>
+    <message>
+        <source>已停止监视 %1</source>
+        <translation>已停止监视 %1</translation>
+    </message>
+    <message>
+        <source>未录制的无键码按键: %1</source>
+        <translation>未录制的无键码按键: %1</translation>
+    </message>
+    <message>
+        <source>已捕获放行：%1</source>
+        <translation>已捕获放行：%1</translation>
+    </message>
+    <message>
+        <source>该脚本由另一密钥写成(移位%1)，已按其读出：%2</source>
+        <translation>该脚本由另一密钥写成(移位%1)，已按其读出：%2</translation>
+    </message>
+    <message>
+        <source>打开失败：%1</source>
+        <translation>打开失败：%1</translation>
+    </message>
+    <message>
+        <source>保存失败：%1</source>
+        <translation>保存失败：%1</translation>
+    </message>
+    <message>
+        <source>已关闭 %1</source>
+        <translation>已关闭 %1</translation>
+    </message>
+    <message>
+        <source>已恢复未保存的记录：%1</source>
+        <translation>已恢复未保存的记录：%1</translation>
+    </message>
+    <message>
+        <source>未保存的记录已存入恢复脚本：%1</source>
+        <translation>未保存的记录已存入恢复脚本：%1</translation>
+    </message>
+    <message>
+        <source>恢复脚本保存失败：%1</source>
+        <translation>恢复脚本保存失败：%1</translation>
+    </message>
+    <message>
+        <source>等待图片出现：%1</source>
+        <translation>等待图片出现：%1</translation>
+    </message>
+    <message>
+        <source>等待图片消失：%1</source>
+        <translation>等待图片消失：%1</translation>
+    </message>
+    <message>
+        <source>等待鼠标列表到第 %1 行</source>
+        <translation>等待鼠标列表到第 %1 行</translation>
+    </message>
+    <message>
+        <source>等待键盘列表到第 %1 行</source>
+        <translation>等待键盘列表到第 %1 行</translation>
+    </message>
+    <message>
+        <source>超时处理 %1</source>
+        <translation>超时处理 %1</translation>
+    </message>
+    <message>
+        <source>正在加载... %1</source>
+        <translation>正在加载... %1</translation>
+    </message>
+    <message>
+        <source>数据 %1 加载完毕！%2</source>
+        <translation>数据 %1 加载完毕！%2</translation>
+    </message>
+    <message>
+        <source>正在过滤... %1</source>
+        <translation>正在过滤... %1</translation>
+    </message>
+    <message>
+        <source>数据 %1 已过滤！%2</source>
+        <translation>数据 %1 已过滤！%2</translation>
+    </message>
+    <message>
+        <source>松开保护未启动(%1)：本程序在演示中被强行结束时，按下的键和鼠标键会保持按下</source>
+        <translation>松开保护未启动(%1)：本程序在演示中被强行结束时，按下的键和鼠标键会保持按下</translation>
+    </message>
+    <message>
+        <source>这是Wayland会话：只能录制和演示X11窗口(XWayland)的输入，Wayland窗口收不到也录不到</source>
+        <translation>这是Wayland会话：只能录制和演示X11窗口(XWayland)的输入，Wayland窗口收不到也录不到</translation>
+    </message>
+    <message>
+        <source>读取期间开始了演示或录制，未打开 %1</source>
+        <translation>读取期间开始了演示或录制，未打开 %1</translation>
+    </message>
+    <message>
+        <source>%1 已等 %2 秒</source>
+        <translation>%1 已等 %2 秒</translation>
+    </message>
+</context>
+<context>
     <name>EditorCommand</name>
     <message>
         <source>清空</source>
@@ -198,6 +349,37 @@
         <source>延时方式</source>
         <translation>延时方式</translation>
     </message>
+    <message>
+        <source>速度</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>循环</source>
+        <translation>循环</translation>
+    </message>
+    <message>
+        <source>回放速度：录制的时长除以它</source>
+        <translation>回放速度：录制的时长除以它</translation>
+    </message>
+    <message>
+        <source>不限</source>
+        <translation>不限</translation>
+    </message>
+    <message>
+        <source> 遍</source>
+        <translation> 遍</translation>
+    </message>
+    <message>
+        <source>循环演示的遍数，0 为直到停止</source>
+        <translation>循环演示的遍数，0 为直到停止</translation>
+    </message>
+</context>
+<context>
+    <name>vorlen::EventTableModel</name>
+    <message>
+        <source>策略：%1</source>
+        <translation>策略：%1</translation>
+    </message>
 </context>
 <context>
     <name>vorlen::FileMenu</name>
@@ -236,6 +418,49 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>脚本文件 (*.qscr)</source>
+        <translation>脚本文件 (*.qscr)</translation>
+    </message>
+</context>
+<context>
+    <name>vorlen::HotkeySettingsDialog</name>
+    <message>
+        <source>热键设置</source>
+        <translation>热键设置</translation>
+    </message>
+    <message>
+        <source>只能用 F1-F24、字母或数字，可加 Ctrl/Alt/Shift</source>
+        <translation>只能用 F1-F24、字母或数字，可加 Ctrl/Alt/Shift</translation>
+    </message>
+    <message>
+        <source>与“%1”冲突</source>
+        <translation>与“%1”冲突</translation>
+    </message>
+    <message>
+        <source>已被其他程序占用</source>
+        <translation>已被其他程序占用</translation>
+    </message>
+    <message>
+        <source>监视</source>
+        <translation>监视</translation>
+    </message>
+    <message>
+        <source>演示</source>
+        <translation>演示</translation>
+    </message>
+    <message>
+        <source>循环演示</source>
+        <translation>循环演示</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>显示/隐藏</source>
+        <translation>显示/隐藏</translation>
     </message>
 </context>
 <context>
@@ -328,6 +553,14 @@
         <source>图片保存失败：%1</source>
         <translation>图片保存失败：%1</translation>
     </message>
+    <message>
+        <source>策略或策略名为空，无法生成！</source>
+        <translation>策略或策略名为空，无法生成！</translation>
+    </message>
+    <message>
+        <source>小提示：如果在超时处理的操作数据中还有一个超时处理，则次超时处理将会被无视掉！</source>
+        <translation>小提示：如果在超时处理的操作数据中还有一个超时处理，则次超时处理将会被无视掉！</translation>
+    </message>
 </context>
 <context>
     <name>vorlen::ListContextMenu</name>
@@ -342,6 +575,45 @@
     <message>
         <source>鼠标</source>
         <translation>鼠标</translation>
+    </message>
+</context>
+<context>
+    <name>vorlen::ListEditor</name>
+    <message>
+        <source>删除</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>标记该项</source>
+        <translation>标记该项</translation>
+    </message>
+    <message>
+        <source>取消标记</source>
+        <translation>取消标记</translation>
+    </message>
+    <message>
+        <source>置入策略</source>
+        <translation>置入策略</translation>
+    </message>
+    <message>
+        <source>信息</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>本操作无法还原，请问是否继续？</source>
+        <translation>本操作无法还原，请问是否继续？</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>过滤</source>
+        <translation>过滤</translation>
     </message>
 </context>
 <context>
@@ -475,6 +747,16 @@
     <message>
         <source>热键设置</source>
         <translation>热键设置</translation>
+    </message>
+    <message>
+        <source>信息</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>鼠键同步开启后配合实验室策略延迟稳定性更高哦！
+注：开启鼠键同步后请勿随意增删列表项！</source>
+        <translation>鼠键同步开启后配合实验室策略延迟稳定性更高哦！
+注：开启鼠键同步后请勿随意增删列表项！</translation>
     </message>
 </context>
 </TS>

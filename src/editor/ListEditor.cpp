@@ -216,8 +216,7 @@ void ListEditor::run(ListKind list, EditorCommand command)
         break;
     case EditorCommand::PutPolicyIntoRow:
         if (row >= 0 && m_actions.putPolicyIntoRow)
-            m_history.record(tr("置入策略"),
-                             [&] { m_actions.putPolicyIntoRow(list, row); });
+            m_history.record(tr("置入策略"), [&] { m_actions.putPolicyIntoRow(list, row); });
         break;
     case EditorCommand::RemovePolicy:
         // The wait the policy replaced is not known any more: the row then waits nothing.
@@ -241,8 +240,8 @@ void ListEditor::run(ListKind list, EditorCommand command)
 void ListEditor::clearList(EventTable& list)
 {
     MainView* view = m_state.window.view();
-    if (view && view->confirm(tr("信息").toStdString(),
-                                tr("本操作无法还原，请问是否继续？").toStdString()))
+    if (view &&
+        view->confirm(tr("信息").toStdString(), tr("本操作无法还原，请问是否继续？").toStdString()))
         m_history.record(tr("清空"), [&] { list.clear(); });
 }
 

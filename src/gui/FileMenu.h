@@ -24,6 +24,8 @@ public:
     enum class SaveChoice { Save, Discard, Cancel };
     using SaveQuestion = std::function<SaveChoice(QWidget* parent)>;
     static constexpr const char* kOpenFailedTitle = "打开失败";
+    // The file dialogs' filter for script files.
+    static QString scriptFileFilter();
 
     FileMenu(AppState& state, ScriptFiles& files, std::function<void()> exitProgram,
              QWidget* parent);
@@ -54,8 +56,6 @@ public:
 private:
     QString chooseFile(bool saving);
     static SaveChoice askToSave(QWidget* parent);
-    // The file dialogs' filter for script files.
-    static QString scriptFileFilter();
     // True when the lists were written.
     bool saveTo(bool alwaysAsk);
 

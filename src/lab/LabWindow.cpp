@@ -88,11 +88,11 @@ LabWindow::LabWindow(CurrentPolicy& current, LabServices services, int skinIndex
     m_policyBox->viewport()->setMouseTracking(true);
     m_policyBox->viewport()->installEventFilter(this);
     label(this, "policyNameLabel", {5, 56, 51, 16}, tr("策略名："));
-    m_prefix =
-        label(this, "policyNamePrefix", {54, 56, 26, 16}, QString::fromUtf8(kPicturePolicyNamePrefix.data()));
+    m_prefix = label(this, "policyNamePrefix", {54, 56, 26, 16},
+                     QString::fromUtf8(kPicturePolicyNamePrefix.data()));
     m_name = place<QLineEdit>(this, "policyName", {84, 54, 102, 22});
-    connect(button(this, "generatePolicy", {192, 54, 88, 22}, tr("生成使用策略")), &QPushButton::clicked,
-            this, &LabWindow::generatePolicy);
+    connect(button(this, "generatePolicy", {192, 54, 88, 22}, tr("生成使用策略")),
+            &QPushButton::clicked, this, &LabWindow::generatePolicy);
     m_currentLink = link(this, "currentPolicyLink", {288, 57, 112, 16}, tr("当前无策略使用"));
     connect(m_currentLink, &QLabel::linkActivated, this, &LabWindow::recallPolicy);
 
@@ -144,8 +144,8 @@ void LabWindow::buildPictureTab(QWidget* page)
 
     label(page, "picturePathLabel", {72, 30, 88, 16}, tr("本地图片路径："));
     m_picturePath = place<QLineEdit>(page, "picturePath", {160, 26, 193, 22});
-    connect(button(page, "browsePicture", {356, 26, 44, 22}, tr("浏览")), &QPushButton::clicked, this,
-            [this] {
+    connect(button(page, "browsePicture", {356, 26, 44, 22}, tr("浏览")), &QPushButton::clicked,
+            this, [this] {
                 const QString path = m_services.openPicture ? m_services.openPicture() : QString();
                 if (!path.isEmpty())
                     m_picturePath->setText(path);
@@ -170,7 +170,8 @@ void LabWindow::buildSyncTab(QWidget* page)
     m_mouse = place<QRadioButton>(page, "syncMouse", {64, 32, 128, 16});
     m_mouse->setText(tr("等待鼠标操作到某项"));
     m_mouse->setChecked(true);
-    place<QRadioButton>(page, "syncKeyboard", {208, 32, 128, 16})->setText(tr("等待键盘操作到某项"));
+    place<QRadioButton>(page, "syncKeyboard", {208, 32, 128, 16})
+        ->setText(tr("等待键盘操作到某项"));
     label(page, "syncItemLabel", {144, 64, 40, 16}, tr("某项："));
     m_item = place<QLineEdit>(page, "syncItem", {184, 60, 40, 22});
 }
@@ -180,8 +181,8 @@ void LabWindow::buildTimeoutTab(QWidget* page)
     label(page, "syncHint", {9, 32, 344, 16},
           tr("请输入qscr文件路径，一旦超时，将执行该文件里的操作数据"));
     m_script = place<QLineEdit>(page, "syncScript", {33, 60, 296, 22});
-    connect(button(page, "browseScript", {333, 60, 44, 22}, tr("浏览")), &QPushButton::clicked, this,
-            [this] {
+    connect(button(page, "browseScript", {333, 60, 44, 22}, tr("浏览")), &QPushButton::clicked,
+            this, [this] {
                 const QString path = m_services.openScript ? m_services.openScript() : QString();
                 if (!path.isEmpty())
                     m_script->setText(path);
@@ -216,7 +217,7 @@ void LabWindow::generatePolicy()
     const std::optional<CurrentPolicy> policy = PolicyComposer::generate(form());
     if (!policy) {
         if (m_services.showError)
-            m_services.showError(QString::fromUtf8(PolicyComposer::kEmptyPolicyError));
+            m_services.showError(tr("策略或策略名为空，无法生成！"));
         return;
     }
     m_current = *policy;
@@ -245,9 +246,11 @@ void LabWindow::setTab(LabTab tab)
 
 void LabWindow::tickTimeout(bool checked)
 {
-    if (checked && m_services.logText && m_services.reportStatus &&
-        PolicyComposer::timeoutTipNeeded(m_services.logText()))
-        m_services.reportStatus(PolicyComposer::kTimeoutTip);
+    if (!checked || !m_services.logText || !m_services.reportStatus)
+        return;
+    const std::string tip = timeoutTip().toStdString();
+    if (PolicyComposer::timeoutTipNeeded(m_services.logText(), tip))
+        m_services.reportStatus(tip);
 }
 
 void LabWindow::setPicture(const QByteArray& bytes)
@@ -322,6 +325,11 @@ void LabWindow::mouseMoveEvent(QMouseEvent* event)
     if (!m_picture.isEmpty() && !thumbnail.contains(event->position().toPoint()))
         m_enlarged->hide();
     QWidget::mouseMoveEvent(event);
+}
+
+QString LabWindow::timeoutTip()
+{
+    return tr("小提示：如果在超时处理的操作数据中还有一个超时处理，则次超时处理将会被无视掉！");
 }
 
 } // namespace vorlen

@@ -23,6 +23,8 @@ class LabWindow : public QWidget {
 public:
     static constexpr int kWidth = 410;
     static constexpr int kHeight = 205;
+    // The tip ticking "超时处理" reports, in the window's language.
+    static QString timeoutTip();
 
     LabWindow(CurrentPolicy& current, LabServices services, int skinIndex,
               QWidget* parent = nullptr);

@@ -68,7 +68,8 @@ TEST_F(LabFixture, StartsOnThePictureTabWithItsTextsAndNoPolicy)
     EXPECT_EQ(lab->windowTitle(), QStringLiteral("实验室 - 策略延迟"));
     EXPECT_EQ(lab->size(), QSize(410, 205));
     EXPECT_EQ(control<QLabel>("policyNamePrefix")->text(), QStringLiteral("PS/"));
-    EXPECT_TRUE(control<QLabel>("currentPolicyLink")->text().contains(QStringLiteral("当前无策略使用")));
+    EXPECT_TRUE(
+        control<QLabel>("currentPolicyLink")->text().contains(QStringLiteral("当前无策略使用")));
     EXPECT_TRUE(control<QRadioButton>("waitToAppear")->isChecked());
     EXPECT_FALSE(control<QCheckBox>("timeoutCheck")->isChecked());
     EXPECT_FALSE(control<QLabel>("enlargedPicture")->isVisible());
@@ -128,7 +129,7 @@ TEST_F(LabFixture, TickingTimeoutHandlingReportsTheTipOnce)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     ASSERT_TRUE(box->isChecked());
     ASSERT_EQ(statuses.size(), 1u);
-    EXPECT_EQ(statuses[0], PolicyComposer::kTimeoutTip);
+    EXPECT_EQ(statuses[0], LabWindow::timeoutTip().toStdString());
     log = statuses[0] + " 1:2:3";
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));

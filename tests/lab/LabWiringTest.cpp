@@ -74,7 +74,8 @@ TEST_F(LabWiringTest, OneLabAtTheMainWindowsRightAndItsPolicyOutlivesIt)
     window().labButton()->click();
     lab = window().findChild<LabWindow*>();
     ASSERT_NE(lab, nullptr);
-    EXPECT_TRUE(lab->control<QLineEdit>("picturePath")->text().isEmpty()) << "a new lab starts empty";
+    EXPECT_TRUE(lab->control<QLineEdit>("picturePath")->text().isEmpty())
+        << "a new lab starts empty";
 }
 
 QImage screen()

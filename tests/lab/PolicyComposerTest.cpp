@@ -135,11 +135,11 @@ TEST(LabTabs, PrefixAndPreviewLinkFollowTheTab)
 
 TEST(TimeoutTip, ReportedUnlessTheLogBeginsWithIt)
 {
-    const std::string tip = PolicyComposer::kTimeoutTip;
-    EXPECT_TRUE(PolicyComposer::timeoutTipNeeded(""));
-    EXPECT_FALSE(PolicyComposer::timeoutTipNeeded(tip + "\n"));
-    EXPECT_FALSE(PolicyComposer::timeoutTipNeeded("0:0:1\n" + tip)) << "within 10 bytes";
-    EXPECT_TRUE(PolicyComposer::timeoutTipNeeded("已停止监视 14:2:9\n" + tip))
+    const std::string tip = "小提示：如果在超时处理的操作数据中还有一个超时处理";
+    EXPECT_TRUE(PolicyComposer::timeoutTipNeeded("", tip));
+    EXPECT_FALSE(PolicyComposer::timeoutTipNeeded(tip + "\n", tip));
+    EXPECT_FALSE(PolicyComposer::timeoutTipNeeded("0:0:1\n" + tip, tip)) << "within 10 bytes";
+    EXPECT_TRUE(PolicyComposer::timeoutTipNeeded("已停止监视 14:2:9\n" + tip, tip))
         << "pushed beyond the tip's length plus 10 bytes";
 }
 

@@ -48,12 +48,12 @@ std::string PolicyComposer::prefixAfterTabChange(LabTab tab, const std::string& 
     return previous;
 }
 
-bool PolicyComposer::timeoutTipNeeded(std::string_view logText)
+bool PolicyComposer::timeoutTipNeeded(std::string_view logText, std::string_view tip)
 {
     // The window measures in bytes of the code page the log is shown in.
-    const std::string tip = utf8ToCp936(kTimeoutTip);
-    const std::string head = utf8ToCp936(logText).substr(0, tip.size() + 10);
-    return head.find(tip) == std::string::npos;
+    const std::string shownTip = utf8ToCp936(tip);
+    const std::string head = utf8ToCp936(logText).substr(0, shownTip.size() + 10);
+    return head.find(shownTip) == std::string::npos;
 }
 
 } // namespace vorlen

@@ -12,10 +12,6 @@ namespace vorlen {
 // copies its fields into a LabForm and shows what comes back.
 class PolicyComposer {
 public:
-    static constexpr const char* kEmptyPolicyError = "策略或策略名为空，无法生成！";
-    static constexpr const char* kTimeoutTip =
-        "小提示：如果在超时处理的操作数据中还有一个超时处理，则次超时处理将会被无视掉！";
-
     // The policy text for the current tab; the timeout tab builds nothing.
     static std::string preview(const LabForm& form);
     // The policy to keep, or nothing when the built text or the name is empty.
@@ -23,9 +19,9 @@ public:
     // The name prefix after switching to `tab`: the timeout tab keeps the last one.
     static std::string prefixAfterTabChange(LabTab tab, const std::string& previous);
     static bool previewLinkShown(LabTab tab) { return tab != LabTab::Timeout; }
-    // Whether ticking "超时处理" reports the tip: not when the log already begins with it
-    // (within its length plus 10 bytes of code-page-936 text).
-    static bool timeoutTipNeeded(std::string_view logText);
+    // Whether ticking "超时处理" reports `tip` (as the window words it): not when the log
+    // already begins with it (within its length plus 10 bytes of code-page-936 text).
+    static bool timeoutTipNeeded(std::string_view logText, std::string_view tip);
 };
 
 } // namespace vorlen
