@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>CapturePanelArt</name>
+    <message>
+        <source>矩形工具</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>椭圆工具</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>箭头工具</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>画刷工具</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>文字工具</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>撤销编辑</source>
+        <translation>Undo edit</translation>
+    </message>
+    <message>
+        <source>重新选择截图区域</source>
+        <translation>Reselect area</translation>
+    </message>
+    <message>
+        <source>完成截图</source>
+        <translation>Finish capture</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>隐藏编辑工具栏</source>
+        <translation>Hide edit toolbar</translation>
+    </message>
+    <message>
+        <source>退出截图</source>
+        <translation>Exit capture</translation>
+    </message>
+</context>
+<context>
     <name>CoreMessage</name>
     <message>
         <source>演示中</source>
@@ -37,7 +84,7 @@
     </message>
     <message>
         <source>未模拟本程序的热键(虚拟键码 %1) %2</source>
-        <translation>Did not replay one of this program's hotkeys (virtual key %1) %2</translation>
+        <translation>Did not replay one of this program&apos;s hotkeys (virtual key %1) %2</translation>
     </message>
     <message>
         <source>无法模拟按键(虚拟键码 %1) %2</source>
@@ -755,7 +802,7 @@
     <message>
         <source>鼠键同步开启后配合实验室策略延迟稳定性更高哦！
 注：开启鼠键同步后请勿随意增删列表项！</source>
-        <translation>With mouse-keyboard sync on, the lab's policy delays are steadier!
+        <translation>With mouse-keyboard sync on, the lab&apos;s policy delays are steadier!
 Note: with sync on, do not add or remove list rows at will!</translation>
     </message>
 </context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>CapturePanelArt</name>
+    <message>
+        <source>矩形工具</source>
+        <translation>矩形工具</translation>
+    </message>
+    <message>
+        <source>椭圆工具</source>
+        <translation>椭圆工具</translation>
+    </message>
+    <message>
+        <source>箭头工具</source>
+        <translation>箭头工具</translation>
+    </message>
+    <message>
+        <source>画刷工具</source>
+        <translation>画刷工具</translation>
+    </message>
+    <message>
+        <source>文字工具</source>
+        <translation>文字工具</translation>
+    </message>
+    <message>
+        <source>撤销编辑</source>
+        <translation>撤销编辑</translation>
+    </message>
+    <message>
+        <source>重新选择截图区域</source>
+        <translation>重新选择截图区域</translation>
+    </message>
+    <message>
+        <source>完成截图</source>
+        <translation>完成截图</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>隐藏编辑工具栏</source>
+        <translation>隐藏编辑工具栏</translation>
+    </message>
+    <message>
+        <source>退出截图</source>
+        <translation>退出截图</translation>
+    </message>
+</context>
+<context>
     <name>CoreMessage</name>
     <message>
         <source>演示中</source>

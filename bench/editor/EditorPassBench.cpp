@@ -56,8 +56,8 @@ struct PaintCounter : QObject {
 // The status bar's progress bar, driven the way the main window drives it.
 struct ProgressView : MainView {
     QProgressBar* bar = nullptr;
-    void logAppended(const std::string&) override {}
-    void statusChanged(int, const std::string&) override {}
+    void logAppended(const CoreMessage&) override {}
+    void statusChanged(int, const CoreMessage&) override {}
     void controlsChanged() override {}
     void progressChanged(long long done, long long total) override
     {

@@ -1,6 +1,7 @@
 #include "app/RowAppender.h"
 #include "app/AppState.h"
 #include "app/SettingsStore.h"
+#include "messages/MessageText.h"
 #include "platform/fake/FakeClock.h"
 #include "support/RecordingView.h"
 
@@ -56,7 +57,7 @@ TEST_F(AppendFixture, StatusSumCountsRowsThatWereThereBefore)
     state.keyboardList.appendRow(
         [](int, EventTable::Row& cells) { cells[ColOperation] = "弹起A"; });
     appendMouseRow(state, "鼠标静止", "...");
-    EXPECT_EQ(state.window.statusField(0), "已捕获放行：3");
+    EXPECT_EQ(messageTextUtf8(state.window.statusField(0)), "已捕获放行：3");
     EXPECT_EQ(state.mouseList.text(0, ColPeer), "1");
 }
 

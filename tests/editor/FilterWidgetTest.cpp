@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "messages/MessageText.h"
 
 #include <QTimer>
 
@@ -44,7 +45,8 @@ TEST_F(FilterWidgetTest, OnlyViewWithoutAMatchShowsAnEmptySubListUntilReturn)
     EXPECT_TRUE(sub->isVisible());
     EXPECT_FALSE(mouse->isVisible());
     EXPECT_EQ(sub->model()->rowCount(), 0);
-    EXPECT_NE(state.window.statusField(0).find("数据 鼠标移动轨迹 加载完毕！"), std::string::npos);
+    EXPECT_NE(messageTextUtf8(state.window.statusField(0)).find("数据 鼠标移动轨迹 加载完毕！"),
+              std::string::npos);
     EXPECT_FALSE(state.run.button(Button::Monitor).enabled);
 
     ListContextMenu* menu = rightClick(ListKind::Sub);

@@ -2,6 +2,7 @@
 #include "EditorTestSupport.h"
 #include "editor/core/LoopPacer.h"
 #include "editor/core/OperationKinds.h"
+#include "messages/MessageText.h"
 
 #include <atomic>
 #include <chrono>
@@ -42,7 +43,7 @@ TEST_F(ListFiltersTest, FilterOutDeletesAdjacentMatchesAndKeepsTheOthersInOrder)
     ASSERT_EQ(view.logLines().size(), 2u);
     EXPECT_TRUE(endsWithClock(view.logLines()[0], "正在过滤... "));
     EXPECT_TRUE(endsWithClock(view.logLines()[1], "数据 鼠标左键 已过滤！"));
-    EXPECT_EQ(state.window.statusField(0), view.logLines()[1]);
+    EXPECT_EQ(messageTextUtf8(state.window.statusField(0)), view.logLines()[1]);
     EXPECT_EQ(shown.back(), std::make_pair(0LL, 0LL)); // the progress bar is hidden again
     EXPECT_TRUE(state.subList.isVisible() == false && state.keyboardList.rowCount() == 0);
 }

@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 #include "editor/ReportListView.h"
+#include "messages/MessageText.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -32,7 +33,7 @@ TEST_F(PlatformProblemsTest, WithoutCaptureTheLogSaysSoAndF1ReportsInsteadOfReco
     ASSERT_TRUE(hotkeys().press(112));
     window().runButton(0)->click();
     settle();
-    EXPECT_EQ(state.window.statusField(0), unavailable.toStdString());
+    EXPECT_EQ(messageTextUtf8(state.window.statusField(0)), unavailable.toStdString());
     EXPECT_EQ(window().logBox()->toPlainText(),
               QStringList({unavailable, unavailable, unavailable}).join(QLatin1Char('\n')));
     EXPECT_EQ(window().runButton(0)->text(), QStringLiteral("监视(F1)"));

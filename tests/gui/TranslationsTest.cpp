@@ -1,5 +1,6 @@
 #include "gui/Translations.h"
 #include "editor/ListContextMenu.h"
+#include "messages/MessageText.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,51 @@ TEST(Translations, EachLanguageGivesItsCaptionsAndTheIdsStay)
         ASSERT_NE(menu.entry("deleteRow"), nullptr);
         ASSERT_NE(menu.entry("left", menu.kindMenu(true)), nullptr);
         EXPECT_EQ(menu.entry("left", menu.kindMenu(true))->text(), c.kind);
+    }
+}
+
+// The core's messages as the window shows them: the same text as ever under Chinese, the
+// English words under English, reasons included.
+TEST(Translations, CoreMessagesAreShownInTheChosenLanguage)
+{
+    CoreMessage started(MessageKind::DemoStarted);
+    started.clock = "1:2:3";
+    CoreMessage key(MessageKind::KeyNotInjected);
+    key.number = 65;
+    key.clock = "1:2:3";
+    CoreMessage refused = CoreMessage::about(MessageKind::OpenRefused, "/s/a.qscr");
+    refused.reason = FileRefusal::RunStartedMeanwhile;
+    CoreMessage waited = CoreMessage::about(MessageKind::WaitForPictureToVanish, "a.bmp");
+    waited.waitedSeconds = 4;
+    const CoreMessage messages[] = {started, key, refused, waited,
+                                    CoreMessage(MessageKind::WaylandSession)};
+    const struct {
+        Language language;
+        QStringList texts;
+    } cases[] = {
+        {Language::Chinese,
+         {QStringLiteral("开始演示 1:2:3"), QStringLiteral("无法模拟按键(虚拟键码 65) 1:2:3"),
+          QStringLiteral("打开失败：读取期间开始了演示或录制，未打开 /s/a.qscr"),
+          QStringLiteral("等待图片消失：a.bmp 已等 4 秒"),
+          QStringLiteral("这是Wayland会话：只能录制和演示X11窗口(XWayland)的输入，Wayland"
+                         "窗口收不到也录不到")}},
+        {Language::English,
+         {QStringLiteral("Replay started 1:2:3"),
+          QStringLiteral("Could not replay a key (virtual key 65) 1:2:3"),
+          QStringLiteral("Open failed: a replay or a recording started while it was read, not "
+                         "opened: /s/a.qscr"),
+          QStringLiteral("Waiting for the picture to vanish: a.bmp, waited 4 s"),
+          QStringLiteral("This is a Wayland session: only input to X11 windows (XWayland) can "
+                         "be recorded and replayed; Wayland windows neither receive nor give "
+                         "it")}},
+    };
+    for (const auto& c : cases) {
+        Translations translations;
+        ASSERT_TRUE(translations.install(c.language));
+        QStringList shown;
+        for (const CoreMessage& m : messages)
+            shown << messageText(m);
+        EXPECT_EQ(shown, c.texts);
     }
 }
 

@@ -8,7 +8,7 @@ set -euo pipefail
 root="${1:-$(dirname "$0")/../..}"
 cd "$root"
 # The front ends, and the files whose literals are stored tokens or their readers' names.
-allowed='^src/(gui|cli|messages|chrome)/|^src/lab/[A-Za-z]+\.(cpp|h):|^src/app/(RowFormat|SettingsStore)\.h:|^src/recorder/KeyNames\.cpp:|^src/lab/core/CapturePanelArt\.cpp:'
+allowed='^src/(gui|cli|messages|chrome)/|^src/lab/[A-Za-z]+\.(cpp|h):|^src/app/(RowFormat|SettingsStore)\.h:|^src/recorder/KeyNames\.cpp:'
 # Widget code whose texts must all go through tr().
 translated='^src/(editor/[A-Za-z]+\.(cpp|h)|recorder/ui/|playback/ui/)'
 hits=$(grep -rnP --include='*.cpp' --include='*.h' \

@@ -1,4 +1,5 @@
 #include "PlaybackTestSupport.h"
+#include "messages/MessageText.h"
 
 #include <algorithm>
 
@@ -139,7 +140,7 @@ TEST_F(PlaybackControlTest, DemoThisItemOnSubListPlaysTheActionOnly)
     addMouseRow(state.subList, "500", "鼠标左键按下", "7", "8");
     state.subList.setSelection(0);
     makePlayback().demoThisItem(ListKind::Sub);
-    EXPECT_TRUE(state.window.statusField(0).starts_with("演示已执行 "));
+    EXPECT_TRUE(messageTextUtf8(state.window.statusField(0)).starts_with("演示已执行 "));
     ASSERT_TRUE(eventually([&] { return !playback->mainRun().workers().busy(); }));
     EXPECT_TRUE(state.subList.isEnabled());
     std::vector<std::string> done;

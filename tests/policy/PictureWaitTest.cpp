@@ -1,4 +1,5 @@
 #include "PolicyTestSupport.h"
+#include "messages/MessageText.h"
 
 using namespace vorlen;
 using namespace vorlen::test;
@@ -114,7 +115,7 @@ TEST_F(PolicyFixture, TheStatusBarTellsWhatAPictureWaitWaitsForAndSinceWhen)
     std::vector<std::string> shown;
     StopToken stop;
     polls.onPoll = [&](int number) {
-        shown.push_back(state.window.statusField(0));
+        shown.push_back(messageTextUtf8(state.window.statusField(0)));
         if (number == 25)
             showPicture();
     };
@@ -124,7 +125,8 @@ TEST_F(PolicyFixture, TheStatusBarTellsWhatAPictureWaitWaitsForAndSinceWhen)
     EXPECT_EQ(shown[0], "等待图片出现：picture.bmp 已等 0 秒");
     EXPECT_EQ(shown[10], "等待图片出现：picture.bmp 已等 1 秒") << "the 100 ms polls add up";
     EXPECT_EQ(shown[25], "等待图片出现：picture.bmp 已等 2 秒");
-    EXPECT_EQ(state.window.statusField(0), "") << "cleared once the picture showed up";
+    EXPECT_EQ(messageTextUtf8(state.window.statusField(0)), "")
+        << "cleared once the picture showed up";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "RecorderFixture.h"
+#include "messages/MessageText.h"
 
 using namespace vorlen;
 
@@ -41,7 +42,7 @@ TEST_F(MonitorTest, HotkeyStartAndStopWithoutInputGiveTwoTimedRows)
     ASSERT_EQ(log.size(), 2u);
     EXPECT_TRUE(log[0].starts_with("开始监视 ")) << log[0];
     EXPECT_TRUE(log[1].starts_with("已停止监视 ")) << log[1];
-    EXPECT_EQ(state.window.statusField(0), "已捕获放行：2");
+    EXPECT_EQ(messageTextUtf8(state.window.statusField(0)), "已捕获放行：2");
 }
 
 TEST_F(MonitorTest, ButtonPathLogsRecordingAndLeavesTheListsEnabled)

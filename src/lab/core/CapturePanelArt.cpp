@@ -1,5 +1,6 @@
 #include "CapturePanelArt.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -110,7 +111,9 @@ QImage CapturePanelArt::drawToolbar()
     p.drawLine(275, 17, 283, 7);
     p.setPen(QColor(30, 160, 60));
     p.setFont(panelFont(13));
-    p.drawText(QRect(287, 2, 34, 20), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("完成"));
+    p.drawText(QRect(287, 2, 34, 20), Qt::AlignVCenter | Qt::AlignLeft,
+               QCoreApplication::translate("CapturePanelArt",
+                                           QT_TRANSLATE_NOOP("CapturePanelArt", "完成")));
     return image;
 }
 
@@ -121,17 +124,18 @@ QImage CapturePanelArt::drawMenu(bool highlighted)
         int top;
         const char* label;
     };
-    constexpr std::array<Row, 11> kRows{{{0, "矩形工具"},
-                                         {22, "椭圆工具"},
-                                         {44, "箭头工具"},
-                                         {66, "画刷工具"},
-                                         {88, "文字工具"},
-                                         {110, "撤销编辑"},
-                                         {136, "重新选择截图区域"},
-                                         {158, "完成截图"},
-                                         {180, "保存"},
-                                         {206, "隐藏编辑工具栏"},
-                                         {228, "退出截图"}}};
+    constexpr std::array<Row, 11> kRows{
+        {{0, QT_TRANSLATE_NOOP("CapturePanelArt", "矩形工具")},
+         {22, QT_TRANSLATE_NOOP("CapturePanelArt", "椭圆工具")},
+         {44, QT_TRANSLATE_NOOP("CapturePanelArt", "箭头工具")},
+         {66, QT_TRANSLATE_NOOP("CapturePanelArt", "画刷工具")},
+         {88, QT_TRANSLATE_NOOP("CapturePanelArt", "文字工具")},
+         {110, QT_TRANSLATE_NOOP("CapturePanelArt", "撤销编辑")},
+         {136, QT_TRANSLATE_NOOP("CapturePanelArt", "重新选择截图区域")},
+         {158, QT_TRANSLATE_NOOP("CapturePanelArt", "完成截图")},
+         {180, QT_TRANSLATE_NOOP("CapturePanelArt", "保存")},
+         {206, QT_TRANSLATE_NOOP("CapturePanelArt", "隐藏编辑工具栏")},
+         {228, QT_TRANSLATE_NOOP("CapturePanelArt", "退出截图")}}};
     QImage image(kMenuImageWidth, kMenuImageHeight, QImage::Format_ARGB32_Premultiplied);
     const QColor back = highlighted ? QColor(51, 153, 255) : QColor(Qt::white);
     const QColor text = highlighted ? QColor(Qt::white) : QColor(34, 34, 34);
@@ -144,7 +148,7 @@ QImage CapturePanelArt::drawMenu(bool highlighted)
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(8.5, row.top + 6.5, 9, 9));
         p.drawText(QRect(28, row.top, 120, kMenuRowHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   QString::fromUtf8(row.label));
+                   QCoreApplication::translate("CapturePanelArt", row.label));
     }
     p.setPen(QColor(204, 204, 204));
     for (int separator : {133, 203})
