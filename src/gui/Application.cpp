@@ -38,14 +38,25 @@
 
 namespace vorlen {
 
+namespace {
+
+// A translated log line with its one argument.
+std::string logLine(const QString& text, const std::string& argument)
+{
+    return text.arg(QString::fromStdString(argument)).toStdString();
+}
+
+} // namespace
+
 Application::Application(Platform& platform, AppState& state)
     : m_platform(platform), m_state(state), m_window(std::make_unique<MainWindow>(state)),
       m_indicator(std::make_unique<IndicatorWindow>()), m_skins(std::make_unique<SkinEngine>())
 {
     m_view = new GuiMainView(*m_window);
     m_state.window.attachView(m_view);
-    m_state.settings.setFailureReporter(
-        [this](const std::string& why) { m_state.window.appendLog("设置写入失败：" + why); });
+    m_state.settings.setFailureReporter([this](const std::string& why) {
+        m_state.window.appendLog(logLine(tr("设置写入失败：%1"), why));
+    });
     createParts();
     createHotkeyRegistration();
     connect(m_window.get(), &MainWindow::closeRequested, this, &Application::closeByUser);
@@ -237,7 +248,7 @@ bool Application::startUp()
     m_platform.instance->setMessageHandler(
         [this](const std::string& script) { takeHandOver(script); });
     for (const std::string& recovery : scriptFiles().existingRecoveryScripts())
-        m_state.window.appendLog("发现上次未保存的记录，存在恢复脚本：" + recovery);
+        m_state.window.appendLog(logLine(tr("发现上次未保存的记录，存在恢复脚本：%1"), recovery));
     // The lists have fixed places: a larger window would only show empty space.
     m_window->setFixedSize(MainWindow::kWidth, MainWindow::kHeight);
     restoreWindowPlace();
@@ -351,7 +362,8 @@ void Application::installCapture()
 {
     InputCapture& capture = *m_platform.capture;
     if (!capture.install([this](const InputEvent& event) { monitor().handleEvent(event); })) {
-        m_state.window.appendLog("录制不可用：" + capture.failure());
+        m_state.window.appendLog(
+            CoreMessage::about(MessageKind::CaptureUnavailable, capture.failure()));
         return;
     }
     capture.setActive(false); // each recording switches it on
@@ -373,7 +385,7 @@ bool Application::canTakeHandOver(const std::string& script)
     // Every dialog runs an event loop of its own: a hand-over taken inside it would stack
     // another question, or open a file under the first one's feet.
     if (m_handOverAsking || QApplication::activeModalWidget()) {
-        m_state.window.appendLog("有对话框未关闭，未打开：" + script);
+        m_state.window.appendLog(logLine(tr("有对话框未关闭，未打开：%1"), script));
         return false;
     }
     // Opening replaces the lists: not under a recording or a playback.
@@ -384,7 +396,7 @@ bool Application::handOverMeetsARun(const std::string& script)
 {
     if (m_state.run.controls().quiet)
         return false;
-    m_state.window.appendLog("正在监视或演示，未打开：" + script);
+    m_state.window.appendLog(logLine(tr("正在监视或演示，未打开：%1"), script));
     return true;
 }
 
@@ -422,7 +434,7 @@ bool Application::offerRecoveryScripts()
     for (const std::string& path : scriptFiles().existingRecoveryScripts()) {
         RecoveryScript recovery;
         if (const Status read = scriptFiles().describeRecoveryScript(path, recovery); !read) {
-            m_state.window.appendLog("恢复脚本无法读取：" + read.message);
+            m_state.window.appendLog(logLine(tr("恢复脚本无法读取：%1"), read.message));
             continue;
         }
         switch (m_recoveryQuestion(m_window.get(), recovery)) {
@@ -433,7 +445,7 @@ bool Application::offerRecoveryScripts()
             break;
         case RecoveryChoice::Discard:
             scriptFiles().discardRecoveryScript(path);
-            m_state.window.appendLog("已丢弃恢复脚本：" + path);
+            m_state.window.appendLog(logLine(tr("已丢弃恢复脚本：%1"), path));
             break;
         case RecoveryChoice::Keep:
             break;

@@ -40,7 +40,9 @@ int runGui(int argc, char** argv)
     // A restored recovery script holds rows no file has: a script named here would replace
     // them without a question.
     if (app.offerRecoveryScripts() && !script.empty())
-        state.window.appendLog("已恢复未保存的记录，未打开：" + script);
+        state.window.appendLog(Application::tr("已恢复未保存的记录，未打开：%1")
+                                   .arg(QString::fromStdString(script))
+                                   .toStdString());
     else if (!script.empty())
         app.openScript(script);
     return qtApp.exec();

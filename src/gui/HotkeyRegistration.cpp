@@ -33,7 +33,9 @@ void HotkeyRegistration::registerAll()
             !registerOne(definition.action))
             m_missing.push_back(definition.action);
     if (!m_missing.empty() && m_hooks.report)
-        m_hooks.report("热键已被其他程序占用，在此无效：" + namesOf(m_missing));
+        m_hooks.report(tr("热键已被其他程序占用，在此无效：%1")
+                           .arg(QString::fromStdString(namesOf(m_missing)))
+                           .toStdString());
     if (m_missing.empty())
         m_retryTimer.stop();
     else
@@ -52,7 +54,8 @@ void HotkeyRegistration::retryMissing()
         return true;
     });
     if (!regained.empty() && m_hooks.report)
-        m_hooks.report("热键已可用：" + namesOf(regained));
+        m_hooks.report(
+            tr("热键已可用：%1").arg(QString::fromStdString(namesOf(regained))).toStdString());
     if (m_missing.empty())
         m_retryTimer.stop();
 }
