@@ -32,7 +32,11 @@ enum class RunCommand {
     Idle,        // "空闲": a run ended by itself, back at rest
 };
 
-enum class Button { Monitor = 0, Demo = 1, Loop = 2 }; // "monitorButton", "demoButton", "loopButton"
+enum class Button {
+    Monitor = 0,
+    Demo = 1,
+    Loop = 2
+}; // "monitorButton", "demoButton", "loopButton"
 inline constexpr size_t kRunButtonCount = 3;
 
 struct ButtonState {

@@ -28,11 +28,11 @@ TEST_F(StartUpTest, WindowHasItsTitleSizeAndControls)
         QRect rect;
     };
     const Place places[] = {
-        {"fileButton", {0, 0, 41, 24}},       {"settingsButton", {40, 0, 41, 24}},
-        {"monitorButton", {80, 0, 62, 24}},      {"demoButton", {142, 0, 62, 24}},
-        {"loopButton", {204, 0, 85, 24}},     {"showHideButton", {288, 0, 87, 24}},
-        {"labButton", {400, 0, 61, 24}},     {"mouseList", {-1, 24, 232, 348}},
-        {"subList", {-1, 24, 232, 348}}, {"keyboardList", {230, 24, 232, 216}},
+        {"fileButton", {0, 0, 41, 24}},     {"settingsButton", {40, 0, 41, 24}},
+        {"monitorButton", {80, 0, 62, 24}}, {"demoButton", {142, 0, 62, 24}},
+        {"loopButton", {204, 0, 85, 24}},   {"showHideButton", {288, 0, 87, 24}},
+        {"labButton", {400, 0, 61, 24}},    {"mouseList", {-1, 24, 232, 348}},
+        {"subList", {-1, 24, 232, 348}},    {"keyboardList", {230, 24, 232, 216}},
         {"logBox", {233, 242, 226, 128}},
     };
     for (const Place& place : places) {
