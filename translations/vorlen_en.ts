@@ -47,6 +47,10 @@
         <source>退出截图</source>
         <translation>Exit capture</translation>
     </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessage</name>
@@ -383,6 +387,37 @@
     </message>
 </context>
 <context>
+    <name>vorlen::Application</name>
+    <message>
+        <source>设置写入失败：%1</source>
+        <translation>Settings could not be written: %1</translation>
+    </message>
+    <message>
+        <source>发现上次未保存的记录，存在恢复脚本：%1</source>
+        <translation>Unsaved rows of the last session were found in the recovery script: %1</translation>
+    </message>
+    <message>
+        <source>有对话框未关闭，未打开：%1</source>
+        <translation>A dialog is still open, not opened: %1</translation>
+    </message>
+    <message>
+        <source>正在监视或演示，未打开：%1</source>
+        <translation>Monitoring or replaying, not opened: %1</translation>
+    </message>
+    <message>
+        <source>恢复脚本无法读取：%1</source>
+        <translation>The recovery script cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>已丢弃恢复脚本：%1</source>
+        <translation>Discarded the recovery script: %1</translation>
+    </message>
+    <message>
+        <source>已恢复未保存的记录，未打开：%1</source>
+        <translation>Restored the unsaved rows, not opened: %1</translation>
+    </message>
+</context>
+<context>
     <name>vorlen::DelayMethodWindow</name>
     <message>
         <source>系统延时(占用资源占用CPU)</source>
@@ -390,7 +425,7 @@
     </message>
     <message>
         <source>程序延时(不占用资源占用CPU)</source>
-        <translation>Program delay (keeps the window live)</translation>
+        <translation>Program delay (live UI)</translation>
     </message>
     <message>
         <source>延时方式</source>
@@ -410,7 +445,7 @@
     </message>
     <message>
         <source>不限</source>
-        <translation>No limit</translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source> 遍</source>
@@ -469,6 +504,17 @@
     <message>
         <source>脚本文件 (*.qscr)</source>
         <translation>Script files (*.qscr)</translation>
+    </message>
+</context>
+<context>
+    <name>vorlen::HotkeyRegistration</name>
+    <message>
+        <source>热键已被其他程序占用，在此无效：%1</source>
+        <translation>Hotkeys taken by another program, not in effect here: %1</translation>
+    </message>
+    <message>
+        <source>热键已可用：%1</source>
+        <translation>Hotkeys available again: %1</translation>
     </message>
 </context>
 <context>

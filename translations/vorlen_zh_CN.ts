@@ -47,6 +47,10 @@
         <source>退出截图</source>
         <translation>退出截图</translation>
     </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessage</name>
@@ -383,6 +387,37 @@
     </message>
 </context>
 <context>
+    <name>vorlen::Application</name>
+    <message>
+        <source>设置写入失败：%1</source>
+        <translation>设置写入失败：%1</translation>
+    </message>
+    <message>
+        <source>发现上次未保存的记录，存在恢复脚本：%1</source>
+        <translation>发现上次未保存的记录，存在恢复脚本：%1</translation>
+    </message>
+    <message>
+        <source>有对话框未关闭，未打开：%1</source>
+        <translation>有对话框未关闭，未打开：%1</translation>
+    </message>
+    <message>
+        <source>正在监视或演示，未打开：%1</source>
+        <translation>正在监视或演示，未打开：%1</translation>
+    </message>
+    <message>
+        <source>恢复脚本无法读取：%1</source>
+        <translation>恢复脚本无法读取：%1</translation>
+    </message>
+    <message>
+        <source>已丢弃恢复脚本：%1</source>
+        <translation>已丢弃恢复脚本：%1</translation>
+    </message>
+    <message>
+        <source>已恢复未保存的记录，未打开：%1</source>
+        <translation>已恢复未保存的记录，未打开：%1</translation>
+    </message>
+</context>
+<context>
     <name>vorlen::DelayMethodWindow</name>
     <message>
         <source>系统延时(占用资源占用CPU)</source>
@@ -469,6 +504,17 @@
     <message>
         <source>脚本文件 (*.qscr)</source>
         <translation>脚本文件 (*.qscr)</translation>
+    </message>
+</context>
+<context>
+    <name>vorlen::HotkeyRegistration</name>
+    <message>
+        <source>热键已被其他程序占用，在此无效：%1</source>
+        <translation>热键已被其他程序占用，在此无效：%1</translation>
+    </message>
+    <message>
+        <source>热键已可用：%1</source>
+        <translation>热键已可用：%1</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@ allowed='^src/(gui|cli|messages|chrome)/|^src/lab/[A-Za-z]+\.(cpp|h):|^src/app/(
 translated='^src/(editor/[A-Za-z]+\.(cpp|h)|recorder/ui/|playback/ui/)'
 hits=$(grep -rnP --include='*.cpp' --include='*.h' \
     '^(?!\s*//)(?:[^"/]|"(?:[^"\\]|\\.)*")*"[^"]*[\x{3000}-\x{303f}\x{3400}-\x{9fff}\x{ff00}-\x{ffef}]' src |
-    grep -vP '^[^:]*:[0-9]+:.*(QT_TRANSLATE_NOOP|QT_TR_NOOP)\(' |
+    grep -vP '^[^:]*:[0-9]+:.*(QT_TRANSLATE_NOOP|QT_TR_NOOP|::translate)\(' |
     grep -vP '^[^:]*:[0-9]+:.*\bQFont(\s+\w+)?\(QStringLiteral\(' |
     grep -vP "^(?=$translated)[^:]*:[0-9]+:.*\btr\(" | grep -vE "$allowed" || true)
 if [ -n "$hits" ]; then

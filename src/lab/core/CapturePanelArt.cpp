@@ -112,8 +112,7 @@ QImage CapturePanelArt::drawToolbar()
     p.setPen(QColor(30, 160, 60));
     p.setFont(panelFont(13));
     p.drawText(QRect(287, 2, 34, 20), Qt::AlignVCenter | Qt::AlignLeft,
-               QCoreApplication::translate("CapturePanelArt",
-                                           QT_TRANSLATE_NOOP("CapturePanelArt", "完成")));
+               QCoreApplication::translate("CapturePanelArt", "完成"));
     return image;
 }
 
