@@ -202,6 +202,14 @@
         <source>%1 已等 %2 秒</source>
         <translation>%1 已等 %2 秒</translation>
     </message>
+    <message>
+        <source>%1 是空文件，不是脚本</source>
+        <translation>%1 是空文件，不是脚本</translation>
+    </message>
+    <message>
+        <source>%1 不是脚本(没有鼠标和键盘两部分)</source>
+        <translation>%1 不是脚本(没有鼠标和键盘两部分)</translation>
+    </message>
 </context>
 <context>
     <name>EditorCommand</name>
@@ -504,6 +512,10 @@
     <message>
         <source>脚本文件 (*.qscr)</source>
         <translation>脚本文件 (*.qscr)</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>打开失败</translation>
     </message>
 </context>
 <context>

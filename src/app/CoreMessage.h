@@ -1,4 +1,6 @@
 #pragma once
+#include "FileRefusal.h"
+
 #include <string>
 
 namespace vorlen {
@@ -28,8 +30,8 @@ enum class MessageKind {
     KeysPassed,          // `number`: rows of both lists
     // Script files
     ForeignKeyScript, // `number`: the shift it was written with, `subject`: the path
-    OpenRefused,      // `reason`, `subject`
-    SaveRefused,      // `reason`, `subject`
+    OpenRefused,      // `reason`, `subject`: the path, or the system's reason for SystemError
+    SaveRefused,      // `subject`: the system's reason
     ScriptClosed,
     RecoveryRestored, // `subject`: the path
     RecoveryKept,     // `subject`: the path
@@ -48,12 +50,6 @@ enum class MessageKind {
     // The platform's notices at start-up
     ReleaseGuardOff, // `subject`: the system's reason
     WaylandSession,
-};
-
-// Why a script file was not opened or saved.
-enum class FileRefusal {
-    SystemError,         // `subject` carries the reason in the system's words
-    RunStartedMeanwhile, // a replay or a recording began while it was read (`subject`: the path)
 };
 
 struct CoreMessage {

@@ -1,4 +1,6 @@
 #pragma once
+#include "FileRefusal.h"
+
 #include <string>
 
 namespace vorlen {
@@ -9,9 +11,16 @@ struct Status {
     bool ok = true;
     std::string message;
     std::string notice;
+    // Of a failed file operation: why, for the front ends to word; `message` says it in one
+    // English line all the same.
+    FileRefusal refusal = FileRefusal::SystemError;
 
     static Status success() { return {}; }
     static Status failure(std::string why) { return {false, std::move(why), {}}; }
+    static Status refused(FileRefusal refusal, std::string why)
+    {
+        return {false, std::move(why), {}, refusal};
+    }
     static Status successWithNotice(std::string what) { return {true, {}, std::move(what)}; }
     explicit operator bool() const { return ok; }
 };

@@ -1,6 +1,7 @@
 #include "FileMenu.h"
 #include "app/AppState.h"
 #include "chrome/DialogRunner.h"
+#include "messages/MessageText.h"
 #include "script/ScriptFiles.h"
 
 #include <QFileDialog>
@@ -97,7 +98,12 @@ bool FileMenu::openFile(const std::string& path)
     const Status opened = m_files.open(path);
     // The log has the line; a box makes sure the user sees that nothing was opened.
     if (MainView* view = m_state.window.view(); view && !opened)
-        view->showMessage(kOpenFailedTitle, opened.message, MessageIcon::Warning);
+        view->showMessage(openFailedTitle().toStdString(),
+                          refusalText(opened.refusal, opened.refusal == FileRefusal::SystemError
+                                                          ? opened.message
+                                                          : path)
+                              .toStdString(),
+                          MessageIcon::Warning);
     return opened.ok;
 }
 
@@ -151,6 +157,11 @@ QAction* FileMenu::entry(const char* id) const
 QString FileMenu::scriptFileFilter()
 {
     return tr("脚本文件 (*.qscr)");
+}
+
+QString FileMenu::openFailedTitle()
+{
+    return tr("打开失败");
 }
 
 } // namespace vorlen

@@ -23,9 +23,10 @@ public:
     // The answer to "save the changes first?": 保存 / 不保存 / 取消.
     enum class SaveChoice { Save, Discard, Cancel };
     using SaveQuestion = std::function<SaveChoice(QWidget* parent)>;
-    static constexpr const char* kOpenFailedTitle = "打开失败";
     // The file dialogs' filter for script files.
     static QString scriptFileFilter();
+    // The title of the box that says a file was not opened.
+    static QString openFailedTitle();
 
     FileMenu(AppState& state, ScriptFiles& files, std::function<void()> exitProgram,
              QWidget* parent);

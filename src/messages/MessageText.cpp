@@ -67,8 +67,11 @@ static_assert(kTexts.size() == static_cast<size_t>(MessageKind::WaylandSession) 
               "a text for every kind");
 
 // Why a file was refused, with %1 the path, or the system's reason as it is.
-constexpr std::array<std::pair<FileRefusal, const char*>, 2> kRefusals{{
+constexpr std::array<std::pair<FileRefusal, const char*>, 4> kRefusals{{
     {FileRefusal::SystemError, "%1"},
+    {FileRefusal::EmptyFile, QT_TRANSLATE_NOOP("CoreMessage", "%1 是空文件，不是脚本")},
+    {FileRefusal::NotAScript,
+     QT_TRANSLATE_NOOP("CoreMessage", "%1 不是脚本(没有鼠标和键盘两部分)")},
     {FileRefusal::RunStartedMeanwhile,
      QT_TRANSLATE_NOOP("CoreMessage", "读取期间开始了演示或录制，未打开 %1")},
 }};
@@ -88,7 +91,7 @@ QString subjectText(const CoreMessage& message)
     switch (message.kind) {
     case MessageKind::OpenRefused:
     case MessageKind::SaveRefused:
-        return sourceOf(kRefusals, message.reason).arg(subject);
+        return refusalText(message.reason, message.subject);
     default:
         return subject;
     }
@@ -122,6 +125,11 @@ QString withArguments(const CoreMessage& message, const QString& text)
 }
 
 } // namespace
+
+QString refusalText(FileRefusal refusal, const std::string& subject)
+{
+    return sourceOf(kRefusals, refusal).arg(QString::fromStdString(subject));
+}
 
 QString messageText(const CoreMessage& message)
 {

@@ -52,11 +52,12 @@ std::string encodeScriptText(std::string_view scriptText, const ScriptKeyBytes& 
 Status checkIsScript(std::string_view scriptText, const std::string& path)
 {
     if (scriptText.empty())
-        return Status::failure(path + " is empty, not a script");
+        return Status::refused(FileRefusal::EmptyFile, path + " is empty, not a script");
     const int mouse = findText(scriptText, kMousePartTag, 1);
     if (mouse < 1 || findText(scriptText, kKeyboardPartTag, mouse + int(kMousePartTag.size())) < 1)
-        return Status::failure(path + " is not a script (no \"" + std::string(kMousePartTag) +
-                               "\" and \"" + std::string(kKeyboardPartTag) + "\" in it)");
+        return Status::refused(FileRefusal::NotAScript,
+                               path + " is not a script (no \"" + std::string(kMousePartTag) +
+                                   "\" and \"" + std::string(kKeyboardPartTag) + "\" in it)");
     return Status::success();
 }
 
@@ -90,8 +91,9 @@ Status decodeScriptFile(const std::string& path, const ScriptKeyBytes& key, std:
         // A large file is judged by its start before all of it is read and decoded sixteen
         // ways: a script begins with its mouse part.
         if (!anyShiftStartsAScript(bytes))
-            return Status::failure(path + " is not a script (no \"" + std::string(kMousePartTag) +
-                                   "\" near its start)");
+            return Status::refused(FileRefusal::NotAScript, path + " is not a script (no \"" +
+                                                                std::string(kMousePartTag) +
+                                                                "\" near its start)");
         read = reader.readRest(bytes);
         if (!read)
             return read;

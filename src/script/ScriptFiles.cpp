@@ -96,14 +96,15 @@ Status ScriptFiles::open(const std::string& path)
     Status read = readPartsAside(path, parts);
     m_opening = false;
     // The wait let events through: a replay or a recording started meanwhile keeps its lists.
-    if (read && !ranBefore && running()) {
-        CoreMessage refused = CoreMessage::about(MessageKind::OpenRefused, path);
-        refused.reason = FileRefusal::RunStartedMeanwhile;
-        m_state.window.reportStatus(refused);
-        return Status::failure("not opened: a replay or a recording started meanwhile: " + path);
-    }
+    if (read && !ranBefore && running())
+        read = Status::refused(FileRefusal::RunStartedMeanwhile,
+                               "not opened: a replay or a recording started meanwhile: " + path);
     if (!read) {
-        m_state.window.reportStatus(CoreMessage::about(MessageKind::OpenRefused, read.message));
+        CoreMessage refused =
+            CoreMessage::about(MessageKind::OpenRefused,
+                               read.refusal == FileRefusal::SystemError ? read.message : path);
+        refused.reason = read.refusal;
+        m_state.window.reportStatus(refused);
         return read;
     }
     m_state.currentScriptPath.set(path);

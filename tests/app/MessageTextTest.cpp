@@ -21,6 +21,8 @@ TEST(MessageText, KindsGiveTheirSourceTextsWithTheirArguments)
 {
     CoreMessage refusedMeanwhile = message(MessageKind::OpenRefused, "/s/a.qscr", 0, "");
     refusedMeanwhile.reason = FileRefusal::RunStartedMeanwhile;
+    CoreMessage notScript = message(MessageKind::OpenRefused, "/s/n.txt", 0, "");
+    notScript.reason = FileRefusal::NotAScript;
     CoreMessage pictureWait = message(MessageKind::WaitForPictureToAppear, "a.bmp", 0, "");
     pictureWait.waitedSeconds = 3;
     CoreMessage rowWait = message(MessageKind::WaitForKeyboardListRow, "", 12, "");
@@ -39,6 +41,7 @@ TEST(MessageText, KindsGiveTheirSourceTextsWithTheirArguments)
         {message(MessageKind::OpenRefused, "cannot open /x: No such file", 0, ""),
          "打开失败：cannot open /x: No such file"},
         {refusedMeanwhile, "打开失败：读取期间开始了演示或录制，未打开 /s/a.qscr"},
+        {notScript, "打开失败：/s/n.txt 不是脚本(没有鼠标和键盘两部分)"},
         {pictureWait, "等待图片出现：a.bmp 已等 3 秒"},
         {rowWait, "等待键盘列表到第 12 行 已等 0 秒"},
         {message(MessageKind::FilterLoaded, "鼠标移动轨迹", 0, "9:8:7"),

@@ -140,7 +140,7 @@ TEST_F(FileMenuTest, AnOpenThatFailsIsShownInAMessageBoxAsWellAsTheLog)
     m_menu.openScript();
     const auto calls = m_view.calls();
     const auto box = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
-        return call.starts_with(std::string("message ") + FileMenu::kOpenFailedTitle);
+        return call.starts_with("message " + FileMenu::openFailedTitle().toStdString());
     });
     ASSERT_NE(box, calls.end());
     const std::string missing = m_answer.toStdString();

@@ -199,20 +199,24 @@ TEST_F(ScriptFilesTest, WhatIsNotAReadableScriptIsReportedAndChangesNothing)
     const auto encoded = [&](const std::string& text) {
         return encodeScriptText(text, m_state.scriptKey);
     };
+    // `shown`: what the status says after the path; none: the system's words as they are.
+    constexpr const char* kEmpty = " 是空文件，不是脚本";
+    constexpr const char* kNotScript = " 不是脚本(没有鼠标和键盘两部分)";
     struct Case {
         const char* name;
         std::optional<std::string> bytes; // none: made below, or missing
         const char* message;
+        const char* shown;
     };
     const Case cases[] = {
-        {"empty.qscr", "", "is empty, not a script"},
-        {"notes.txt", "shopping list\r\n", "is not a script"},
-        {"other.qscr", encoded("hello, world"), "is not a script"},
-        {"half.qscr", encoded("mouse:type=x,time1=1\\\\"), "is not a script"},
-        {"reversed.qscr", encoded(",keyboard:mouse:"), "is not a script"},
-        {"missing.qscr", {}, "No such file"},
-        {"fifo.qscr", {}, "not a regular file"},
-        {"folder", {}, "folder"},
+        {"empty.qscr", "", "is empty, not a script", kEmpty},
+        {"notes.txt", "shopping list\r\n", "is not a script", kNotScript},
+        {"other.qscr", encoded("hello, world"), "is not a script", kNotScript},
+        {"half.qscr", encoded("mouse:type=x,time1=1\\\\"), "is not a script", kNotScript},
+        {"reversed.qscr", encoded(",keyboard:mouse:"), "is not a script", kNotScript},
+        {"missing.qscr", {}, "No such file", nullptr},
+        {"fifo.qscr", {}, "not a regular file", nullptr},
+        {"folder", {}, "folder", nullptr},
     };
     ASSERT_EQ(::mkfifo(path("fifo.qscr").c_str(), 0600), 0);
     ASSERT_EQ(::mkdir(path("folder").c_str(), 0700), 0);
@@ -232,7 +236,7 @@ TEST_F(ScriptFilesTest, WhatIsNotAReadableScriptIsReportedAndChangesNothing)
         EXPECT_EQ(m_state.currentScriptPath.get(), "/earlier.qscr");
         const auto events = m_view.callsExcept({"controls", "progress "});
         ASSERT_EQ(events.size(), 2u);
-        EXPECT_EQ(events[0], "status0 打开失败：" + opened.message);
+        EXPECT_EQ(events[0], "status0 打开失败：" + (c.shown ? file + c.shown : opened.message));
     }
     // The two empty lists of a real script are a script all the same.
     ASSERT_TRUE(writeFileAtomically(path("none.qscr"), encoded("mouse:,keyboard:")));
