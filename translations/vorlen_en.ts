@@ -424,6 +424,18 @@
         <source>已恢复未保存的记录，未打开：%1</source>
         <translation>Restored the unsaved rows, not opened: %1</translation>
     </message>
+    <message>
+        <source>无损24位图(bmp) (*.bmp)</source>
+        <translation>Lossless 24-bit bitmap (bmp) (*.bmp)</translation>
+    </message>
+    <message>
+        <source>实验室</source>
+        <translation>Lab</translation>
+    </message>
+    <message>
+        <source>策略或策略名为空！</source>
+        <translation>The policy or its name is empty!</translation>
+    </message>
 </context>
 <context>
     <name>vorlen::DelayMethodWindow</name>
@@ -789,6 +801,43 @@
     <message>
         <source>监视配置</source>
         <translation>Record what</translation>
+    </message>
+</context>
+<context>
+    <name>vorlen::RecoveryQuestion</name>
+    <message>
+        <source>（未保存过的新记录）</source>
+        <translation>(new rows never saved)</translation>
+    </message>
+    <message>
+        <source>上次退出时有未保存的记录，已存入恢复脚本。
+写入时间：%1
+鼠标列表 %2 行，键盘列表 %3 行
+原文件：%4
+
+是否恢复？</source>
+        <translation>Unsaved rows of the last session were kept in a recovery script.
+Written: %1
+Mouse list %2 rows, keyboard list %3 rows
+Original file: %4
+
+Restore them?</translation>
+    </message>
+    <message>
+        <source>恢复未保存的记录</source>
+        <translation>Restore unsaved rows</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation>Later</translation>
     </message>
 </context>
 <context>

@@ -424,6 +424,18 @@
         <source>已恢复未保存的记录，未打开：%1</source>
         <translation>已恢复未保存的记录，未打开：%1</translation>
     </message>
+    <message>
+        <source>无损24位图(bmp) (*.bmp)</source>
+        <translation>无损24位图(bmp) (*.bmp)</translation>
+    </message>
+    <message>
+        <source>实验室</source>
+        <translation>实验室</translation>
+    </message>
+    <message>
+        <source>策略或策略名为空！</source>
+        <translation>策略或策略名为空！</translation>
+    </message>
 </context>
 <context>
     <name>vorlen::DelayMethodWindow</name>
@@ -789,6 +801,43 @@
     <message>
         <source>监视配置</source>
         <translation>监视配置</translation>
+    </message>
+</context>
+<context>
+    <name>vorlen::RecoveryQuestion</name>
+    <message>
+        <source>（未保存过的新记录）</source>
+        <translation>（未保存过的新记录）</translation>
+    </message>
+    <message>
+        <source>上次退出时有未保存的记录，已存入恢复脚本。
+写入时间：%1
+鼠标列表 %2 行，键盘列表 %3 行
+原文件：%4
+
+是否恢复？</source>
+        <translation>上次退出时有未保存的记录，已存入恢复脚本。
+写入时间：%1
+鼠标列表 %2 行，键盘列表 %3 行
+原文件：%4
+
+是否恢复？</translation>
+    </message>
+    <message>
+        <source>恢复未保存的记录</source>
+        <translation>恢复未保存的记录</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>丢弃</source>
+        <translation>丢弃</translation>
+    </message>
+    <message>
+        <source>以后再说</source>
+        <translation>以后再说</translation>
     </message>
 </context>
 <context>

@@ -161,8 +161,7 @@ LabWindow& Application::openLab()
         LabServices services;
         services.captureScreen = [this] { return captureScreen(); };
         const auto pictureDialog = [this](QFileDialog::AcceptMode mode) {
-            QFileDialog dialog(m_lab, QString(), QString(),
-                               QStringLiteral("无损24位图(bmp) (*.bmp)"));
+            QFileDialog dialog(m_lab, QString(), QString(), tr("无损24位图(bmp) (*.bmp)"));
             dialog.setAcceptMode(mode);
             dialog.setDefaultSuffix(QStringLiteral("bmp"));
             dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
@@ -183,7 +182,7 @@ LabWindow& Application::openLab()
             m_state.window.reportStatus(text);
         };
         services.showError = [this](const QString& text) {
-            QMessageBox::critical(m_lab, QStringLiteral("实验室"), text);
+            QMessageBox::critical(m_lab, tr("实验室"), text);
         };
         m_lab = new LabWindow(m_currentPolicy, std::move(services), m_state.menu.skin.load(),
                               m_window.get());
@@ -212,8 +211,7 @@ void Application::putPolicyIntoRow(ListKind list, int row)
 {
     if (vorlen::putPolicyIntoRow(m_state.list(list), row, m_currentPolicy) ==
         PutPolicyResult::NoPolicy)
-        QMessageBox::critical(m_window.get(), QStringLiteral("实验室"),
-                              QStringLiteral("策略或策略名为空！"));
+        QMessageBox::critical(m_window.get(), tr("实验室"), tr("策略或策略名为空！"));
 }
 
 void Application::chooseSkin(int skin)
