@@ -1,6 +1,7 @@
 #include "CaptureWindow.h"
 #include "CaptureCursor.h"
 #include "chrome/DialogRunner.h"
+#include "chrome/ScreenPixels.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -11,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -35,9 +38,14 @@ CaptureWindow::CaptureWindow(const QImage& screenshot, SaveDialog saveDialog, QW
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(m_captureCursor);
-    const qreal ratio = devicePixelRatioF();
-    setGeometry(0, 0, int(std::ceil(screenshot.width() / ratio)),
-                int(std::ceil(screenshot.height() / ratio)));
+    // The screenshot is the whole root window, every monitor, from the physical (0, 0); the
+    // window is placed in the logical pixels of the screen there, which it stays on.
+    QScreen* anchor = screenAtPhysical(QPoint(0, 0));
+    setScreen(anchor);
+    setGeometry(
+        logicalGeometry(scaleOf(anchor), QRect(0, 0, screenshot.width(), screenshot.height())));
+    createWinId();
+    windowHandle()->installEventFilter(this);
     present();
 }
 
@@ -112,8 +120,29 @@ void CaptureWindow::paintEvent(QPaintEvent* event)
 
 Point CaptureWindow::screenPoint(const QMouseEvent* event) const
 {
-    const QPointF at = event->position() * devicePixelRatioF();
-    return {int(std::lround(at.x())), int(std::lround(at.y()))};
+    // Widgets get the pointer in whole logical pixels, which on a scaled screen skips physical
+    // ones; the window's own event for the same place still has the fraction.
+    QPointF at = event->position();
+    if (std::abs(m_exactPosition.x() - at.x()) < 1 && std::abs(m_exactPosition.y() - at.y()) < 1)
+        at = m_exactPosition;
+    const QPoint physical = physicalPoint(*this, at);
+    return {physical.x(), physical.y()};
+}
+
+bool CaptureWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (watched == windowHandle())
+            m_exactPosition = static_cast<const QMouseEvent*>(event)->position();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CaptureWindow::updateCursor()

@@ -26,8 +26,8 @@ int main(int argc, char** argv)
     attributes.event_mask = ButtonPressMask | ExposureMask | StructureNotifyMask;
     const Window window = XCreateWindow(
         display, RootWindow(display, screen), std::atoi(argv[1]), std::atoi(argv[2]),
-        unsigned(std::atoi(argv[3])), unsigned(std::atoi(argv[4])), 0, CopyFromParent,
-        InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
+        unsigned(std::atoi(argv[3])), unsigned(std::atoi(argv[4])), 0, CopyFromParent, InputOutput,
+        CopyFromParent, CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
     XStoreName(display, window, "xclicks");
     XMapRaised(display, window);
     for (;;) {

@@ -1,0 +1,34 @@
+#pragma once
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+
+class QScreen;
+class QWidget;
+
+namespace vorlen {
+
+// Scripts, grabbed screens and the overlay's selection are in physical screen pixels; Qt places
+// windows and reports pointer positions in logical (device-independent) ones. Qt keeps each
+// screen's top-left corner at its physical place and scales the rest of that screen about it,
+// so the conversion depends on the screen, and logical screens may leave gaps between them.
+struct ScreenScale {
+    QPoint origin; // the screen's top-left corner, the same in both kinds of pixels
+    qreal factor = 1;
+};
+
+ScreenScale scaleOf(const QScreen* screen);
+QPoint toPhysical(const ScreenScale& scale, QPointF logical);
+QPointF toLogical(const ScreenScale& scale, QPoint physical);
+// The logical geometry under which a top-level window on that screen covers `physical`
+// exactly (rounded outwards).
+QRect logicalGeometry(const ScreenScale& scale, const QRect& physical);
+
+// The physical screen point of a place in a top-level window's logical pixels. Not by Qt's
+// mapToGlobal, which scales by the screen under the point, not by the window's own.
+QPoint physicalPoint(const QWidget& window, QPointF local);
+
+// The screen whose physical area holds `physical`; the primary screen when none does.
+QScreen* screenAtPhysical(QPoint physical);
+
+} // namespace vorlen
