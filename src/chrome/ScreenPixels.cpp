@@ -43,16 +43,21 @@ QPoint physicalPoint(const QWidget& window, QPointF local)
     return toPhysical(scale, QPointF(window.geometry().topLeft()) + local);
 }
 
+QRect physicalGeometry(const QScreen* screen)
+{
+    if (!screen)
+        return {};
+    const ScreenScale scale = scaleOf(screen);
+    const QSize size = screen->geometry().size();
+    return {scale.origin, QSize(int(std::lround(size.width() * scale.factor)),
+                                int(std::lround(size.height() * scale.factor)))};
+}
+
 QScreen* screenAtPhysical(QPoint physical)
 {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        const ScreenScale scale = scaleOf(screen);
-        const QRect logical = screen->geometry();
-        const QRect area(scale.origin, QSize(int(std::lround(logical.width() * scale.factor)),
-                                             int(std::lround(logical.height() * scale.factor))));
-        if (area.contains(physical))
+    for (QScreen* screen : QGuiApplication::screens())
+        if (physicalGeometry(screen).contains(physical))
             return screen;
-    }
     return QGuiApplication::primaryScreen();
 }
 

@@ -28,6 +28,8 @@ QRect logicalGeometry(const ScreenScale& scale, const QRect& physical);
 // mapToGlobal, which scales by the screen under the point, not by the window's own.
 QPoint physicalPoint(const QWidget& window, QPointF local);
 
+// The screen's area in physical pixels.
+QRect physicalGeometry(const QScreen* screen);
 // The screen whose physical area holds `physical`; the primary screen when none does.
 QScreen* screenAtPhysical(QPoint physical);
 

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <vector>
 
 namespace vorlen {
 
@@ -44,6 +45,13 @@ CaptureWindow::CaptureWindow(const QImage& screenshot, SaveDialog saveDialog, QW
     setScreen(anchor);
     setGeometry(
         logicalGeometry(scaleOf(anchor), QRect(0, 0, screenshot.width(), screenshot.height())));
+    std::vector<Edges> monitors;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = physicalGeometry(screen);
+        monitors.push_back(
+            {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+    }
+    m_controller.setMonitors(std::move(monitors));
     createWinId();
     windowHandle()->installEventFilter(this);
     present();

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Two monitors side by side (M0 1024×768 at the left, M1 800×600 right of it) and a scaled Qt:
+# Two monitors side by side (M0 1024×768 at the left, M1 800×500 right of it) and a scaled Qt:
 # every position a script holds, and every picture the lab's overlay saves, is in physical
 # screen pixels.
-# Usage (inside with-xvfb.sh --monitors 1024x768,800x600):
+# Usage (inside with-xvfb.sh --monitors 1024x768,800x500):
 #   screens.sh VORLEN XCLICKS SHOW_PICTURE CASE
 #   round-trip      record moves and clicks across the border and on M1, play them back:
 #                   a click witness over the border sees the same clicks at the same places
 #   scaled-capture  QT_SCALE_FACTOR=2: the overlay covers both monitors; a selection on M1
-#                   saves a picture of physical size that find-picture finds where it was
+#                   saves a picture of physical size that find-picture finds where it was;
+#                   the overlay's menu opens within M1, not in the screen's part below it
 #   screen-factors  the same with QT_SCREEN_SCALE_FACTORS=M0=2;M1=1 (a factor per monitor)
 set -euo pipefail
 vorlen=$1
@@ -19,7 +20,7 @@ source "$(dirname "$0")/cursor_lib.sh"
 export QT_QPA_PLATFORM=xcb
 
 # The monitors Qt must see, else the case tests nothing.
-xrandr --listmonitors | grep -q "M1 800/.*x600/.*+1024+0" || fail "no second monitor: $(xrandr --listmonitors)"
+xrandr --listmonitors | grep -q "M1 800/.*x500/.*+1024+0" || fail "no second monitor: $(xrandr --listmonitors)"
 
 # Lines of the witness's log that are presses, from line $1 on.
 presses_from() { tail -n +"$1" "$home/clicks" | grep '^press' || true; }
@@ -33,12 +34,13 @@ window_at() {
 click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click "${3:-1}"; sleep 0.5; }
 
 # capture SCALE: opens the lab from the window (whose logical places are SCALE physical pixels
-# apart), selects a 64 × 43 picture shown on M1 with the overlay, finishes, saves it as a BMP.
+# apart), selects a 64 × 43 picture shown on M1 with the overlay, finishes from its menu, saves
+# the capture as a BMP.
 capture() {
     local k=$1 picture=$home/picture.bmp
     # The picture client draws in physical pixels whatever the window's factor.
     "$show" --make "$picture" 64 43 7
-    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS "$show" "$picture" 1300 200 >"$home/shown" 2>&1 &
+    env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS "$show" "$picture" 1300 300 >"$home/shown" 2>&1 &
     wait_until grep -q shown "$home/shown" || fail "the picture was not shown"
 
     "$vorlen" >"$home/gui.out" 2>"$home/gui.err" &
@@ -59,12 +61,16 @@ capture() {
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
     [ "$geometry" = "0 0 1824 768" ] || fail "the overlay's place and size are $geometry, not 0 0 1824 768"
 
-    xdotool mousemove 1300 200 sleep 0.2 mousedown 1 sleep 0.2 mousemove 1330 220 sleep 0.2 \
-        mousemove 1364 243 sleep 0.2 mouseup 1
+    xdotool mousemove 1300 300 sleep 0.2 mousedown 1 sleep 0.2 mousemove 1330 320 sleep 0.2 \
+        mousemove 1364 343 sleep 0.2 mouseup 1
     sleep 0.5
-    xdotool mousemove 1330 220 sleep 0.2 click --repeat 2 --delay 80 1
+    # The menu is 256 pixels tall: at (1330, 320) it would reach below M1's bottom (500), so it
+    # opens upwards from there, its "完成截图" at (1380, 232). Opened downwards, as the whole
+    # screen's height allows, that click would miss it and clear the selection.
+    click_at 1330 320 3
+    click_at 1380 232
     wait_until sh -c "! xdotool search --onlyvisible --name '^截图\$' >/dev/null 2>&1" ||
-        fail "the double click did not finish the capture"
+        fail "the menu's 完成截图 did not finish the capture"
 
     # "保存" into a 24-bit BMP through the picture file dialog.
     click_at $thumb_x $thumb_y 3
@@ -83,7 +89,7 @@ capture() {
         fail "the saved picture does not hold exactly the selected pixels"
     local found
     found=$("$vorlen" find-picture "$home/capture.bmp" 2>/dev/null || true)
-    [ "$found" = "1300 200" ] || fail "find-picture reports '$found', not '1300 200'"
+    [ "$found" = "1300 300" ] || fail "find-picture reports '$found', not '1300 300'"
 }
 
 case "$case_name" in
@@ -97,10 +103,10 @@ round-trip)
     recorder=$!
     wait_until grep -q recording "$home/err" || fail "the recording never started: $(cat "$home/err")"
     start=$(($(wc -l <"$home/clicks") + 1))
-    # M0, across the border, M1 (right button too), and the last point on M1 below the witness.
+    # M0, across the border, M1 (right button too), and the last point on M1 right of the witness.
     xdotool mousemove 900 200 sleep 0.3 click 1 sleep 0.3 mousemove 1023 250 sleep 0.3 \
         mousemove 1024 260 sleep 0.3 click 1 sleep 0.3 mousemove 1300 450 sleep 0.3 click 3 \
-        sleep 0.3 mousemove 1401 499 sleep 0.3 click 1 sleep 0.3 mousemove 1777 555 sleep 0.5
+        sleep 0.3 mousemove 1401 499 sleep 0.3 click 1 sleep 0.3 mousemove 1777 444 sleep 0.5
     kill -INT "$recorder"
     wait_exit "$recorder" 10
     [ "$code" = 0 ] || fail "the recording ended with $code: $(cat "$home/err")"
@@ -115,7 +121,7 @@ round-trip)
     [ "$code" = 0 ] || fail "the replay ended with $code: $(cat "$home/play.err")"
     played=$(presses_from "$start")
     [ "$played" = "$recorded" ] || fail "the replay clicked '$played', the recording '$recorded'"
-    cursor_at 1777,555 || fail "the replay left the pointer at $X,$Y, not 1777,555"
+    cursor_at 1777,444 || fail "the replay left the pointer at $X,$Y, not 1777,444"
     ;;
 scaled-capture)
     export QT_SCALE_FACTOR=2
