@@ -43,6 +43,17 @@ QPoint physicalPoint(const QWidget& window, QPointF local)
     return toPhysical(scale, QPointF(window.geometry().topLeft()) + local);
 }
 
+void placeOverPhysical(QWidget& window, const QRect& physical)
+{
+    QScreen* owner = screenAtPhysical(physical.center());
+    if (!physicalGeometry(owner).contains(physical.center()))
+        for (QScreen* screen : QGuiApplication::screens())
+            if (physicalGeometry(screen).intersects(physical))
+                owner = screen;
+    window.setScreen(owner);
+    window.setGeometry(logicalGeometry(scaleOf(owner), physical));
+}
+
 QRect physicalGeometry(const QScreen* screen)
 {
     if (!screen)

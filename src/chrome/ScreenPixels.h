@@ -28,6 +28,13 @@ QRect logicalGeometry(const ScreenScale& scale, const QRect& physical);
 // mapToGlobal, which scales by the screen under the point, not by the window's own.
 QPoint physicalPoint(const QWidget& window, QPointF local);
 
+// Puts a top-level window exactly over `physical`, which may span several screens. A window
+// belongs to the screen holding the centre of its geometry (else the last one it overlaps),
+// both for Qt and for the native window, and its logical geometry is read in that screen's
+// logical pixels: so it is reckoned for that screen, whose logical area then holds the
+// logical centre too.
+void placeOverPhysical(QWidget& window, const QRect& physical);
+
 // The screen's area in physical pixels.
 QRect physicalGeometry(const QScreen* screen);
 // The screen whose physical area holds `physical`; the primary screen when none does.

@@ -39,12 +39,8 @@ CaptureWindow::CaptureWindow(const QImage& screenshot, SaveDialog saveDialog, QW
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(m_captureCursor);
-    // The screenshot is the whole root window, every monitor, from the physical (0, 0); the
-    // window is placed in the logical pixels of the screen there, which it stays on.
-    QScreen* anchor = screenAtPhysical(QPoint(0, 0));
-    setScreen(anchor);
-    setGeometry(
-        logicalGeometry(scaleOf(anchor), QRect(0, 0, screenshot.width(), screenshot.height())));
+    // The screenshot is the whole root window, every monitor, from the physical (0, 0).
+    placeOverPhysical(*this, QRect(0, 0, screenshot.width(), screenshot.height()));
     std::vector<Edges> monitors;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect area = physicalGeometry(screen);
@@ -110,9 +106,10 @@ void CaptureWindow::present()
     if (dirty.isEmpty())
         return;
     const qreal ratio = devicePixelRatioF();
-    update(
-        QRectF(dirty.x() / ratio, dirty.y() / ratio, dirty.width() / ratio, dirty.height() / ratio)
-            .toAlignedRect());
+    const QPoint corner = physicalPoint(*this, QPointF(0, 0));
+    update(QRectF((dirty.x() - corner.x()) / ratio, (dirty.y() - corner.y()) / ratio,
+                  dirty.width() / ratio, dirty.height() / ratio)
+               .toAlignedRect());
 }
 
 void CaptureWindow::paintEvent(QPaintEvent* event)
@@ -120,8 +117,10 @@ void CaptureWindow::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     const QRect logical = event->rect();
-    const QRect source = QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
-                                logical.height() * ratio)
+    // A fractional factor can leave the window's corner a pixel off the screen's (0, 0).
+    const QPoint corner = physicalPoint(*this, QPointF(0, 0));
+    const QRect source = QRectF(logical.x() * ratio + corner.x(), logical.y() * ratio + corner.y(),
+                                logical.width() * ratio, logical.height() * ratio)
                              .toAlignedRect();
     painter.drawImage(QRectF(logical), m_composer.backBuffer(), source);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Two monitors side by side (M0 1024×768 at the left, M1 800×500 right of it) and a scaled Qt:
-# every position a script holds, and every picture the lab's overlay saves, is in physical
-# screen pixels.
-# Usage (inside with-xvfb.sh --monitors 1024x768,800x500):
+# Two monitors side by side and a scaled Qt: every position a script holds, and every picture
+# the lab's overlay saves, is in physical screen pixels.
+# Usage (inside with-xvfb.sh --monitors 1024x768,800x500: M0 at the left, M1 right of it;
+# narrow-left: --monitors 800x600,1024x768):
 #   screens.sh VORLEN XCLICKS SHOW_PICTURE CASE
 #   round-trip      record moves and clicks across the border and on M1, play them back:
 #                   a click witness over the border sees the same clicks at the same places
@@ -10,6 +10,8 @@
 #                   saves a picture of physical size that find-picture finds where it was;
 #                   the overlay's menu opens within M1, not in the screen's part below it
 #   screen-factors  the same with QT_SCREEN_SCALE_FACTORS=M0=2;M1=1 (a factor per monitor)
+#   narrow-left     the same at QT_SCALE_FACTOR=2 with a left monitor narrower than half the
+#                   desktop, where the overlay belongs to the right monitor
 set -euo pipefail
 vorlen=$1
 xclicks=$2
@@ -19,8 +21,8 @@ source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/cursor_lib.sh"
 export QT_QPA_PLATFORM=xcb
 
-# The monitors Qt must see, else the case tests nothing.
-xrandr --listmonitors | grep -q "M1 800/.*x500/.*+1024+0" || fail "no second monitor: $(xrandr --listmonitors)"
+# need_monitor PATTERN: the monitor the case needs, else it tests nothing.
+need_monitor() { xrandr --listmonitors | grep -q "$1" || fail "no monitor $1: $(xrandr --listmonitors)"; }
 
 # Lines of the witness's log that are presses, from line $1 on.
 presses_from() { tail -n +"$1" "$home/clicks" | grep '^press' || true; }
@@ -33,11 +35,12 @@ window_at() {
 }
 click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click "${3:-1}"; sleep 0.5; }
 
-# capture SCALE: opens the lab from the window (whose logical places are SCALE physical pixels
-# apart), selects a 64 × 43 picture shown on M1 with the overlay, finishes from its menu, saves
-# the capture as a BMP.
+# capture SCALE FINISH_Y: opens the lab from the window (whose logical places are SCALE
+# physical pixels apart), selects a 64 × 43 picture shown at (1300, 300) with the overlay,
+# finishes from its menu (opened at (1330, 320), its "完成截图" at (1380, FINISH_Y)), saves the
+# capture as a BMP.
 capture() {
-    local k=$1 picture=$home/picture.bmp
+    local k=$1 finish_y=$2 picture=$home/picture.bmp
     # The picture client draws in physical pixels whatever the window's factor.
     "$show" --make "$picture" 64 43 7
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS "$show" "$picture" 1300 300 >"$home/shown" 2>&1 &
@@ -64,11 +67,9 @@ capture() {
     xdotool mousemove 1300 300 sleep 0.2 mousedown 1 sleep 0.2 mousemove 1330 320 sleep 0.2 \
         mousemove 1364 343 sleep 0.2 mouseup 1
     sleep 0.5
-    # The menu is 256 pixels tall: at (1330, 320) it would reach below M1's bottom (500), so it
-    # opens upwards from there, its "完成截图" at (1380, 232). Opened downwards, as the whole
-    # screen's height allows, that click would miss it and clear the selection.
+    # A click beside the menu's "完成截图" clears the selection instead.
     click_at 1330 320 3
-    click_at 1380 232
+    click_at 1380 "$finish_y"
     wait_until sh -c "! xdotool search --onlyvisible --name '^截图\$' >/dev/null 2>&1" ||
         fail "the menu's 完成截图 did not finish the capture"
 
@@ -91,6 +92,11 @@ capture() {
     found=$("$vorlen" find-picture "$home/capture.bmp" 2>/dev/null || true)
     [ "$found" = "1300 300" ] || fail "find-picture reports '$found', not '1300 300'"
 }
+
+case "$case_name" in
+narrow-left) need_monitor "M1 1024/.*x768/.*+800+0" ;;
+*) need_monitor "M1 800/.*x500/.*+1024+0" ;;
+esac
 
 case "$case_name" in
 round-trip)
@@ -124,12 +130,21 @@ round-trip)
     cursor_at 1777,444 || fail "the replay left the pointer at $X,$Y, not 1777,444"
     ;;
 scaled-capture)
+    # The menu is 256 pixels tall: from (1330, 320) it would reach below M1's bottom (500), so
+    # it opens upwards. Opened downwards, as the whole screen's height allows, the click on
+    # its "完成截图" would miss.
     export QT_SCALE_FACTOR=2
-    capture 2
+    capture 2 232
     ;;
 screen-factors)
     export QT_SCREEN_SCALE_FACTORS="M0=2;M1=1"
-    capture 2
+    capture 2 232
+    ;;
+narrow-left)
+    # Qt gives the overlay to the monitor holding its centre, M1 here: placed in M0's logical
+    # pixels it would start 800 pixels left of the desktop. The menu has room below.
+    export QT_SCALE_FACTOR=2
+    capture 2 494
     ;;
 *) fail "unknown case" ;;
 esac
