@@ -1,6 +1,7 @@
 #include "CaptureWindow.h"
 #include "CaptureCursor.h"
 #include "chrome/DialogRunner.h"
+#include "chrome/ScreenPixels.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -11,8 +12,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScreen>
+#include <QWindow>
 
 #include <cmath>
+#include <vector>
 
 namespace vorlen {
 
@@ -35,9 +39,17 @@ CaptureWindow::CaptureWindow(const QImage& screenshot, SaveDialog saveDialog, QW
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(m_captureCursor);
-    const qreal ratio = devicePixelRatioF();
-    setGeometry(0, 0, int(std::ceil(screenshot.width() / ratio)),
-                int(std::ceil(screenshot.height() / ratio)));
+    // The screenshot is the whole root window, every monitor, from the physical (0, 0).
+    placeOverPhysical(*this, QRect(0, 0, screenshot.width(), screenshot.height()));
+    std::vector<Edges> monitors;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = physicalGeometry(screen);
+        monitors.push_back(
+            {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+    }
+    m_controller.setMonitors(std::move(monitors));
+    createWinId();
+    windowHandle()->installEventFilter(this);
     present();
 }
 
@@ -94,9 +106,10 @@ void CaptureWindow::present()
     if (dirty.isEmpty())
         return;
     const qreal ratio = devicePixelRatioF();
-    update(
-        QRectF(dirty.x() / ratio, dirty.y() / ratio, dirty.width() / ratio, dirty.height() / ratio)
-            .toAlignedRect());
+    const QPoint corner = physicalPoint(*this, QPointF(0, 0));
+    update(QRectF((dirty.x() - corner.x()) / ratio, (dirty.y() - corner.y()) / ratio,
+                  dirty.width() / ratio, dirty.height() / ratio)
+               .toAlignedRect());
 }
 
 void CaptureWindow::paintEvent(QPaintEvent* event)
@@ -104,16 +117,39 @@ void CaptureWindow::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     const QRect logical = event->rect();
-    const QRect source = QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
-                                logical.height() * ratio)
+    // A fractional factor can leave the window's corner a pixel off the screen's (0, 0).
+    const QPoint corner = physicalPoint(*this, QPointF(0, 0));
+    const QRect source = QRectF(logical.x() * ratio + corner.x(), logical.y() * ratio + corner.y(),
+                                logical.width() * ratio, logical.height() * ratio)
                              .toAlignedRect();
     painter.drawImage(QRectF(logical), m_composer.backBuffer(), source);
 }
 
 Point CaptureWindow::screenPoint(const QMouseEvent* event) const
 {
-    const QPointF at = event->position() * devicePixelRatioF();
-    return {int(std::lround(at.x())), int(std::lround(at.y()))};
+    // Widgets get the pointer in whole logical pixels, which on a scaled screen skips physical
+    // ones; the window's own event for the same place still has the fraction.
+    QPointF at = event->position();
+    if (std::abs(m_exactPosition.x() - at.x()) < 1 && std::abs(m_exactPosition.y() - at.y()) < 1)
+        at = m_exactPosition;
+    const QPoint physical = physicalPoint(*this, at);
+    return {physical.x(), physical.y()};
+}
+
+bool CaptureWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (watched == windowHandle())
+            m_exactPosition = static_cast<const QMouseEvent*>(event)->position();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CaptureWindow::updateCursor()

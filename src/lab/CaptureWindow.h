@@ -11,10 +11,10 @@ class QEventLoop;
 
 namespace vorlen {
 
-// The full-screen capture overlay: shows the frozen screen the composer draws, forwards the
-// pointer and keys to the controller and carries out its commands. The screenshot and every
-// position the controller sees are in X screen pixels; the window maps Qt's logical
-// coordinates to them by the device pixel ratio.
+// The capture overlay over every monitor: shows the frozen screen the composer draws, forwards
+// the pointer and keys to the controller and carries out its commands. The screenshot and every
+// position the controller sees are in physical screen pixels; the window maps Qt's logical
+// coordinates to them (chrome/ScreenPixels).
 class CaptureWindow : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +47,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Point screenPoint(const QMouseEvent* event) const;
@@ -61,6 +62,8 @@ private:
     QByteArray m_result;
     QEventLoop* m_loop = nullptr;
     QCursor m_captureCursor;
+    // The pointer as the native window last reported it, in fractions of a logical pixel.
+    QPointF m_exactPosition{-1, -1};
 };
 
 } // namespace vorlen

@@ -78,6 +78,25 @@ TEST(CaptureController, DoubleClickFinishesOnlyOnceSelected)
     EXPECT_EQ(c.leftDoubleClick({1500, 900}), CaptureCommand::Finish) << "also outside";
 }
 
+// Two monitors, the right one shorter: each panel keeps to the monitor it opens on, while a
+// place on no monitor falls back to the whole screen.
+TEST(CaptureController, PanelsKeepToTheMonitorTheyOpenOn)
+{
+    CaptureController c(1824, 768);
+    c.setMonitors({{0, 0, 1024, 768}, {1024, 0, 1824, 600}});
+    EXPECT_EQ(c.monitorAt({1023, 767}), (Edges{0, 0, 1024, 768}));
+    EXPECT_EQ(c.monitorAt({1024, 599}), (Edges{1024, 0, 1824, 600}));
+    EXPECT_EQ(c.monitorAt({1024, 600}), (Edges{0, 0, 1824, 768})) << "below the right one";
+
+    c.mouseMove({1300, 500});
+    EXPECT_EQ(c.scene().pointerMonitor, (Edges{1024, 0, 1824, 600}));
+    dragWith(c, {1100, 400}, {1300, 580});
+    EXPECT_EQ(c.selection().toolbarRect, (Edges{1029, 368, 1358, 396}))
+        << "no room below within the monitor: above, and not left over the border";
+    c.rightUp({1200, 500});
+    EXPECT_EQ(c.selection().menuRect, (Edges{1204, 242, 1359, 498}));
+}
+
 TEST(CaptureController, RightClicksCloseResetOrOpenTheMenu)
 {
     CaptureController c(kSW, kSH);

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kSW = 1920;
 constexpr int kSH = 1080;
+constexpr Edges kScreen{0, 0, kSW, kSH};
 
 CaptureSelection selected(Edges edges)
 {
@@ -197,27 +198,43 @@ TEST(Drag, StopsAtEachScreenEdgeAndFollowsAgain)
 TEST(Toolbar, BelowAboveInsideAndClampedLeft)
 {
     using P = CapturePanels;
-    EXPECT_EQ(P::placeToolbar({500, 100, 900, 300}, kSH), (Edges{571, 306, 900, 334}));
-    EXPECT_EQ(P::placeToolbar({500, 100, 900, 1046}, kSH), (Edges{571, 1052, 900, 1080}))
+    EXPECT_EQ(P::placeToolbar({500, 100, 900, 300}, kScreen), (Edges{571, 306, 900, 334}));
+    EXPECT_EQ(P::placeToolbar({500, 100, 900, 1046}, kScreen), (Edges{571, 1052, 900, 1080}))
         << "just room below";
-    EXPECT_EQ(P::placeToolbar({500, 100, 900, 1047}, kSH), (Edges{571, 68, 900, 96}))
+    EXPECT_EQ(P::placeToolbar({500, 100, 900, 1047}, kScreen), (Edges{571, 68, 900, 96}))
         << "no room below: above";
-    EXPECT_EQ(P::placeToolbar({500, 32, 900, 1047}, kSH), (Edges{571, 37, 900, 65}))
+    EXPECT_EQ(P::placeToolbar({500, 32, 900, 1047}, kScreen), (Edges{571, 37, 900, 65}))
         << "touching the top as well: inside";
-    EXPECT_EQ(P::placeToolbar({500, 33, 900, 1047}, kSH), (Edges{571, 1, 900, 29}));
-    EXPECT_EQ(P::placeToolbar({10, 100, 60, 200}, kSH), (Edges{5, 206, 334, 234}))
+    EXPECT_EQ(P::placeToolbar({500, 33, 900, 1047}, kScreen), (Edges{571, 1, 900, 29}));
+    EXPECT_EQ(P::placeToolbar({10, 100, 60, 200}, kScreen), (Edges{5, 206, 334, 234}))
         << "narrow near the left edge: starts at 5 and overhangs";
 }
 
 TEST(MenuAndMagnifier, OpenOnTheOtherSideNearTheRightAndBottomEdges)
 {
     using P = CapturePanels;
-    EXPECT_EQ(P::placeMenu({100, 100}, kSW, kSH), (Edges{104, 104, 259, 360}));
-    EXPECT_EQ(P::placeMenu({1751, 810}, kSW, kSH), (Edges{1755, 814, 1910, 1070}));
-    EXPECT_EQ(P::placeMenu({1752, 811}, kSW, kSH), (Edges{1593, 553, 1748, 809}));
-    EXPECT_EQ(P::placeMagnifier({100, 100}, kSW, kSH), (Point{105, 125}));
-    EXPECT_EQ(P::placeMagnifier({1785, 910}, kSW, kSH), (Point{1790, 935}));
-    EXPECT_EQ(P::placeMagnifier({1786, 911}, kSW, kSH), (Point{1659, 766}));
+    EXPECT_EQ(P::placeMenu({100, 100}, kScreen), (Edges{104, 104, 259, 360}));
+    EXPECT_EQ(P::placeMenu({1751, 810}, kScreen), (Edges{1755, 814, 1910, 1070}));
+    EXPECT_EQ(P::placeMenu({1752, 811}, kScreen), (Edges{1593, 553, 1748, 809}));
+    EXPECT_EQ(P::placeMagnifier({100, 100}, kScreen), (Point{105, 125}));
+    EXPECT_EQ(P::placeMagnifier({1785, 910}, kScreen), (Point{1790, 935}));
+    EXPECT_EQ(P::placeMagnifier({1786, 911}, kScreen), (Point{1659, 766}));
+}
+
+// A second monitor right of a taller first one: panels keep to it, never reaching the part of
+// the screen below it that no monitor shows, nor back over the border.
+TEST(PanelsOnASecondMonitor, KeepToThatMonitor)
+{
+    using P = CapturePanels;
+    const Edges right{1024, 0, 1824, 600};
+    EXPECT_EQ(P::placeMenu({1300, 400}, right), (Edges{1304, 142, 1459, 398}))
+        << "near its bottom, though the screen goes on below: opens upwards";
+    EXPECT_EQ(P::placeMenu({1300, 300}, right), (Edges{1304, 304, 1459, 560}));
+    EXPECT_EQ(P::placeMagnifier({1300, 500}, right), (Point{1305, 355}));
+    EXPECT_EQ(P::placeToolbar({1030, 100, 1100, 200}, right), (Edges{1029, 206, 1358, 234}))
+        << "narrow near its left edge: starts 5 into it, not over the border";
+    EXPECT_EQ(P::placeToolbar({1300, 100, 1400, 580}, right), (Edges{1071, 68, 1400, 96}))
+        << "no room below within it: above";
 }
 
 TEST(ToolbarHitMap, ButtonsRowsAndHighlights)

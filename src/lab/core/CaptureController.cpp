@@ -56,11 +56,21 @@ void CaptureController::drawSelection(const Edges& drawn)
     m_scene.sizeLabel = selectionSize();
 }
 
+Edges CaptureController::monitorAt(Point point) const
+{
+    for (const Edges& monitor : m_monitors)
+        if (point.x >= monitor.left && point.x < monitor.right && point.y >= monitor.top &&
+            point.y < monitor.bottom)
+            return monitor;
+    return {0, 0, m_selection.screenWidth(), m_selection.screenHeight()};
+}
+
 void CaptureController::drawToolbar(CapturePanels::ToolbarHit highlight)
 {
     // Placed anew on every draw, so it follows the selection.
-    m_selection.toolbarRect =
-        CapturePanels::placeToolbar(m_selection.selection, m_selection.screenHeight());
+    const Edges& selection = m_selection.selection;
+    m_selection.toolbarRect = CapturePanels::placeToolbar(
+        selection, monitorAt({selection.right - 1, selection.bottom - 1}));
     m_scene.toolbar = true;
     m_scene.toolbarRect = m_selection.toolbarRect;
     m_scene.toolbarHighlight = highlight.highlighted() ? highlight : CapturePanels::ToolbarHit{};
@@ -77,6 +87,7 @@ void CaptureController::drawMagnifier(Point pointer)
 {
     m_scene.magnifier = true;
     m_scene.pointer = pointer;
+    m_scene.pointerMonitor = monitorAt(pointer);
     m_scene.sizeLabel = selectionSize();
 }
 
@@ -239,7 +250,7 @@ CaptureCommand CaptureController::rightUp(Point p)
         recompose(true);
         drawToolbar();
         s.menuShown = true;
-        s.menuRect = CapturePanels::placeMenu(p, s.screenWidth(), s.screenHeight());
+        s.menuRect = CapturePanels::placeMenu(p, monitorAt(p));
         drawMenu();
         return CaptureCommand::None;
     }

@@ -2,6 +2,8 @@
 #include "CaptureScene.h"
 #include "CaptureSelection.h"
 
+#include <vector>
+
 namespace vorlen {
 
 // What the overlay window must do after a message.
@@ -13,6 +15,10 @@ enum class CaptureCommand { None, Finish, Save, Close };
 class CaptureController {
 public:
     CaptureController(int screenWidth, int screenHeight);
+    // The monitors in screen pixels, for the panels to keep to; without them, or for a place
+    // on none, the whole screen is one.
+    void setMonitors(std::vector<Edges> monitors) { m_monitors = std::move(monitors); }
+    Edges monitorAt(Point point) const;
 
     CaptureCommand mouseMove(Point pointer);
     CaptureCommand leftDown(Point pointer);
@@ -47,6 +53,7 @@ private:
 
     CaptureSelection m_selection;
     CaptureScene m_scene;
+    std::vector<Edges> m_monitors;
 };
 
 } // namespace vorlen

@@ -69,8 +69,7 @@ QRect CaptureFrameComposer::decoratedArea(const CaptureScene& s) const
     if (s.menu)
         area |= toRect(s.menuRect);
     if (s.magnifier) {
-        const Point at =
-            CapturePanels::placeMagnifier(s.pointer, m_screenshot.width(), m_screenshot.height());
+        const Point at = CapturePanels::placeMagnifier(s.pointer, s.pointerMonitor);
         area |= QRect(at.x, at.y, CapturePanels::kMagnifierWidth + kShadow,
                       CapturePanels::kMagnifierHeight + kShadow);
     }
@@ -165,8 +164,7 @@ void CaptureFrameComposer::drawMenu(QPainter& p, const CaptureScene& s) const
 
 void CaptureFrameComposer::drawMagnifier(QPainter& p, const CaptureScene& s) const
 {
-    const Point at =
-        CapturePanels::placeMagnifier(s.pointer, m_screenshot.width(), m_screenshot.height());
+    const Point at = CapturePanels::placeMagnifier(s.pointer, s.pointerMonitor);
     const QPainterPath outline = CapturePanelArt::roundedPanelPath(
         0, 0, CapturePanels::kMagnifierWidth + 2, CapturePanels::kMagnifierHeight + 2, 3);
     p.save();

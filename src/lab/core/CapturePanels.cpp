@@ -56,42 +56,42 @@ constexpr int kScreenMargin = 5;
 
 } // namespace
 
-Edges CapturePanels::placeToolbar(const Edges& selection, int screenHeight)
+Edges CapturePanels::placeToolbar(const Edges& selection, const Edges& monitor)
 {
     Edges bar;
     bar.right = selection.right;
     bar.left = bar.right - kToolbarWidth;
-    if (selection.bottom + kToolbarImageHeight + 10 <= screenHeight) {
+    if (selection.bottom + kToolbarImageHeight + 10 <= monitor.bottom) {
         bar.top = selection.bottom + kToolbarGap;
         bar.bottom = bar.top + kToolbarHeight;
-    } else if (selection.top - kToolbarImageHeight - 8 > 0) {
+    } else if (selection.top - kToolbarImageHeight - 8 > monitor.top) {
         bar.top = selection.top - kToolbarHeight - 4;
         bar.bottom = selection.top - 4;
     } else {
         bar.top = selection.top + kScreenMargin;
         bar.bottom = bar.top + kToolbarHeight;
     }
-    if (bar.left < kScreenMargin) {
-        bar.right = bar.right - bar.left + kScreenMargin;
-        bar.left = kScreenMargin;
+    if (bar.left < monitor.left + kScreenMargin) {
+        bar.right = bar.right - bar.left + monitor.left + kScreenMargin;
+        bar.left = monitor.left + kScreenMargin;
     }
     return bar;
 }
 
-Edges CapturePanels::placeMenu(Point pointer, int screenWidth, int screenHeight)
+Edges CapturePanels::placeMenu(Point pointer, const Edges& monitor)
 {
     Edges menu;
-    menu.left = pointer.x + 159 > screenWidth - 10 ? pointer.x - 159 : pointer.x + 4;
-    menu.top = pointer.y + 260 > screenHeight - 10 ? pointer.y - 258 : pointer.y + 4;
+    menu.left = pointer.x + 159 > monitor.right - 10 ? pointer.x - 159 : pointer.x + 4;
+    menu.top = pointer.y + 260 > monitor.bottom - 10 ? pointer.y - 258 : pointer.y + 4;
     menu.right = menu.left + kMenuWidth;
     menu.bottom = menu.top + kMenuHeight;
     return menu;
 }
 
-Point CapturePanels::placeMagnifier(Point pointer, int screenWidth, int screenHeight)
+Point CapturePanels::placeMagnifier(Point pointer, const Edges& monitor)
 {
-    return {pointer.x + 135 > screenWidth ? pointer.x - 127 : pointer.x + 5,
-            pointer.y + 170 > screenHeight ? pointer.y - 145 : pointer.y + 25};
+    return {pointer.x + 135 > monitor.right ? pointer.x - 127 : pointer.x + 5,
+            pointer.y + 170 > monitor.bottom ? pointer.y - 145 : pointer.y + 25};
 }
 
 CapturePanels::ToolbarHit CapturePanels::hitToolbar(const Edges& toolbar, Point pointer)

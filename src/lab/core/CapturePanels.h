@@ -35,13 +35,15 @@ public:
         int rowStart = 0; // the item's top in menu coordinates
     };
 
+    // Each panel keeps to `monitor`, the monitor it opens on (the whole screen when there is
+    // one): the parts of the screen between uneven monitors are never shown.
     // Right-aligned to the selection; below it when there is room, else above, else inside
-    // at its top; never closer than 5 pixels to the left screen edge.
-    static Edges placeToolbar(const Edges& selection, int screenHeight);
-    // At the pointer, flipped to its other side near the right or bottom screen edge.
-    static Edges placeMenu(Point pointer, int screenWidth, int screenHeight);
+    // at its top; never closer than 5 pixels to the monitor's left edge.
+    static Edges placeToolbar(const Edges& selection, const Edges& monitor);
+    // At the pointer, flipped to its other side near the monitor's right or bottom edge.
+    static Edges placeMenu(Point pointer, const Edges& monitor);
     // The magnifier's top-left corner for the pointer.
-    static Point placeMagnifier(Point pointer, int screenWidth, int screenHeight);
+    static Point placeMagnifier(Point pointer, const Edges& monitor);
 
     static ToolbarHit hitToolbar(const Edges& toolbar, Point pointer);
     // A pointer on the border between two rows belongs to the upper one.

@@ -18,6 +18,7 @@ struct CaptureScene {
     CapturePanels::MenuHit menuHighlight;
     bool magnifier = false;
     Point pointer;
+    Edges pointerMonitor; // the monitor the magnifier keeps to
 };
 
 } // namespace vorlen
