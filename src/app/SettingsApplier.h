@@ -15,6 +15,7 @@ void loadSettings(AppState& state);
 
 // The "设置" menu entries that only touch settings and state.
 void toggleMouseKeyboardSync(AppState& state); // shows its message box when switched on
+void toggleFollowWindows(AppState& state);     // "跟随窗口", stored as `follow-windows`
 // Returns the new state; when switched off the caller has cleared the row colours first.
 bool toggleColourMarking(AppState& state);
 void chooseTimeSource(AppState& state, bool tickCount);
