@@ -19,6 +19,7 @@ Core::Core(AppState& state, Platform& platform)
 {
     m_stillTimer.setHandler([this] { m_monitor.onStillTimer(); });
     m_playback.setPolicyWaiter(m_policies);
+    m_playback.setWindowQuery(platform.windows.get());
 }
 
 } // namespace vorlen

@@ -72,6 +72,9 @@ bool ListPlayer::playStep(PlaybackRun& run, Side side, const StopToken& stop)
         }
     }
 
+    if (side == Side::Keyboard && !waitWhileKeysHeld(run, stop))
+        return false;
+
     EventTable& list = run.playedList(side);
     if (side == Side::Mouse)
         MouseRowPlayer(m_services).play(run, list, position, stop);
@@ -80,6 +83,20 @@ bool ListPlayer::playStep(PlaybackRun& run, Side side, const StopToken& stop)
     // The row player ran on this thread, so the row is normally done now; a row that did not
     // raise rowDone (its run was ended) keeps this step waiting until the stop.
     return run.waitUntil([&] { return run.rowDone(side); }, stop);
+}
+
+bool ListPlayer::waitWhileKeysHeld(PlaybackRun& run, const StopToken& stop)
+{
+    const int64_t rowStart = run.timeline(Side::Keyboard).rowStart();
+    const auto free = [&] { return run.keysHeldFrom() > rowStart; };
+    if (free())
+        return true;
+    if (!run.waitUntil(free, stop))
+        return false;
+    // The mouse list found its window (or gave up) at this moment: the keys go on from here,
+    // keeping their recorded spacing.
+    reanchorSide(m_services, run, Side::Keyboard);
+    return true;
 }
 
 bool ListPlayer::endPass(PlaybackRun& run, Side side, bool loop, const StopToken& stop)

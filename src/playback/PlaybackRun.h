@@ -111,6 +111,14 @@ public:
     bool lockTrack(const StopToken& stop);
     void unlockTrack() { change(m_trackHeld, false); }
 
+    // While the mouse list finds a followed row's window, keyboard rows that start at or after
+    // `fromUs` (the waiter's clock) wait: keys typed before the window is found would land in
+    // another window. Raised by the mouse player, released once the window is found or given up.
+    static constexpr int64_t kKeysFree = INT64_MAX;
+    void holdKeysFrom(int64_t fromUs) { change(m_keysHeldFrom, fromUs); }
+    void releaseKeys() { change(m_keysHeldFrom, kKeysFree); }
+    int64_t keysHeldFrom() const { return m_keysHeldFrom.load(); }
+
     // True the first time a key code that this keyboard lacks is met since the run started.
     bool firstUnmappedKey(int vk);
 
@@ -145,6 +153,7 @@ private:
     std::atomic<int> m_loopPasses{0};
     std::atomic<bool> m_endClaimed{false};
     std::atomic<bool> m_trackHeld{false};
+    std::atomic<int64_t> m_keysHeldFrom{kKeysFree};
     std::function<void()> m_endListener;
     std::mutex m_unmappedMutex;
     std::set<int> m_unmappedKeys;
