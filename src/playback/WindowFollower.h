@@ -9,6 +9,7 @@
 
 namespace vorlen {
 
+class EventTable;
 class PlaybackRun;
 class StopToken;
 struct MouseRowView;
