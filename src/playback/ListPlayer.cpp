@@ -88,15 +88,16 @@ bool ListPlayer::playStep(PlaybackRun& run, Side side, const StopToken& stop)
 bool ListPlayer::waitWhileKeysHeld(PlaybackRun& run, const StopToken& stop)
 {
     const int64_t rowStart = run.timeline(Side::Keyboard).rowStart();
+    const int64_t heldFrom = run.keysHeldFrom();
     const auto free = [&] { return run.keysHeldFrom() > rowStart; };
-    if (free())
+    if (heldFrom > rowStart)
         return true;
     if (!run.waitUntil(free, stop))
         return false;
-    // The mouse list found its window (or gave up) at this moment: the keys go on from here,
-    // keeping their recorded spacing.
-    reanchorSide(m_services, run, Side::Keyboard);
-    return true;
+    // The mouse list goes on from the moment it found its window (or gave up); the keys keep
+    // their recorded distance from the row it looked for.
+    run.anchorTimeline(Side::Keyboard, run.keysReleasedAt() + (rowStart - heldFrom));
+    return waitUntilDeadline(m_services, run, run.timeline(Side::Keyboard).rowStart(), stop);
 }
 
 bool ListPlayer::endPass(PlaybackRun& run, Side side, bool loop, const StopToken& stop)

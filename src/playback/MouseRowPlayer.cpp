@@ -1,5 +1,6 @@
 #include "MouseRowPlayer.h"
 #include "PlaybackRun.h"
+#include "PlaybackWaiter.h"
 #include "RowText.h"
 #include "RowWait.h"
 #include "TrackPlayer.h"
@@ -54,7 +55,8 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, int row, const Sto
     WindowFollower follower(m_services);
     FollowShift shift;
     if (!follower.follows(cells)) {
-        run.releaseKeys(); // held for this row while following was on
+        if (run.keysHeldFrom() != PlaybackRun::kKeysFree) // held for this row while following was on
+            run.releaseKeys(m_services.waiter.nowUs());
     } else {
         // A track moves with its first point.
         const std::vector<TrackPoint> points =
@@ -65,7 +67,7 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, int row, const Sto
         if (stop.stopRequested())
             return;
         if (shift.waited && run.active())
-            reanchorSide(m_services, run, Side::Mouse);
+            run.anchorTimeline(Side::Mouse, shift.endedUs);
     }
     follower.holdKeysBeforeNext(run, list, row, cells);
     if (track) {

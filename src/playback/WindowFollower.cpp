@@ -57,7 +57,8 @@ FollowShift WindowFollower::follow(PlaybackRun& run, const MouseRowView& row,
     } else if (!stop.stopRequested()) {
         m_services.state.window.appendLog(windowMissingText(*mark));
     }
-    run.releaseKeys();
+    shift.endedUs = m_services.waiter.nowUs();
+    run.releaseKeys(shift.endedUs);
     return shift;
 }
 

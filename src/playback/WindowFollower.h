@@ -22,11 +22,13 @@ std::optional<WindowInfo> chooseWindow(const std::vector<WindowInfo>& windows,
 
 // How far a followed row moves from its recorded place: by (dx, dy), so that its point lands
 // at the recorded offset in the window's frame now. `waited` tells that the window was not
-// open at first and the row waited for it (a wait of unknown length).
+// open at first and the row waited for it (a wait of unknown length), which ended at
+// `endedUs` (the waiter's clock); the mouse list goes on from there.
 struct FollowShift {
     int dx = 0;
     int dy = 0;
     bool waited = false;
+    int64_t endedUs = 0;
 };
 
 // "跟随窗口" for one mouse row: finds the row's window and works out its shift. A window that

@@ -18,6 +18,15 @@ std::string markOf(const std::string& windowClass, const std::string& title, int
     return formatWindowMark({windowClass, title, dx, dy});
 }
 
+// A player thread's lines without its selections and short polls.
+std::vector<std::string> injectionsAndDeadlines(std::vector<std::string> lines)
+{
+    std::erase_if(lines, [](const std::string& line) {
+        return line.rfind("select ", 0) == 0 || line.rfind("delay ", 0) == 0;
+    });
+    return lines;
+}
+
 void setWindowCell(EventTable& list, int row, const std::string& mark)
 {
     list.setText(row, ColWindow, mark);
@@ -85,7 +94,7 @@ protected:
         EXPECT_TRUE(waitIdle());
         return injected();
     }
-    std::vector<std::string> injected() const
+    std::vector<std::string> injected()
     {
         std::vector<std::string> out;
         for (const InjectedAction& action : injector.fake().actions())
@@ -104,7 +113,7 @@ protected:
         addMouseRow(state.mouseList, "10", kRelease, "120", "61");
     }
 
-    long missingWindowLines() const
+    long missingWindowLines()
     {
         const auto lines = logLines();
         return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
@@ -186,13 +195,14 @@ TEST_F(WindowFollowTest, KeysDueAfterAFollowedRowWaitUntilItsWindowIsFound)
     windows.setWindows({{"XTerm", "notes", 500, 400, 300, 200}});
     policies.opened = true;
     ASSERT_TRUE(waitIdle());
-    actions = injected();
-    const auto at = [&](const std::string& action) {
-        return std::find(actions.begin(), actions.end(), action) - actions.begin();
-    };
-    EXPECT_EQ(actions.size(), 5u) << ::testing::PrintToString(actions);
-    EXPECT_LT(at("move 530,420"), at("left down"));
-    EXPECT_LT(at("left down"), at("key 65 up"));
+    // The keyboard released its wait for 150 (the clock then stood at 150) when the window was
+    // found: the press plays then, the key 50 ms after it, as recorded.
+    EXPECT_EQ(injectionsAndDeadlines(timeline.threadOf("key 65 down")),
+              (std::vector<std::string>{"key 65 down", "until 150 mode 1", "until 200 mode 1",
+                                        "key 65 up", "until 210 mode 1"}));
+    EXPECT_EQ(injectionsAndDeadlines(timeline.threadOf("move 0,0")),
+              (std::vector<std::string>{"move 0,0", "until 100 mode 1", "move 530,420",
+                                        "left down", "until 250 mode 1"}));
 }
 
 } // namespace

@@ -13,9 +13,10 @@ protected:
                                  int appearsAt)
     {
         int looks = 0;
+        const int before = polls.polls();
         const auto find = [&]() -> std::optional<WindowInfo> {
             ++looks;
-            if (appearsAt > 0 && polls.polls() >= appearsAt)
+            if (appearsAt > 0 && polls.polls() - before >= appearsAt)
                 return WindowInfo{"XTerm", "notes", 1, 2, 3, 4};
             return std::nullopt;
         };
@@ -23,8 +24,8 @@ protected:
         const bool found =
             evaluator->windowWait(durationCell, policy, "等待窗口出现：XTerm", find, stop)
                 .has_value();
-        EXPECT_EQ(looks, polls.polls() + 1) << "one look before each poll and after the last";
-        return {polls.polls(), found};
+        EXPECT_EQ(looks, polls.polls() - before + 1) << "a look before each poll and after the last";
+        return {polls.polls() - before, found};
     }
 };
 
@@ -54,10 +55,9 @@ TEST_F(WindowWaitTest, TheTimeoutIsWindowWaitOrThePicturePolicysOwn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.duration + " " + c.policy + " " + std::to_string(c.windowWaitSeconds));
         state.windowWaitSeconds = c.windowWaitSeconds;
-        const int before = polls.polls();
-        const auto [after, found] = waitFor(c.duration, c.policy, 0);
+        const auto [pollsTaken, found] = waitFor(c.duration, c.policy, 0);
         EXPECT_FALSE(found);
-        EXPECT_EQ(after - before, c.expectedPolls);
+        EXPECT_EQ(pollsTaken, c.expectedPolls);
     }
     EXPECT_EQ(timeoutLogLines(), 0) << "a window wait runs no timeout script";
 }
