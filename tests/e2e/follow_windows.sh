@@ -17,14 +17,21 @@ openbox --sm-disable >/dev/null 2>&1 &
 wait_until xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "no window manager"
 
 # Client window of the newest xterm of class $1, once openbox manages it (it has set the
-# frame's extents then).
+# frame's extents then). Openbox announces itself (_NET_SUPPORTING_WM_CHECK) before it has
+# finished starting, and a map request that comes meanwhile can stay unanswered, leaving the
+# window unmapped for good: such a window is asked to map again every two seconds.
 managed_xterm() {
     local id
-    for _ in $(seq 1 600); do
-        id=$(xdotool search --onlyvisible --class "^$1\$" 2>/dev/null | tail -n1) || true
-        if [ -n "$id" ] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
-            echo "$id"
-            return 0
+    for attempt in $(seq 1 600); do
+        id=$(xdotool search --class "^$1\$" 2>/dev/null | tail -n1) || true
+        if [ -n "$id" ]; then
+            if xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+                echo "$id"
+                return 0
+            fi
+            if [ $((attempt % 20)) = 0 ] && xwininfo -id "$id" 2>/dev/null | grep -q IsUnMapped; then
+                xdotool windowmap "$id" 2>/dev/null || true
+            fi
         fi
         sleep 0.1
     done
@@ -35,9 +42,10 @@ managed_xterm() {
 start_xterm() {
     : >"$5"
     xterm -fn fixed -class "$1" -title "$2" -geometry "40x6+$3+$4" \
-        -e sh -c 'exec cat >>"$1"' sh "$5" &
+        -e sh -c 'exec cat >>"$1"' sh "$5" 2>>"$home/xterm.err" &
     xterm_pid=$!
-    xterm_id=$(managed_xterm "$1") || fail "xterm $1 not managed within 60 s"
+    xterm_id=$(managed_xterm "$1") ||
+        fail "xterm $1 not managed within 60 s: $(cat "$home/xterm.err" 2>/dev/null)"
 }
 # "X Y" of the client window's top left corner on the screen.
 client_place() {
