@@ -102,6 +102,10 @@
         <source>点时刻</source>
         <translation>Point times</translation>
     </message>
+    <message>
+        <source>窗口</source>
+        <translation>Window</translation>
+    </message>
 </context>
 <context>
     <name>OperationKind</name>
@@ -443,6 +447,10 @@
     <message>
         <source>鼠键同步</source>
         <translation>Sync mouse and keys</translation>
+    </message>
+    <message>
+        <source>跟随窗口</source>
+        <translation>Follow windows</translation>
     </message>
     <message>
         <source>皮肤</source>

@@ -102,6 +102,10 @@
         <source>点时刻</source>
         <translation>点时刻</translation>
     </message>
+    <message>
+        <source>窗口</source>
+        <translation>窗口</translation>
+    </message>
 </context>
 <context>
     <name>OperationKind</name>
@@ -443,6 +447,10 @@
     <message>
         <source>鼠键同步</source>
         <translation>鼠键同步</translation>
+    </message>
+    <message>
+        <source>跟随窗口</source>
+        <translation>跟随窗口</translation>
     </message>
     <message>
         <source>皮肤</source>

@@ -210,9 +210,10 @@ TEST_F(PlaybackE2eTest, WindowMarksChangeNothingUnlessFollowedAndAMissingWindowI
         EXPECT_TRUE(play.waitForExit());
         EXPECT_EQ(play.exitCode(), 0) << play.errors();
         pumpFor(200ms);
-        xdotool({"mousemove", "1", "1"});
+        const Seen seen = split(events);
+        xdotool({"mousemove", "1", "1"}); // where the next play starts from
         pumpFor(100ms);
-        return std::make_pair(split(events), play.output().toStdString());
+        return std::make_pair(seen, play.output().toStdString());
     };
     const auto [plain, plainLog] = playSeen(scriptWith(""), {});
     ASSERT_EQ(plain.mouse, (std::vector<std::string>{"move 100,200", "move 140,240",
