@@ -55,7 +55,8 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, int row, const Sto
     WindowFollower follower(m_services);
     FollowShift shift;
     if (!follower.follows(cells)) {
-        if (run.keysHeldFrom() != PlaybackRun::kKeysFree) // held for this row while following was on
+        if (run.keysHeldFrom() !=
+            PlaybackRun::kKeysFree) // held for this row while following was on
             run.releaseKeys(m_services.waiter.nowUs());
     } else {
         // A track moves with its first point.

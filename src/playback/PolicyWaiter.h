@@ -29,8 +29,7 @@ public:
     // the setting `window-wait`) or `stop` is requested. The default looks once more.
     using WindowFinder = std::function<std::optional<WindowInfo>()>;
     virtual std::optional<WindowInfo> windowWait(const std::string& durationCell,
-                                                 const std::string& policy,
-                                                 const std::string& what,
+                                                 const std::string& policy, const std::string& what,
                                                  const WindowFinder& find, const StopToken& stop)
     {
         (void)durationCell, (void)policy, (void)what, (void)stop;

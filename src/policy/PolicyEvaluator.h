@@ -43,9 +43,9 @@ public:
     // Polls as a picture wait does; the timeout is the row's picture policy's when it handles
     // one (no timeout script is run: the row then plays at its recorded place), otherwise
     // `window-wait`.
-    std::optional<WindowInfo> windowWait(const std::string& durationCell,
-                                         const std::string& policy, const std::string& what,
-                                         const WindowFinder& find, const StopToken& stop) override;
+    std::optional<WindowInfo> windowWait(const std::string& durationCell, const std::string& policy,
+                                         const std::string& what, const WindowFinder& find,
+                                         const StopToken& stop) override;
 
 private:
     void findPictureWait(const PicturePolicy& policy, bool mayHandleTimeout, const StopToken& stop);

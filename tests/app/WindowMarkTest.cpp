@@ -35,10 +35,23 @@ TEST(WindowMark, AwkwardClassesAndTitlesRoundTripAsPlainAscii)
 TEST(WindowMark, GarbledTextsAreNoMark)
 {
     const char* const garbled[] = {
-        "",           ",,,",           "a,b,1",        "a,b,1,2,3",     "a,b,x,2",
-        "a,b,1,",     "a,b,1.5,2",     "a,b,+1,2",     "a%,b,1,2",      "a%4,b,1,2",
-        "a%GG,b,1,2", "a b,t,1,2",     "a,t\\,1,2",    "a,b,99999999,1", "a,b,1,-9999999",
-        "a,b, 1,2",   "a,\xE8\xAE\xB0,1,2",
+        "",
+        ",,,",
+        "a,b,1",
+        "a,b,1,2,3",
+        "a,b,x,2",
+        "a,b,1,",
+        "a,b,1.5,2",
+        "a,b,+1,2",
+        "a%,b,1,2",
+        "a%4,b,1,2",
+        "a%GG,b,1,2",
+        "a b,t,1,2",
+        "a,t\\,1,2",
+        "a,b,99999999,1",
+        "a,b,1,-9999999",
+        "a,b, 1,2",
+        "a,\xE8\xAE\xB0,1,2",
     };
     for (const char* text : garbled)
         EXPECT_FALSE(parseWindowMark(text).has_value()) << ::testing::PrintToString(text);

@@ -216,9 +216,9 @@ TEST_F(PlaybackE2eTest, WindowMarksChangeNothingUnlessFollowedAndAMissingWindowI
         return std::make_pair(seen, play.output().toStdString());
     };
     const auto [plain, plainLog] = playSeen(scriptWith(""), {});
-    ASSERT_EQ(plain.mouse, (std::vector<std::string>{"move 100,200", "move 140,240",
-                                                     "down left 140,240", "move 150,250",
-                                                     "move 160,260", "up left 160,260"}));
+    ASSERT_EQ(plain.mouse,
+              (std::vector<std::string>{"move 100,200", "move 140,240", "down left 140,240",
+                                        "move 150,250", "move 160,260", "up left 160,260"}));
     const auto [marked, markedLog] = playSeen(scriptWith(mark), {});
     EXPECT_EQ(marked.mouse, plain.mouse);
     EXPECT_EQ(marked.keys, plain.keys);

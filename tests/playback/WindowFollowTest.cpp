@@ -45,12 +45,12 @@ TEST(WindowFollower, ChoosesByClassAndTitleThenByAUniqueClass)
         int expectedX; // -1: none
     };
     const Case cases[] = {
-        {{"XTerm", "notes", 0, 0}, 20},    // the topmost of the same class and title
+        {{"XTerm", "notes", 0, 0}, 20}, // the topmost of the same class and title
         {{"XTerm", "build", 0, 0}, 10},
-        {{"Gimp", "renamed", 0, 0}, 30},   // the only window of its class
-        {{"XTerm", "renamed", 0, 0}, -1},  // ambiguous: three of its class
-        {{"Emacs", "notes", 0, 0}, -1},    // absent
-        {{"xterm", "notes", 0, 0}, -1},    // classes compare exactly
+        {{"Gimp", "renamed", 0, 0}, 30},  // the only window of its class
+        {{"XTerm", "renamed", 0, 0}, -1}, // ambiguous: three of its class
+        {{"Emacs", "notes", 0, 0}, -1},   // absent
+        {{"xterm", "notes", 0, 0}, -1},   // classes compare exactly
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mark.windowClass + " " + c.mark.title);
@@ -138,9 +138,9 @@ TEST_F(WindowFollowTest, WithoutTheOptionMarkedRowsPlayExactlyAsUnmarkedOnes)
         setWindowCell(state.mouseList, row, "");
     state.menu.followWindows = true; // nothing to follow
     EXPECT_EQ(playAndListInjected(), marked);
-    EXPECT_EQ(marked, (std::vector<std::string>{"move 0,0", "move 100,50", "left down",
-                                                "move 110,60", "move 120,61", "move 120,61",
-                                                "left up"}));
+    EXPECT_EQ(marked,
+              (std::vector<std::string>{"move 0,0", "move 100,50", "left down", "move 110,60",
+                                        "move 120,61", "move 120,61", "left up"}));
 }
 
 TEST_F(WindowFollowTest, RowsAndTracksLandAtTheirOffsetInTheWindowsFrameNow)
@@ -163,7 +163,8 @@ TEST_F(WindowFollowTest, AMissingWindowIsWaitedForAndAfterTheWaitTheRowPlaysWher
     state.menu.followWindows = true;
     HeldWindowWaiter policies;
     policies.opened = true; // the wait ends at once, still without the window
-    EXPECT_EQ(playAndListInjected(&policies), (std::vector<std::string>{"move 100,50", "left down"}));
+    EXPECT_EQ(playAndListInjected(&policies),
+              (std::vector<std::string>{"move 100,50", "left down"}));
     EXPECT_EQ(policies.waits.all(), (std::vector<std::string>{"等待窗口出现：XTerm \"notes\""}));
     EXPECT_EQ(missingWindowLines(), 1) << ::testing::PrintToString(logLines());
 }
@@ -201,8 +202,8 @@ TEST_F(WindowFollowTest, KeysDueAfterAFollowedRowWaitUntilItsWindowIsFound)
               (std::vector<std::string>{"key 65 down", "until 150 mode 1", "until 200 mode 1",
                                         "key 65 up", "until 210 mode 1"}));
     EXPECT_EQ(injectionsAndDeadlines(timeline.threadOf("move 0,0")),
-              (std::vector<std::string>{"move 0,0", "until 100 mode 1", "move 530,420",
-                                        "left down", "until 250 mode 1"}));
+              (std::vector<std::string>{"move 0,0", "until 100 mode 1", "move 530,420", "left down",
+                                        "until 250 mode 1"}));
 }
 
 } // namespace

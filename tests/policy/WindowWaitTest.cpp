@@ -24,7 +24,8 @@ protected:
         const bool found =
             evaluator->windowWait(durationCell, policy, "等待窗口出现：XTerm", find, stop)
                 .has_value();
-        EXPECT_EQ(looks, polls.polls() - before + 1) << "a look before each poll and after the last";
+        EXPECT_EQ(looks, polls.polls() - before + 1)
+            << "a look before each poll and after the last";
         return {polls.polls() - before, found};
     }
 };
@@ -80,7 +81,8 @@ TEST_F(WindowWaitTest, AStopEndsTheWaitAtOnce)
     state.windowWaitSeconds = 1000;
     polls.allow(2);
     WaitThread wait([&](const StopToken& stop) {
-        evaluator->windowWait("100", "", "w", [] { return std::optional<WindowInfo>(); }, stop);
+        evaluator->windowWait(
+            "100", "", "w", [] { return std::optional<WindowInfo>(); }, stop);
     });
     ASSERT_TRUE(eventually([&] { return polls.polls() == 3; }));
     EXPECT_FALSE(wait.finished());

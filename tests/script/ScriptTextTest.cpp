@@ -1,7 +1,7 @@
 #include "script/ScriptText.h"
-#include "app/WindowMark.h"
 #include "app/ListColumns.h"
 #include "app/RowView.h"
+#include "app/WindowMark.h"
 #include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
@@ -275,7 +275,7 @@ TEST(ScriptText, WindowMarksRideBeforeThePointTimesAndOlderReadersKeepEverything
         marked(row("100", "", "鼠标左键按下", "30", "40", "0", "C:\\dir\\"), mark),
         marked(track("0,16,33"), mark),
         marked(track("0,5", "<MK>1</MK>"), "garbled,,"), // not written
-        marked(track("0,9"), mark),                          // runs into ",keyboard:"
+        marked(track("0,9"), mark),                      // runs into ",keyboard:"
     };
     const std::vector<EventTable::Row> keyboard = {row("5", "", "按下A键", "1", "65", "4", "")};
     const std::string withMarks = buildScriptText(mouse, keyboard);

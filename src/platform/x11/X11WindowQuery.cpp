@@ -141,8 +141,7 @@ std::string X11WindowQuery::titleOf(unsigned long client)
 std::optional<WindowInfo> X11WindowQuery::describe(unsigned long client, unsigned long frame)
 {
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(m_display, frame, &attributes) ||
-        attributes.map_state != IsViewable)
+    if (!XGetWindowAttributes(m_display, frame, &attributes) || attributes.map_state != IsViewable)
         return std::nullopt;
     WindowInfo info;
     XClassHint hint{};
