@@ -18,9 +18,9 @@ public:
         description.hInstance = GetModuleHandleW(nullptr);
         description.lpszClassName = L"VorlenFollowTarget";
         RegisterClassW(&description);
-        m_window = CreateWindowExW(0, L"VorlenFollowTarget", title,
-                                   WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, width, height, nullptr,
-                                   nullptr, GetModuleHandleW(nullptr), nullptr);
+        m_window =
+            CreateWindowExW(0, L"VorlenFollowTarget", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y,
+                            width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         SetForegroundWindow(m_window);
         UpdateWindow(m_window);
     }
@@ -61,8 +61,7 @@ TEST(Win32WindowQuery, FindsTheWindowAtAPointAndListsItWithItsFrame)
     EXPECT_EQ(listed->y, at->y);
 
     // Moved, the window is found at its new place.
-    ASSERT_TRUE(SetWindowPos(window.handle(), nullptr, 400, 300, 0, 0,
-                             SWP_NOSIZE | SWP_NOZORDER));
+    ASSERT_TRUE(SetWindowPos(window.handle(), nullptr, 400, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
     ASSERT_TRUE(test::pumpUntil([&] {
         at = query.windowAt(400 + 150, 300 + 100);
         return at && at->windowClass == "VorlenFollowTarget";
