@@ -65,7 +65,9 @@ FollowShift WindowFollower::follow(PlaybackRun& run, const MouseRowView& row,
 void WindowFollower::holdKeysBeforeNext(PlaybackRun& run, EventTable& list, int row,
                                         const MouseRowView& cells) const
 {
-    if (!run.active() || row + 1 >= list.rowCount())
+    // Checked first: without the option a row costs nothing more than before.
+    if (!m_services.windows || !m_services.state.menu.followWindows.load() || !run.active() ||
+        row + 1 >= list.rowCount())
         return;
     if (!follows(MouseRowView::of(list.row(row + 1))))
         return;
