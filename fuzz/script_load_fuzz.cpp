@@ -1,10 +1,12 @@
 // Decode + split + load: whatever a .qscr file holds, opening it must neither crash nor lose
 // a line, and every cell must come out as valid UTF-8. A track's point times after a record
-// never change the fields a reader without them sees, and survive being written again.
+// and its window mark never change the fields a reader without them sees, and survive being
+// written again.
 // Whatever rows were loaded, the script saved from them must pass the check opening applies.
 #include "app/EventTable.h"
 #include "app/PointTimes.h"
 #include "app/StopToken.h"
+#include "app/WindowMark.h"
 #include "script/ListLoader.h"
 #include "script/ScriptCodec.h"
 #include "script/ScriptFile.h"
@@ -49,14 +51,15 @@ std::vector<vorlen::EventTable::Row> load(const std::string& part, vorlen::ListK
     return rows;
 }
 
-// Every line of a mouse part: the fields read with and without the times column agree, the
-// times are well-formed or absent, and a record written from the row gives them back.
+// Every line of a mouse part: the fields read with and without the times and window columns
+// agree, the times and the mark are well-formed or absent, and a record written from the row
+// gives them back.
 void checkPointTimes(const std::string& part)
 {
     vorlen::CellCodec cells;
     for (const std::string_view line : vorlen::splitPartLines(part)) {
         const vorlen::EventTable::Row timed =
-            vorlen::parseScriptRecord(line, vorlen::ColPointTimes + 1, cells);
+            vorlen::parseScriptRecord(line, vorlen::ColWindow + 1, cells);
         const vorlen::EventTable::Row plain =
             vorlen::parseScriptRecord(line, vorlen::ColPointTimes, cells);
         if (!std::equal(plain.begin(), plain.end(), timed.begin()))
@@ -64,10 +67,15 @@ void checkPointTimes(const std::string& part)
         const std::string& times = timed[vorlen::ColPointTimes];
         if (!times.empty() && vorlen::formatPointTimes(vorlen::parsePointTimes(times)) != times)
             std::abort();
+        const std::string& window = timed[vorlen::ColWindow];
+        const auto mark = vorlen::parseWindowMark(window);
+        if (!window.empty() && (!mark || vorlen::formatWindowMark(*mark) != window))
+            std::abort();
         std::string record;
         vorlen::appendScriptRecord(record, timed, cells);
-        if (vorlen::parseScriptRecord(record, vorlen::ColPointTimes + 1,
-                                      cells)[vorlen::ColPointTimes] != times)
+        const vorlen::EventTable::Row again =
+            vorlen::parseScriptRecord(record, vorlen::ColWindow + 1, cells);
+        if (again[vorlen::ColPointTimes] != times || again[vorlen::ColWindow] != window)
             std::abort();
     }
 }

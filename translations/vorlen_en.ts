@@ -210,6 +210,14 @@
         <source>%1 不是脚本(没有鼠标和键盘两部分)</source>
         <translation>%1 is not a script (it has no mouse and keyboard parts)</translation>
     </message>
+    <message>
+        <source>等待窗口出现：%1</source>
+        <translation>Waiting for the window to appear: %1</translation>
+    </message>
+    <message>
+        <source>未找到窗口 %1，在录制位置演示 %2</source>
+        <translation>Window %1 not found, playing at the recorded place %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorCommand</name>
@@ -311,6 +319,10 @@
     <message>
         <source>点时刻</source>
         <translation>Point times</translation>
+    </message>
+    <message>
+        <source>窗口</source>
+        <translation>Window</translation>
     </message>
 </context>
 <context>
@@ -869,6 +881,10 @@ Restore them?</translation>
     <message>
         <source>鼠键同步</source>
         <translation>Sync mouse and keys</translation>
+    </message>
+    <message>
+        <source>跟随窗口</source>
+        <translation>Follow windows</translation>
     </message>
     <message>
         <source>皮肤</source>

@@ -210,6 +210,14 @@
         <source>%1 不是脚本(没有鼠标和键盘两部分)</source>
         <translation>%1 不是脚本(没有鼠标和键盘两部分)</translation>
     </message>
+    <message>
+        <source>等待窗口出现：%1</source>
+        <translation>等待窗口出现：%1</translation>
+    </message>
+    <message>
+        <source>未找到窗口 %1，在录制位置演示 %2</source>
+        <translation>未找到窗口 %1，在录制位置演示 %2</translation>
+    </message>
 </context>
 <context>
     <name>EditorCommand</name>
@@ -311,6 +319,10 @@
     <message>
         <source>点时刻</source>
         <translation>点时刻</translation>
+    </message>
+    <message>
+        <source>窗口</source>
+        <translation>窗口</translation>
     </message>
 </context>
 <context>
@@ -869,6 +881,10 @@
     <message>
         <source>鼠键同步</source>
         <translation>鼠键同步</translation>
+    </message>
+    <message>
+        <source>跟随窗口</source>
+        <translation>跟随窗口</translation>
     </message>
     <message>
         <source>皮肤</source>

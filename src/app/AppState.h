@@ -22,6 +22,7 @@ class SettingsStore;
 // The check marks of the "设置" menu: the live values of the settings.
 struct MenuChecks {
     std::atomic<bool> mouseKeyboardSync{false}; // "鼠键同步"
+    std::atomic<bool> followWindows{false};     // "跟随窗口"
     std::atomic<bool> colourMarking{false};     // "颜色标记"
     std::atomic<bool> tickTimeSource{false}; // "windows启动至今时间(毫秒)" (else system time)
     std::atomic<bool> aero{false};           // "加载Aero"
@@ -85,6 +86,8 @@ public:
     // (0: until stopped), both chosen in the "延时方式" window.
     std::atomic<double> playSpeed{1.0};
     std::atomic<int> loopPasses{0};
+    // How long a followed row waits for its window when its policy sets no timeout (seconds).
+    std::atomic<int> windowWaitSeconds{10};
     // True from the start of a demonstration until it has ended; menus refuse to open.
     std::atomic<bool> playbackActive{false};
 

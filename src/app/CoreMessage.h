@@ -42,6 +42,9 @@ enum class MessageKind {
     WaitForMouseListRow,    // `number`: the row
     WaitForKeyboardListRow, // `number`: the row
     TimeoutHandling,
+    // Followed windows; `subject`: the window's class and title
+    WaitForWindow,
+    WindowNotFound, // played at its recorded place
     // The list filters
     FilterLoading,
     FilterLoaded, // `subject`: the data's name

@@ -46,8 +46,10 @@ std::vector<ColumnSpec> columnsFor(ListKind kind)
                                               : QT_TRANSLATE_NOOP("ListColumns", "鼠标对应"),
                                         0},
                                        {QT_TRANSLATE_NOOP("ListColumns", "策略"), 0}};
-    if (mouse)
+    if (mouse) {
         columns.push_back({QT_TRANSLATE_NOOP("ListColumns", "点时刻"), 0});
+        columns.push_back({QT_TRANSLATE_NOOP("ListColumns", "窗口"), 0});
+    }
     return columns;
 }
 

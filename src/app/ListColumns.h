@@ -16,6 +16,9 @@ enum Column : int {
     ColPolicy = 7,
     // Mouse lists only, never shown: the times of a track's points (see PointTimes.h).
     ColPointTimes = 8,
+    // Mouse lists only, never shown: the window a button row or a track's first point was
+    // recorded over (see WindowMark.h).
+    ColWindow = 9,
 };
 
 // `subList` keeps the source row index in column 6 and the policy in column 7.

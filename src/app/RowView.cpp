@@ -69,6 +69,7 @@ MouseRowView MouseRowView::of(const EventTable::Row& cells)
     view.peer = cellRule::peer(cellOf(cells, ColPeer));
     view.policy = std::string(cellOf(cells, ColPolicy));
     view.pointTimes = std::string(cellOf(cells, ColPointTimes));
+    view.window = std::string(cellOf(cells, ColWindow));
     return view;
 }
 

@@ -47,6 +47,7 @@ struct MouseRowView {
     int32_t peer = -1;
     std::string policy;
     std::string pointTimes;
+    std::string window; // ColWindow, as stored (see WindowMark.h)
 
     static MouseRowView of(const EventTable::Row& cells);
 };

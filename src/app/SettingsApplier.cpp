@@ -36,6 +36,15 @@ void loadSettings(AppState& state)
         state.ownHotkeys.set(definition.action, loadHotkey(settings, definition));
     state.playSpeed = parsePlaySpeed(loadText(settings, Setting::kPlaySpeed)).value_or(1.0);
     state.loopPasses = loadInt(settings, Setting::kLoopPasses);
+    state.menu.followWindows = loadBool(settings, Setting::kFollowWindows);
+    state.windowWaitSeconds = loadInt(settings, Setting::kWindowWait);
+}
+
+void toggleFollowWindows(AppState& state)
+{
+    const bool on = !state.menu.followWindows.load();
+    state.menu.followWindows = on;
+    saveBool(state.settings, Setting::kFollowWindows, on);
 }
 
 bool toggleMouseKeyboardSync(AppState& state)

@@ -16,6 +16,7 @@ void loadSettings(AppState& state);
 // The "设置" menu entries that only touch settings and state.
 // Returns the new state; the window shows its tip when switched on.
 bool toggleMouseKeyboardSync(AppState& state);
+void toggleFollowWindows(AppState& state); // "跟随窗口", stored as `follow-windows`
 // Returns the new state; when switched off the caller has cleared the row colours first.
 bool toggleColourMarking(AppState& state);
 void chooseTimeSource(AppState& state, bool tickCount);

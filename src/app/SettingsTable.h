@@ -38,6 +38,11 @@ inline constexpr SettingSpec kLanguage{"language", SettingType::Text}; // see La
 inline constexpr SettingSpec kPlaySpeed{"speed", SettingType::Text};   // as `--speed`
 // Passes of a 循环 run; 0 runs until stopped.
 inline constexpr SettingSpec kLoopPasses{"loop-count", SettingType::Int, 0, 0};
+// "跟随窗口": rows recorded over a window replay at their place in that window's frame now.
+inline constexpr SettingSpec kFollowWindows{"follow-windows", SettingType::Bool};
+// Seconds a followed row waits for its window before it plays at its recorded place, unless
+// its picture policy has a timeout of its own; 0 does not wait.
+inline constexpr SettingSpec kWindowWait{"window-wait", SettingType::Int, 10, 0, 86400};
 // By `monitorFlags` index; std::array's size makes a flag too few or too many an error.
 inline constexpr std::array<SettingSpec, kMonitorFlagCount> kMonitorFlags{{
     {"mouse-stop", SettingType::Bool},

@@ -20,11 +20,12 @@ namespace {
 constexpr int kEndPollMs = 1000;
 constexpr int kExitInterrupted = 130; // as a shell reports Ctrl+C
 
-constexpr const char* kUsage = "vorlen play FILE [--loop] [--speed F]";
+constexpr const char* kUsage = "vorlen play FILE [--loop] [--speed F] [--follow-windows]";
 
 struct PlayArgs {
     std::string path;
     bool loop = false;
+    bool followWindows = false;
     double speed = 1.0;
 };
 
@@ -47,6 +48,8 @@ bool parseArgs(const std::vector<std::string>& args, PlayArgs& parsed)
         const std::string& arg = args[i];
         if (arg == "--loop") {
             parsed.loop = true;
+        } else if (arg == "--follow-windows") {
+            parsed.followWindows = true;
         } else if (arg == "--speed") {
             if (i + 1 == args.size()) {
                 std::fprintf(stderr, "vorlen play: --speed needs a value (%s)\n", kUsage);
@@ -96,6 +99,9 @@ int runPlay(const std::vector<std::string>& args)
     // objects go.
     Playback& playback = session->core().playback();
     playback.setSpeed(parsed.speed);
+    // For this run only; the stored `follow-windows` turns it on as well.
+    if (parsed.followWindows)
+        state.menu.followWindows = true;
     int exitCode = 0;
     const auto interrupt = [&](int code) {
         if (exitCode != 0)
@@ -144,9 +150,10 @@ int runPlay(const std::vector<std::string>& args)
 
 CliCommand playCommand()
 {
-    return {"play", "FILE [--loop] [--speed F]",
+    return {"play", "FILE [--loop] [--speed F] [--follow-windows]",
             "play a script (.qscr) once, or in a loop with --loop, at F times the recorded pace "
-            "(0.1 to 10, default 1), printing the log lines; F2, F3, "
+            "(0.1 to 10, default 1), printing the log lines; with --follow-windows rows recorded "
+            "over a window play at their place in that window wherever it is now; F2, F3, "
             "Ctrl+C or SIGTERM interrupt it (exit 130, 143 for SIGTERM) and release held input",
             runPlay};
 }

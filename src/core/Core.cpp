@@ -10,7 +10,7 @@ Core::Core(AppState& state, Platform& platform)
     : m_files(state), m_stillTimer(*platform.clock),
       m_monitor(
           state, m_stillTimer, [&platform] { return platform.injector->cursorPos(); },
-          platform.capture.get()),
+          platform.capture.get(), platform.windows.get()),
       m_automation(*platform.screen,
                    [&state](const std::string& line) { state.window.appendLog(line); }),
       m_pictureSearch(*platform.screen),
@@ -19,6 +19,7 @@ Core::Core(AppState& state, Platform& platform)
 {
     m_stillTimer.setHandler([this] { m_monitor.onStillTimer(); });
     m_playback.setPolicyWaiter(m_policies);
+    m_playback.setWindowQuery(platform.windows.get());
 }
 
 } // namespace vorlen

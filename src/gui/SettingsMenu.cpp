@@ -34,6 +34,8 @@ SettingsMenu::SettingsMenu(AppState& state, SettingsMenuActions actions, QWidget
     m_tickTime = addCheckable(timeMenu, "tickTime", tr("windows启动至今时间(毫秒)"),
                               [this] { chooseTimeSource(m_state, true); });
     m_sync = addCheckable(this, "mouseKeyboardSync", tr("鼠键同步"), [this] { toggleSync(); });
+    m_follow = addCheckable(this, "followWindows", tr("跟随窗口"),
+                            [this] { toggleFollowWindows(m_state); });
     QMenu* skinMenu = addMenu(tr("皮肤"));
     skinMenu->menuAction()->setObjectName(QStringLiteral("skins"));
     struct SkinEntry {
@@ -111,6 +113,7 @@ void SettingsMenu::refreshChecks()
     m_systemTime->setChecked(!m_state.menu.tickTimeSource.load());
     m_tickTime->setChecked(m_state.menu.tickTimeSource.load());
     m_sync->setChecked(m_state.menu.mouseKeyboardSync.load());
+    m_follow->setChecked(m_state.menu.followWindows.load());
     m_aero->setChecked(m_state.menu.aero.load());
 }
 

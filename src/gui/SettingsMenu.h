@@ -46,6 +46,7 @@ private:
     QAction* m_systemTime;
     QAction* m_tickTime;
     QAction* m_sync;
+    QAction* m_follow;
     QAction* m_aero;
     std::vector<std::pair<QAction*, Language>> m_languages;
 };

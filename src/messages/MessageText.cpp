@@ -12,7 +12,7 @@ constexpr const char* kContext = "CoreMessage";
 
 // One source text per kind, in the order of MessageKind; %1 and %2 are the arguments the
 // kind names in its comment, then the time where the kind shows it.
-constexpr std::array<std::pair<MessageKind, const char*>, 36> kTexts{{
+constexpr std::array<std::pair<MessageKind, const char*>, 38> kTexts{{
     {MessageKind::Text, "%1"},
     {MessageKind::Demonstrating, QT_TRANSLATE_NOOP("CoreMessage", "演示中")},
     {MessageKind::LoopDemonstrating, QT_TRANSLATE_NOOP("CoreMessage", "循环播放中")},
@@ -49,6 +49,9 @@ constexpr std::array<std::pair<MessageKind, const char*>, 36> kTexts{{
     {MessageKind::WaitForKeyboardListRow,
      QT_TRANSLATE_NOOP("CoreMessage", "等待键盘列表到第 %1 行")},
     {MessageKind::TimeoutHandling, QT_TRANSLATE_NOOP("CoreMessage", "超时处理 %1")},
+    {MessageKind::WaitForWindow, QT_TRANSLATE_NOOP("CoreMessage", "等待窗口出现：%1")},
+    {MessageKind::WindowNotFound,
+     QT_TRANSLATE_NOOP("CoreMessage", "未找到窗口 %1，在录制位置演示 %2")},
     {MessageKind::FilterLoading, QT_TRANSLATE_NOOP("CoreMessage", "正在加载... %1")},
     {MessageKind::FilterLoaded, QT_TRANSLATE_NOOP("CoreMessage", "数据 %1 加载完毕！%2")},
     {MessageKind::Filtering, QT_TRANSLATE_NOOP("CoreMessage", "正在过滤... %1")},
@@ -110,6 +113,7 @@ QString withArguments(const CoreMessage& message, const QString& text)
         return text.arg(number, subjectText(message));
     case MessageKind::FilterLoaded:
     case MessageKind::Filtered:
+    case MessageKind::WindowNotFound:
         return text.arg(subjectText(message), clock);
     case MessageKind::UnmappedKeysSkipped:
     case MessageKind::KeysPassed:

@@ -5,6 +5,7 @@
 #include "InputInjector.h"
 #include "ScreenGrabber.h"
 #include "SingleInstance.h"
+#include "WindowQuery.h"
 
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@ struct Platform {
     std::unique_ptr<HotkeyRegistry> hotkeys;
     std::unique_ptr<ScreenGrabber> screen;
     std::unique_ptr<SingleInstance> instance;
+    std::unique_ptr<WindowQuery> windows;
     // What the user should know about this desktop, logged once at start-up.
     std::vector<PlatformNotice> notices;
     // Sends the loss of the desktop's connection (on any of this process's connections) to

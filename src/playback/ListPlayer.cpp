@@ -72,6 +72,9 @@ bool ListPlayer::playStep(PlaybackRun& run, Side side, const StopToken& stop)
         }
     }
 
+    if (side == Side::Keyboard && !waitWhileKeysHeld(run, stop))
+        return false;
+
     EventTable& list = run.playedList(side);
     if (side == Side::Mouse)
         MouseRowPlayer(m_services).play(run, list, position, stop);
@@ -80,6 +83,21 @@ bool ListPlayer::playStep(PlaybackRun& run, Side side, const StopToken& stop)
     // The row player ran on this thread, so the row is normally done now; a row that did not
     // raise rowDone (its run was ended) keeps this step waiting until the stop.
     return run.waitUntil([&] { return run.rowDone(side); }, stop);
+}
+
+bool ListPlayer::waitWhileKeysHeld(PlaybackRun& run, const StopToken& stop)
+{
+    const int64_t rowStart = run.timeline(Side::Keyboard).rowStart();
+    const int64_t heldFrom = run.keysHeldFrom();
+    const auto free = [&] { return run.keysHeldFrom() > rowStart; };
+    if (heldFrom > rowStart)
+        return true;
+    if (!run.waitUntil(free, stop))
+        return false;
+    // The mouse list goes on from the moment it found its window (or gave up); the keys keep
+    // their recorded distance from the row it looked for.
+    run.anchorTimeline(Side::Keyboard, run.keysReleasedAt() + (rowStart - heldFrom));
+    return waitUntilDeadline(m_services, run, run.timeline(Side::Keyboard).rowStart(), stop);
 }
 
 bool ListPlayer::endPass(PlaybackRun& run, Side side, bool loop, const StopToken& stop)

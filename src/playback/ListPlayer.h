@@ -22,6 +22,9 @@ private:
     // One row: select it, wait for the other list when synchronised, play it and wait until it
     // is done; false when the run was stopped.
     bool playStep(PlaybackRun& run, Side side, const StopToken& stop);
+    // A keyboard row waits while the mouse list finds a followed row's window that comes
+    // before it (PlaybackRun::holdKeysFrom); false when the run was stopped.
+    bool waitWhileKeysHeld(PlaybackRun& run, const StopToken& stop);
     // The end of a pass; true when the chain goes on with the next pass.
     bool endPass(PlaybackRun& run, Side side, bool loop, const StopToken& stop);
     // Both lists are through: the side that claims the end puts the run at rest. False always:

@@ -1,8 +1,10 @@
 #include "MouseRowPlayer.h"
 #include "PlaybackRun.h"
+#include "PlaybackWaiter.h"
 #include "RowText.h"
 #include "RowWait.h"
 #include "TrackPlayer.h"
+#include "WindowFollower.h"
 #include "app/AppState.h"
 #include "app/RowView.h"
 
@@ -49,14 +51,35 @@ void MouseRowPlayer::play(PlaybackRun& run, EventTable& list, int row, const Sto
     run.setRowDone(Side::Mouse, false);
     if (stop.stopRequested())
         return;
-    if (cells.operation == MouseOperation::Track) {
+    const bool track = cells.operation == MouseOperation::Track;
+    WindowFollower follower(m_services);
+    FollowShift shift;
+    if (!follower.follows(cells)) {
+        if (run.keysHeldFrom() !=
+            PlaybackRun::kKeysFree) // held for this row while following was on
+            run.releaseKeys(m_services.waiter.nowUs());
+    } else {
+        // A track moves with its first point.
+        const std::vector<TrackPoint> points =
+            track ? trackPointsOf(cells.xText, cells.yText) : std::vector<TrackPoint>();
+        const int x = points.empty() ? cells.x : trackCoordinate(points.front().first);
+        const int y = points.empty() ? cells.y : trackCoordinate(points.front().second);
+        shift = follower.follow(run, cells, list.text(row, ColDuration), x, y, stop);
+        if (stop.stopRequested())
+            return;
+        if (shift.waited && run.active())
+            run.anchorTimeline(Side::Mouse, shift.endedUs);
+    }
+    follower.holdKeysBeforeNext(run, list, row, cells);
+    if (track) {
         // A track waits point by point and raises rowDone itself; it never evaluates a policy.
         TrackPlayer(m_services)
-            .play(run, cells.xText, cells.yText, cells.duration.ms, cells.pointTimes, stop);
+            .play(run, cells.xText, cells.yText, cells.duration.ms, cells.pointTimes, stop,
+                  shift.dx, shift.dy);
         return;
     }
     if (cells.operation) {
-        run.input().moveCursor(cells.x, cells.y);
+        run.input().moveCursor(cells.x + shift.dx, cells.y + shift.dy);
         if (const auto action = buttonActionOf(*cells.operation))
             run.input().mouseButton(action->button, action->down);
     }

@@ -27,6 +27,8 @@ public:
 
     // Set before the first run; the default waits for nothing.
     void setPolicyWaiter(PolicyWaiter& policies);
+    // Set before the first run; without one "跟随窗口" has nothing to follow.
+    void setWindowQuery(WindowQuery* windows) { m_services.windows = windows; }
 
     // Divides every recorded time by `speed` (1 plays at the recorded pace); applies from the
     // next start.

@@ -14,6 +14,7 @@ void PlaybackRun::reset()
 {
     m_endClaimed.store(false);
     m_trackHeld.store(false);
+    m_keysHeldFrom.store(kKeysFree);
     {
         std::lock_guard lock(m_unmappedMutex);
         m_unmappedKeys.clear();

@@ -111,6 +111,20 @@ public:
     bool lockTrack(const StopToken& stop);
     void unlockTrack() { change(m_trackHeld, false); }
 
+    // While the mouse list finds a followed row's window, keyboard rows that start at or after
+    // `fromUs` (the waiter's clock) wait: keys typed before the window is found would land in
+    // another window. Raised by the mouse player, released at `atUs` once the window is found
+    // or given up; the held keys then keep their recorded distance from the hold's start.
+    static constexpr int64_t kKeysFree = INT64_MAX;
+    void holdKeysFrom(int64_t fromUs) { change(m_keysHeldFrom, fromUs); }
+    void releaseKeys(int64_t atUs)
+    {
+        m_keysReleasedAt.store(atUs); // before the change, which wakes the keyboard
+        change(m_keysHeldFrom, kKeysFree);
+    }
+    int64_t keysHeldFrom() const { return m_keysHeldFrom.load(); }
+    int64_t keysReleasedAt() const { return m_keysReleasedAt.load(); }
+
     // True the first time a key code that this keyboard lacks is met since the run started.
     bool firstUnmappedKey(int vk);
 
@@ -145,6 +159,8 @@ private:
     std::atomic<int> m_loopPasses{0};
     std::atomic<bool> m_endClaimed{false};
     std::atomic<bool> m_trackHeld{false};
+    std::atomic<int64_t> m_keysHeldFrom{kKeysFree};
+    std::atomic<int64_t> m_keysReleasedAt{0};
     std::function<void()> m_endListener;
     std::mutex m_unmappedMutex;
     std::set<int> m_unmappedKeys;

@@ -1,6 +1,10 @@
 #pragma once
 #include "Side.h"
+#include "app/CoreMessage.h"
+#include "platform/WindowQuery.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace vorlen {
@@ -20,6 +24,18 @@ public:
     // A row whose duration cell starts with "MK": wait for a list player to reach a row.
     virtual void syncWait(PlaybackRun& run, Side side, const std::string& policy,
                           const StopToken& stop) = 0;
+    // A followed row's window is not open (see WindowFollower): looks again with `find` every
+    // 100 ms, telling the status bar `what` it waits for, until it finds the window, the
+    // row's timeout has passed (its picture policy's timeout where it handles one, otherwise
+    // the setting `window-wait`) or `stop` is requested. The default looks once more.
+    using WindowFinder = std::function<std::optional<WindowInfo>()>;
+    virtual std::optional<WindowInfo> windowWait(const std::string& durationCell,
+                                                 const std::string& policy, const CoreMessage& what,
+                                                 const WindowFinder& find, const StopToken& stop)
+    {
+        (void)durationCell, (void)policy, (void)what, (void)stop;
+        return find();
+    }
 };
 
 // Until policies are evaluated, policy rows go on at once.

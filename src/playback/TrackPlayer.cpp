@@ -45,7 +45,8 @@ std::vector<int64_t> trackPointOffsets(const std::string& pointTimesCell, int32_
 }
 
 void TrackPlayer::play(PlaybackRun& run, const std::string& xText, const std::string& yText,
-                       int32_t duration, const std::string& pointTimesCell, const StopToken& stop)
+                       int32_t duration, const std::string& pointTimesCell, const StopToken& stop,
+                       int dx, int dy)
 {
     const std::vector<TrackPoint> points = trackPointsOf(xText, yText);
     const std::vector<int64_t> offsets = trackPointOffsets(pointTimesCell, duration, points.size());
@@ -55,7 +56,7 @@ void TrackPlayer::play(PlaybackRun& run, const std::string& xText, const std::st
     // two rows played alone one after the other may overlap until the first has finished.
     if (!run.active())
         reanchorSide(m_services, run, Side::Mouse);
-    if (replay(run, points, offsets, duration, stop)) {
+    if (replay(run, points, offsets, duration, dx, dy, stop)) {
         m_services.state.subList.setEnabled(true);
         if (run.active())
             run.setRowDone(Side::Mouse, true);
@@ -66,7 +67,7 @@ void TrackPlayer::play(PlaybackRun& run, const std::string& xText, const std::st
 }
 
 bool TrackPlayer::replay(PlaybackRun& run, const std::vector<TrackPoint>& points,
-                         const std::vector<int64_t>& offsets, int32_t duration,
+                         const std::vector<int64_t>& offsets, int32_t duration, int dx, int dy,
                          const StopToken& stop)
 {
     ListTimeline& timeline = run.timeline(Side::Mouse);
@@ -76,7 +77,8 @@ bool TrackPlayer::replay(PlaybackRun& run, const std::vector<TrackPoint>& points
             return false;
         if (stop.stopRequested())
             return false;
-        run.input().moveCursor(trackCoordinate(points[i].first), trackCoordinate(points[i].second));
+        run.input().moveCursor(trackCoordinate(points[i].first) + dx,
+                               trackCoordinate(points[i].second) + dy);
     }
     // The row lasts its whole duration: the time after the last move is part of the track.
     if (run.active() && !waitUntilDeadline(m_services, run, timeline.endRow(duration), stop))

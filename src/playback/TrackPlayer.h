@@ -32,13 +32,16 @@ class TrackPlayer {
 public:
     explicit TrackPlayer(const PlayerServices& services) : m_services(services) {}
 
+    // Every point is moved by (dx, dy): a followed track goes where its window is now.
     void play(PlaybackRun& run, const std::string& xText, const std::string& yText,
-              int32_t duration, const std::string& pointTimesCell, const StopToken& stop);
+              int32_t duration, const std::string& pointTimesCell, const StopToken& stop,
+              int dx = 0, int dy = 0);
 
 private:
     // The points and the row's end; false when the run was stopped.
     bool replay(PlaybackRun& run, const std::vector<TrackPoint>& points,
-                const std::vector<int64_t>& offsets, int32_t duration, const StopToken& stop);
+                const std::vector<int64_t>& offsets, int32_t duration, int dx, int dy,
+                const StopToken& stop);
 
     PlayerServices m_services;
 };

@@ -4,6 +4,7 @@
 #include "WaitStatus.h"
 #include "app/AppState.h"
 #include "app/FileIo.h"
+#include "app/RowView.h"
 #include "automation/PictureSearch.h"
 #include "automation/ScreenAutomation.h"
 #include "playback/PlaybackRun.h"
@@ -101,6 +102,28 @@ void PolicyEvaluator::poll(const std::function<bool()>& isShown, bool untilShown
             return;
         if (shown == untilShown || stop.stopRequested())
             return;
+    }
+}
+
+std::optional<WindowInfo> PolicyEvaluator::windowWait(const std::string& durationCell,
+                                                      const std::string& policy,
+                                                      const CoreMessage& what,
+                                                      const WindowFinder& find,
+                                                      const StopToken& stop)
+{
+    PicturePolicy rule;
+    if (cellRule::duration(durationCell).policy == PolicyKind::Picture)
+        rule = PicturePolicy::read(policy);
+    if (!rule.handlesTimeout())
+        rule.timeout = static_cast<long long>(m_state.windowWaitSeconds.load()) * 1000;
+    WaitStatus status(m_state, what);
+    for (long long tries = 0;; ++tries) {
+        status.update();
+        if (auto window = find())
+            return window;
+        if (rule.timeoutReached(tries) ||
+            !m_waiter.programDelay(kPicturePollMs, DelayUnit::Millisecond, stop))
+            return std::nullopt;
     }
 }
 

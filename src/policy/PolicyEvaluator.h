@@ -40,6 +40,12 @@ public:
     // position already reached does not wait at all.
     void syncWait(PlaybackRun& run, Side side, const std::string& policy,
                   const StopToken& stop) override;
+    // Polls as a picture wait does; the timeout is the row's picture policy's when it handles
+    // one (no timeout script is run: the row then plays at its recorded place), otherwise
+    // `window-wait`.
+    std::optional<WindowInfo> windowWait(const std::string& durationCell, const std::string& policy,
+                                         const CoreMessage& what, const WindowFinder& find,
+                                         const StopToken& stop) override;
 
 private:
     void findPictureWait(const PicturePolicy& policy, bool mayHandleTimeout, const StopToken& stop);

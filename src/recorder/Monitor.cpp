@@ -8,9 +8,10 @@
 
 namespace vorlen {
 
-Monitor::Monitor(AppState& state, StillTimer& timer, CursorSource cursor, InputCapture* capture)
+Monitor::Monitor(AppState& state, StillTimer& timer, CursorSource cursor, InputCapture* capture,
+                 WindowQuery* windows)
     : m_state(state), m_timer(timer), m_cursor(std::move(cursor)), m_capture(capture),
-      m_mouse(state, timer), m_keyboard(state)
+      m_mouse(state, timer, windows), m_keyboard(state)
 {
 }
 

@@ -11,6 +11,7 @@ namespace vorlen {
 class AppState;
 class InputCapture;
 class StillTimer;
+class WindowQuery;
 
 // Starts and stops recordings and feeds the two recorders: the monitor button "monitorButton",
 // the F1 hotkey, the still timer and the captured events all come here, on the event-loop
@@ -20,9 +21,10 @@ public:
     using CursorSource = std::function<CursorPos()>;
 
     // `cursor` tells where the pointer is when a row is opened without an event (the start,
-    // a rest). `capture` (may be null) is asked for the keys it could not name.
+    // a rest). `capture` (may be null) is asked for the keys it could not name; `windows`
+    // (may be null) for the window a button row or a track's first point is over.
     Monitor(AppState& state, StillTimer& timer, CursorSource cursor,
-            InputCapture* capture = nullptr);
+            InputCapture* capture = nullptr, WindowQuery* windows = nullptr);
 
     // The capture handler: one event, timed by its own timestamp.
     void handleEvent(const InputEvent& event);

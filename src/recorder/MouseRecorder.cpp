@@ -35,8 +35,8 @@ std::optional<ButtonOperations> operationsOf(MouseButton button)
 
 } // namespace
 
-MouseRecorder::MouseRecorder(AppState& state, StillTimer& timer)
-    : m_state(state), m_timer(timer), m_timeline(state.mouseList)
+MouseRecorder::MouseRecorder(AppState& state, StillTimer& timer, WindowQuery* windows)
+    : m_state(state), m_timer(timer), m_tagger(windows), m_timeline(state.mouseList)
 {
 }
 
@@ -92,11 +92,12 @@ int MouseRecorder::appendRow(MouseOperation operation, int64_t now, bool lasts)
     return row;
 }
 
-void MouseRecorder::appendRowAt(MouseOperation operation, int64_t now, bool lasts, int x, int y)
+int MouseRecorder::appendRowAt(MouseOperation operation, int64_t now, bool lasts, int x, int y)
 {
     const int row = appendRow(operation, now, lasts);
     m_state.mouseList.setText(row, ColXData, std::to_string(x));
     m_state.mouseList.setText(row, ColYData, std::to_string(y));
+    return row;
 }
 
 void MouseRecorder::writeTrackPoints()
@@ -128,8 +129,10 @@ void MouseRecorder::onMove(int64_t now, int x, int y)
         // moving stays in the row before, up to the next press.
         m_trackActive = true;
         m_trackStart = now;
-        if (moveOn)
+        if (moveOn) {
             m_trackRow = appendRow(MouseOperation::Track, now, true);
+            m_tagger.tag(m_state.mouseList, m_trackRow, x, y);
+        }
     }
     if (moveOn)
         m_movePoints.add(x, y, now - m_trackStart);
@@ -143,7 +146,7 @@ void MouseRecorder::onPress(MouseOperation operation, int64_t now, int x, int y)
     if (m_trackActive && flag(MouseOperation::Track))
         endRun();
     if (flag(operation))
-        appendRowAt(operation, now, true, x, y);
+        m_tagger.tag(m_state.mouseList, appendRowAt(operation, now, true, x, y), x, y);
 }
 
 void MouseRecorder::onRelease(MouseOperation operation, int64_t now, int x, int y)
@@ -155,7 +158,7 @@ void MouseRecorder::onRelease(MouseOperation operation, int64_t now, int x, int 
     // The still row after a release holds the time that follows it; without one the release
     // row holds it itself.
     if (flag(operation))
-        appendRowAt(operation, now, !stillOn, x, y);
+        m_tagger.tag(m_state.mouseList, appendRowAt(operation, now, !stillOn, x, y), x, y);
     if (stillOn)
         appendRowAt(MouseOperation::Still, now, true, x, y);
 }

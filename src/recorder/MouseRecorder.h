@@ -1,6 +1,7 @@
 #pragma once
 #include "MovePoints.h"
 #include "RowTimeline.h"
+#include "WindowTagger.h"
 #include "app/RowFormat.h"
 #include "platform/InputEvent.h"
 
@@ -17,7 +18,8 @@ class StillTimer;
 // thread only.
 class MouseRecorder {
 public:
-    MouseRecorder(AppState& state, StillTimer& timer);
+    // `windows` (may be null) tells which window a button row or a track's first point is over.
+    MouseRecorder(AppState& state, StillTimer& timer, WindowQuery* windows = nullptr);
 
     // The hook procedure: one mouse event at time `now` (ms). Wheel and extra buttons are
     // passed over. Does nothing while `mouseCaptureOff` is set.
@@ -46,10 +48,12 @@ private:
     // Appends a row at `now`, which closes the open row; a row that `lasts` stays open until
     // the next one, any other is written with "-".
     int appendRow(MouseOperation operation, int64_t now, bool lasts);
-    void appendRowAt(MouseOperation operation, int64_t now, bool lasts, int x, int y);
+    // Returns the row.
+    int appendRowAt(MouseOperation operation, int64_t now, bool lasts, int x, int y);
 
     AppState& m_state;
     StillTimer& m_timer;
+    WindowTagger m_tagger;
     RowTimeline m_timeline;
 
     bool m_trackActive = false;

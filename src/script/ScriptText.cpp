@@ -2,6 +2,7 @@
 #include "MarkedText.h"
 #include "app/ListColumns.h"
 #include "app/PointTimes.h"
+#include "app/WindowMark.h"
 
 #include <cstring>
 
@@ -27,27 +28,43 @@ constexpr Field kFields[] = {
     {",policy=", kRecordEnd, ColPolicy},
 };
 
-// The text after the line's last record end, found on character boundaries as the field
-// reader finds its markers. The last end, not the first: a policy cut at two backslashes
-// of its own still leaves the times to the record's real end.
-std::string_view recordTail(std::string_view line)
+// The texts after each record end of the line, each up to the next end, found on character
+// boundaries as the field reader finds its markers. The last one holds the point times: a
+// policy cut at two backslashes of its own still leaves the times to the record's real end.
+std::vector<std::string_view> recordTails(std::string_view line)
 {
-    size_t tail = std::string_view::npos;
+    std::vector<size_t> ends;
     for (size_t at = 0; at + kRecordEnd.size() <= line.size();
          at = nextCharacterStart(line, at, at + 1)) {
         if (line.substr(at, kRecordEnd.size()) == kRecordEnd)
-            tail = at + kRecordEnd.size();
+            ends.push_back(at);
     }
-    return tail == std::string_view::npos ? std::string_view() : line.substr(tail);
+    std::vector<std::string_view> tails;
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const size_t from = ends[i] + kRecordEnd.size();
+        const size_t to = i + 1 < ends.size() ? ends[i + 1] : line.size();
+        tails.push_back(line.substr(from, to > from ? to - from : 0));
+    }
+    return tails;
 }
 
-std::string pointTimesOf(std::string_view line)
+std::string pointTimesOf(const std::vector<std::string_view>& tails)
 {
-    const std::string_view tail = recordTail(line);
-    if (!tail.starts_with(kPointTimesTag))
+    if (tails.empty() || !tails.back().starts_with(kPointTimesTag))
         return {};
-    const PointTimes times = parsePointTimes(tail.substr(kPointTimesTag.size()));
+    const PointTimes times = parsePointTimes(tails.back().substr(kPointTimesTag.size()));
     return times.empty() ? std::string() : formatPointTimes(times);
+}
+
+std::string windowMarkOf(const std::vector<std::string_view>& tails)
+{
+    for (auto tail = tails.rbegin(); tail != tails.rend(); ++tail) {
+        if (!tail->starts_with(kWindowTag))
+            continue;
+        if (const auto mark = parseWindowMark(tail->substr(kWindowTag.size())))
+            return formatWindowMark(*mark);
+    }
+    return {};
 }
 
 void appendPart(std::string& out, const std::vector<EventTable::Row>& rows, CellCodec& cells)
@@ -68,12 +85,24 @@ void appendScriptRecord(std::string& scriptText, const EventTable::Row& row, Cel
         cells.appendCp936(scriptText, column < row.size() ? row[column] : empty);
     }
     scriptText.append(kRecordEnd);
+    constexpr auto kWindow = static_cast<size_t>(ColWindow);
+    bool markWritten = false;
+    if (row.size() > kWindow && !row[kWindow].empty()) {
+        // Written again from what was parsed, so a malformed cell never reaches the file.
+        if (const auto mark = parseWindowMark(row[kWindow])) {
+            scriptText.append(kWindowTag).append(formatWindowMark(*mark));
+            markWritten = true;
+        }
+    }
     constexpr auto kTimes = static_cast<size_t>(ColPointTimes);
     if (row.size() > kTimes && !row[kTimes].empty()) {
         // Only what the reader takes back: a malformed cell could hold a line break or a tag.
         const PointTimes times = parsePointTimes(row[kTimes]);
-        if (!times.empty())
+        if (!times.empty()) {
+            if (markWritten)
+                scriptText.append(kRecordEnd); // the times stay in the last tail
             scriptText.append(kPointTimesTag).append(formatPointTimes(times));
+        }
     }
 }
 
@@ -136,8 +165,12 @@ EventTable::Row parseScriptRecord(std::string_view line, int columnCount, CellCo
             row[static_cast<size_t>(field.column)] =
                 cells.toUtf8(textBetween(line, field.tag, field.end));
     }
-    if (ColPointTimes < columnCount)
-        row[static_cast<size_t>(ColPointTimes)] = pointTimesOf(line);
+    if (ColPointTimes < columnCount) {
+        const std::vector<std::string_view> tails = recordTails(line);
+        row[static_cast<size_t>(ColPointTimes)] = pointTimesOf(tails);
+        if (ColWindow < columnCount)
+            row[static_cast<size_t>(ColWindow)] = windowMarkOf(tails);
+    }
     return row;
 }
 

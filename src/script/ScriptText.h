@@ -18,6 +18,11 @@ namespace vorlen {
 //   ...,policy=…\\@t=0,16,33
 // The field reader ends every field at or before the two backslashes, so a reader that
 // knows nothing of the times reads the same seven fields from such a record.
+//
+// A row recorded over a window carries its window mark in a tail of its own, before the
+// point times, so a reader that takes the times from the last tail still finds them:
+//   ...,policy=…\\@w=XTerm,my%20title,12,40\\@t=0,16,33
+// The mark is plain ASCII without backslashes (see WindowMark.h).
 
 inline constexpr std::string_view kMousePartTag = "mouse:";
 inline constexpr std::string_view kKeyboardPartTag = ",keyboard:";
@@ -25,10 +30,11 @@ inline constexpr std::string_view kRecordEnd = "\\\\";
 inline constexpr std::string_view kLineBreak = "\r\n";
 // Starts the point times after a record's end; no tag contains "@".
 inline constexpr std::string_view kPointTimesTag = "@t=";
+inline constexpr std::string_view kWindowTag = "@w=";
 
 // Appends the record of one row (columns 2, 0, 1, 4, 5, 6, 7 in that order; column 3 is not
-// stored), without the line break; then the point times of a row whose ColPointTimes holds
-// well-formed times.
+// stored), without the line break; then the window mark of a row whose ColWindow holds a
+// well-formed one, and the point times of a row whose ColPointTimes holds well-formed times.
 void appendScriptRecord(std::string& scriptText, const EventTable::Row& row, CellCodec& cells);
 
 // Appends the records of `count` rows, rowAt(i) giving row i, separated by CR LF.
@@ -61,7 +67,8 @@ std::vector<std::string_view> splitPartLines(std::string_view part);
 
 // The row one record line describes, UTF-8 cells, `columnCount` of them; a field whose tag or
 // end marker is missing stays empty, as does column 3. With a ColPointTimes column, the point
-// times after the record's last two backslashes, if well-formed.
+// times after the record's last two backslashes, if well-formed; with a ColWindow column, the
+// last well-formed window mark among the tails.
 EventTable::Row parseScriptRecord(std::string_view line, int columnCount, CellCodec& cells);
 
 } // namespace vorlen

@@ -51,6 +51,29 @@ TEST_F(SettingsFixture, MissingFileGivesTheDefaults)
     for (const auto& flag : state.monitorFlags)
         EXPECT_TRUE(flag) << "a first recording records every kind";
     EXPECT_EQ(state.ownHotkeys.choices(), defaultHotkeyChoices());
+    EXPECT_FALSE(state.menu.followWindows);
+    EXPECT_EQ(state.windowWaitSeconds, 10);
+}
+
+TEST_F(SettingsFixture, FollowWindowsIsStoredAndTheWindowWaitIsClamped)
+{
+    toggleFollowWindows(state);
+    EXPECT_TRUE(state.menu.followWindows);
+    EXPECT_EQ(settings.load("follow-windows"), "√");
+    struct Case {
+        const char* stored;
+        int seconds;
+    };
+    const Case cases[] = {{"30", 30}, {"0", 0}, {"-5", 0}, {"999999", 86400}, {"x", 0}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(settings.save("window-wait", c.stored));
+        AppState restarted{clock, settings};
+        loadSettings(restarted);
+        EXPECT_TRUE(restarted.menu.followWindows);
+        EXPECT_EQ(restarted.windowWaitSeconds, c.seconds) << c.stored;
+    }
+    toggleFollowWindows(state);
+    EXPECT_EQ(settings.load("follow-windows"), "×");
 }
 
 TEST_F(SettingsFixture, AFileWithoutMonitorKeysKeepsEveryKindOff)

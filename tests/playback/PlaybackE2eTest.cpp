@@ -187,6 +187,57 @@ TEST_F(PlaybackE2eTest, AnEncodedScriptPlaysItsMovesClicksDragAndKeysInOrder)
         << log.toStdString();
 }
 
+TEST_F(PlaybackE2eTest, WindowMarksChangeNothingUnlessFollowedAndAMissingWindowIsLogged)
+{
+    // The same rows with and without window marks (of a window that is not open) after their
+    // records' ends, as a reader that ignores the marks reads them.
+    const std::string mark = "\\\\@w=NoSuchClass,gone%20away,5,6";
+    const auto scriptWith = [](const std::string& tail) {
+        return scriptText(
+            {
+                record("鼠标静止", "40", "100", "200"),
+                record("鼠标左键按下", "30", "140", "240") + tail,
+                record("鼠标移动轨迹", "60", "512_150,512_160", "512_250,512_260") + tail +
+                    "\\\\@t=0,20",
+                record("鼠标左键放开", "-", "160", "260") + tail,
+            },
+            {record("按下A键", "50", "1", "65"), record("弹起A键", "-", "2", "65")});
+    };
+    const auto playSeen = [&](const std::string& text, QStringList extra) {
+        const QString file = encode(text);
+        events.clear();
+        Vorlen play(home, QStringList{QStringLiteral("play"), file} + extra);
+        EXPECT_TRUE(play.waitForExit());
+        EXPECT_EQ(play.exitCode(), 0) << play.errors();
+        pumpFor(200ms);
+        const Seen seen = split(events);
+        xdotool({"mousemove", "1", "1"}); // where the next play starts from
+        pumpFor(100ms);
+        return std::make_pair(seen, play.output().toStdString());
+    };
+    const auto [plain, plainLog] = playSeen(scriptWith(""), {});
+    ASSERT_EQ(plain.mouse,
+              (std::vector<std::string>{"move 100,200", "move 140,240", "down left 140,240",
+                                        "move 150,250", "move 160,260", "up left 160,260"}));
+    const auto [marked, markedLog] = playSeen(scriptWith(mark), {});
+    EXPECT_EQ(marked.mouse, plain.mouse);
+    EXPECT_EQ(marked.keys, plain.keys);
+
+    // Followed, the window is looked for and, when it does not come, the rows play where they
+    // were recorded.
+    QDir(home.path()).mkpath(QStringLiteral("Documents"));
+    QFile ini(home.filePath(QStringLiteral("Documents/Vorlen.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[ALL]\r\nwindow-wait=0\r\n");
+    ini.close();
+    const auto [followed, followedLog] =
+        playSeen(scriptWith(mark), {QStringLiteral("--follow-windows")});
+    EXPECT_EQ(followed.mouse, plain.mouse);
+    EXPECT_EQ(followed.keys, plain.keys);
+    EXPECT_NE(followedLog.find("未找到窗口 NoSuchClass \"gone away\""), std::string::npos)
+        << followedLog;
+}
+
 TEST_F(PlaybackE2eTest, InterruptsReleaseWhatThePlayHoldsAndExitNonZero)
 {
     struct Case {

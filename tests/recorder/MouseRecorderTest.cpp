@@ -218,3 +218,27 @@ TEST_F(MouseRecorderTest, EventsDeliveredLateAfterATimerTickNeverGiveNegativeDur
 }
 
 } // namespace
+
+TEST_F(MouseRecorderTest, ButtonRowsAndTheFirstPointOfATrackKeepTheirWindow)
+{
+    windows.setWindows({{"XTerm", "notes", 100, 50, 400, 300}, {"Big", "desk", 0, 0, 2000, 2000}});
+    startAt(1000, 5, 6);
+    press(1100, MouseButton::Left, 130, 90);
+    release(1150, MouseButton::Left, 130, 90);
+    move(1200, 20, 30); // over the other window
+    move(1210, 140, 95);
+    press(1300, MouseButton::Right, 3000, 3000); // over no window
+    stopAt(1400);
+    std::vector<std::string> marks;
+    for (int i = 0; i < state.mouseList.rowCount(); ++i)
+        marks.push_back(state.mouseList.text(i, ColOperation) + "|" +
+                        state.mouseList.text(i, ColWindow));
+    EXPECT_EQ(marks, (Rows{
+                         "鼠标静止|",
+                         "鼠标左键按下|XTerm,notes,30,40",
+                         "鼠标左键放开|XTerm,notes,30,40",
+                         "鼠标静止|",
+                         "鼠标移动轨迹|Big,desk,20,30",
+                         "鼠标右键按下|",
+                     }));
+}

@@ -4,6 +4,7 @@
 #include "platform/InputCapture.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeInputInjector.h"
+#include "platform/fake/FakeWindowQuery.h"
 #include "recorder/Monitor.h"
 #include "recorder/StillTimer.h"
 #include "support/RecordingView.h"
@@ -46,7 +47,9 @@ struct RecorderFixture : ::testing::Test {
     ManualStillTimer timer;
     FakeInputInjector cursor;
     UnmappedKeyCapture capture;
-    Monitor monitor{state, timer, [this] { return cursor.cursorPos(); }, &capture};
+    // No windows unless a test lays some out: rows are then left unmarked.
+    FakeWindowQuery windows;
+    Monitor monitor{state, timer, [this] { return cursor.cursorPos(); }, &capture, &windows};
 
     void SetUp() override
     {

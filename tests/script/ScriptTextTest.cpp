@@ -1,6 +1,7 @@
 #include "script/ScriptText.h"
 #include "app/ListColumns.h"
 #include "app/RowView.h"
+#include "app/WindowMark.h"
 #include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,75 @@ TEST(ScriptText, AReaderThatIgnoresPointTimesReadsTheSameFieldsAndTheTimesComeBa
         EXPECT_EQ(parsed[ColPointTimes],
                   mouse[i].size() > ColPointTimes ? mouse[i][ColPointTimes] : "")
             << i;
+    }
+}
+
+// A mouse row with the point-times and window columns.
+EventTable::Row marked(EventTable::Row cells, std::string window)
+{
+    cells.resize(ColWindow + 1);
+    cells[ColWindow] = std::move(window);
+    return cells;
+}
+
+TEST(ScriptText, WindowMarksRideBeforeThePointTimesAndOlderReadersKeepEverythingElse)
+{
+    const std::string mark = formatWindowMark({"XTerm", "a\\b,@t=1 记事本", 12, -4});
+    std::vector<EventTable::Row> mouse = {
+        marked(row("100", "", "鼠标左键按下", "30", "40", "0", "C:\\dir\\"), mark),
+        marked(track("0,16,33"), mark),
+        marked(track("0,5", "<MK>1</MK>"), "garbled,,"), // not written
+        marked(track("0,9"), mark),                      // runs into ",keyboard:"
+    };
+    const std::vector<EventTable::Row> keyboard = {row("5", "", "按下A键", "1", "65", "4", "")};
+    const std::string withMarks = buildScriptText(mouse, keyboard);
+    ASSERT_NE(withMarks.find("\\\\@w=" + mark + "\\\\@t=0,9,keyboard:"), std::string::npos);
+    EXPECT_EQ(withMarks.find("garbled"), std::string::npos);
+
+    std::vector<EventTable::Row> plain = mouse;
+    for (EventTable::Row& cells : plain)
+        cells.resize(ColWindow);
+    const std::string withoutMarks = buildScriptText(plain, keyboard);
+    EXPECT_EQ(fieldsOf(withMarks), fieldsOf(withoutMarks));
+
+    CellCodec cells;
+    const auto lines = splitPartLines(splitScriptText(withMarks).mouse);
+    ASSERT_EQ(lines.size(), mouse.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        // A reader that knows the times but not the marks still finds the times.
+        EXPECT_EQ(parseScriptRecord(lines[i], ColPointTimes + 1, cells)[ColPointTimes],
+                  plain[i][ColPointTimes]);
+        const EventTable::Row parsed = parseScriptRecord(lines[i], ColWindow + 1, cells);
+        EXPECT_EQ(parsed[ColPointTimes], plain[i][ColPointTimes]);
+        EXPECT_EQ(parsed[ColWindow], i == 2 ? "" : mark);
+    }
+}
+
+TEST(ScriptText, GarbledWindowTailsAreDropped)
+{
+    struct Case {
+        std::string end; // what follows ",policy=" in the line
+        std::string window;
+    };
+    const Case cases[] = {
+        {"\\\\@w=C,t,1,2", "C,t,1,2"},
+        {"\\\\@w=C,t,1,2\\\\@t=0,5", "C,t,1,2"},
+        {"\\\\@t=0,5\\\\@w=C,t,1,2", "C,t,1,2"},
+        {"\\\\@w=", ""},
+        {"\\\\@w=C,t,1", ""},
+        {"\\\\@w=C,t,1,2,3", ""},
+        {"\\\\@w=C,%ZZ,1,2", ""},
+        {"\\\\@w=C,t,1,2x", ""},
+        {"\\\\@w=C,t,\xB0,2", ""},
+        {"@w=C,t,1,2", ""}, // inside the policy, not after the record's end
+        {"\\\\w=C,t,1,2", ""},
+    };
+    CellCodec cells;
+    const std::string head = "type=" + kTrack + ",time1=50,time2=,x=512_1,y=512_2,dy=0,policy=";
+    for (const Case& c : cases) {
+        const EventTable::Row parsed = parseScriptRecord(head + c.end, ColWindow + 1, cells);
+        EXPECT_EQ(parsed[ColWindow], c.window) << ::testing::PrintToString(c.end);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "FakeInputInjector.h"
 #include "FakeScreenGrabber.h"
 #include "FakeSingleInstance.h"
+#include "FakeWindowQuery.h"
 
 namespace vorlen {
 
@@ -18,6 +19,7 @@ std::unique_ptr<Platform> makeFakePlatform()
     platform->hotkeys = std::make_unique<FakeHotkeyRegistry>();
     platform->screen = std::make_unique<FakeScreenGrabber>();
     platform->instance = std::make_unique<FakeSingleInstance>();
+    platform->windows = std::make_unique<FakeWindowQuery>();
     return platform;
 }
 

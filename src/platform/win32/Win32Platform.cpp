@@ -5,6 +5,7 @@
 #include "Win32InputInjector.h"
 #include "Win32ScreenGrabber.h"
 #include "Win32SingleInstance.h"
+#include "Win32WindowQuery.h"
 #include "platform/GuardedInputInjector.h"
 #include "platform/MonotonicClock.h"
 
@@ -25,6 +26,7 @@ std::unique_ptr<Platform> makeWin32Platform()
     platform->hotkeys = std::make_unique<Win32HotkeyRegistry>();
     platform->screen = std::make_unique<Win32ScreenGrabber>();
     platform->instance = std::make_unique<Win32SingleInstance>();
+    platform->windows = std::make_unique<Win32WindowQuery>();
     return platform;
 }
 

@@ -5,6 +5,7 @@
 #include "X11InputGuard.h"
 #include "X11InputInjector.h"
 #include "X11ScreenGrabber.h"
+#include "X11WindowQuery.h"
 #include "platform/ExitRescue.h"
 #include "platform/GuardedInputInjector.h"
 #include "platform/MonotonicClock.h"
@@ -89,6 +90,7 @@ std::unique_ptr<Platform> makeX11Platform(std::string& error)
     platform->hotkeys = std::make_unique<X11HotkeyRegistry>();
     platform->screen = std::make_unique<X11ScreenGrabber>();
     platform->instance = std::make_unique<UnixSingleInstance>(desktop);
+    platform->windows = std::make_unique<X11WindowQuery>();
     platform->catchDesktopLoss = [] { XSetIOErrorHandler(desktopLost); };
     if (!guardFailure.empty())
         platform->notices.push_back({PlatformNotice::Kind::ReleaseGuardOff, guardFailure});
