@@ -18,10 +18,12 @@ public:
         description.hInstance = GetModuleHandleW(nullptr);
         description.lpszClassName = L"VorlenFollowTarget";
         RegisterClassW(&description);
+        // Shown without taking the activation: with a destroyed window of ours left active,
+        // Wine sometimes lost the keys the guard tests after these inject.
         m_window =
-            CreateWindowExW(0, L"VorlenFollowTarget", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y,
-                            width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        SetForegroundWindow(m_window);
+            CreateWindowExW(WS_EX_NOACTIVATE, L"VorlenFollowTarget", title, WS_OVERLAPPEDWINDOW, x,
+                            y, width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        ShowWindow(m_window, SW_SHOWNOACTIVATE);
         UpdateWindow(m_window);
     }
     ~TitledWindow() { DestroyWindow(m_window); }
