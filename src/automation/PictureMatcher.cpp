@@ -68,8 +68,29 @@ bool PictureMatcher::findOnScreen(ScreenGrabber& screen, SearchRect rect, const 
                                   ColorDelta delta, double similarity, PicturePoint& found)
 {
     found = {};
-    return screen.withFrame(
-        [&](const ScreenFrame& frame) { found = find(frame, rect, picture, delta, similarity); });
+    const int strip = screen.stripRows();
+    const SearchRect onScreen = rect.clampedTo(screen.screenWidth(), screen.screenHeight());
+    if (strip <= 0 || picture.empty() || onScreen.height() <= strip + picture.height - 1)
+        return screen.withFrame([&](const ScreenFrame& frame) {
+            found = find(frame, rect, picture, delta, similarity);
+        });
+    // Band by band from the top, each holding `strip` rows of places plus the rows their
+    // picture reaches below them, so the first band with a match holds the first match in
+    // scan order. A fresh process then touches only one band's pages of grab memory.
+    for (int top = onScreen.y1; top + picture.height <= onScreen.y2; top += strip) {
+        const int rows = std::min(strip + picture.height - 1, onScreen.y2 - top);
+        const bool grabbed = screen.withRows(top, rows, [&](const ScreenFrame& band) {
+            const PicturePoint at =
+                find(band, {onScreen.x1, 0, onScreen.x2, rows}, picture, delta, similarity);
+            if (at.found())
+                found = {at.x, at.y + top};
+        });
+        if (!grabbed)
+            return false;
+        if (found.found())
+            return true;
+    }
+    return true;
 }
 
 } // namespace vorlen

@@ -10,9 +10,11 @@ struct _XImage;
 
 namespace vorlen {
 
-// Grabs the root window through MIT-SHM into one shared segment that is created at the
-// first grab and reused (creating one costs about 25 ms, a grab into it well under 1 ms);
-// falls back to plain XGetImage when the server offers no shared memory (a remote display).
+// Grabs the root window through MIT-SHM into a shared segment that is created at the first
+// grab and reused (creating one costs about 25 ms, a grab into it well under 1 ms); falls back
+// to plain XGetImage when the server offers no shared memory (a remote display). Searches grab
+// bands of rows into a second, small segment: a fresh process pays for every page of grab
+// memory it touches first, and for a whole screen that is most of a search's cost.
 // Uses its own connection, one grab at a time.
 class X11ScreenGrabber final : public ScreenGrabber {
 public:
@@ -24,24 +26,38 @@ public:
     int screenWidth() const override { return m_width; }
     int screenHeight() const override { return m_height; }
     bool withFrame(const std::function<void(const ScreenFrame&)>& use) override;
+    int stripRows() const override { return kStripRows; }
+    bool withRows(int top, int rows, const std::function<void(const ScreenFrame&)>& use) override;
 
     // Whether grabs go through shared memory (after the first grab has set it up).
     bool usesSharedMemory() const;
 
 private:
-    bool attachSharedMemory();
-    void detachSharedMemory();
-    bool lend(_XImage* image, const std::function<void(const ScreenFrame&)>& use);
+    // About a megabyte of a 1920-pixel screen: nine bands for 1080 rows.
+    static constexpr int kStripRows = 120;
+
+    // One shared segment and the image that reads into it.
+    struct SharedImage {
+        _XImage* image = nullptr;
+        int segmentId = -1;
+        void* segment = nullptr;
+        int rows = 0; // the segment's capacity
+    };
+    bool attachSharedMemory(SharedImage& shared, int rows);
+    void detachSharedMemory(SharedImage& shared);
+    // Grabs `rows` rows from `top` (through `shared` when it is attached) and lends them.
+    bool grab(SharedImage& shared, int top, int rows,
+              const std::function<void(const ScreenFrame&)>& use);
+    bool lend(_XImage* image, int rows, const std::function<void(const ScreenFrame&)>& use);
 
     mutable std::mutex m_mutex;
     Display* m_display = nullptr;
     unsigned long m_root = 0;
     int m_width = 0;
     int m_height = 0;
-    bool m_triedSharedMemory = false;
-    _XImage* m_sharedImage = nullptr;
-    int m_segmentId = -1;
-    void* m_segment = nullptr;
+    bool m_sharedMemoryRefused = false; // the server has none, or refused an attach
+    SharedImage m_whole;
+    SharedImage m_band;
     // Pixels of screens that are not 32-bit 0xXXRRGGBB, converted; kept for reuse.
     std::vector<uint32_t> m_converted;
 };
