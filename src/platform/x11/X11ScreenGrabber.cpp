@@ -43,8 +43,8 @@ bool X11ScreenGrabber::attachSharedMemory(SharedImage& shared, int rows)
     const int screen = DefaultScreen(m_display);
     auto* shm = new XShmSegmentInfo{};
     shared.image = XShmCreateImage(m_display, DefaultVisual(m_display, screen),
-                                   unsigned(DefaultDepth(m_display, screen)), ZPixmap, nullptr,
-                                   shm, unsigned(m_width), unsigned(rows));
+                                   unsigned(DefaultDepth(m_display, screen)), ZPixmap, nullptr, shm,
+                                   unsigned(m_width), unsigned(rows));
     if (!shared.image) {
         delete shm;
         return false;
