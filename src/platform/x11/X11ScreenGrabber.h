@@ -33,8 +33,9 @@ public:
     bool usesSharedMemory() const;
 
 private:
-    // About a megabyte of a 1920-pixel screen: nine bands for 1080 rows.
-    static constexpr int kStripRows = 120;
+    // Half a megabyte of a 1920-pixel screen, eighteen bands for 1080 rows: measured against
+    // 30 and 120 rows, the least CPU for a whole process that searches once.
+    static constexpr int kStripRows = 60;
 
     // One shared segment and the image that reads into it.
     struct SharedImage {
