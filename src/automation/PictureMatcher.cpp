@@ -14,6 +14,8 @@ constexpr int kMaxThreads = 8;
 // With fewer allowed mismatches, comparing pixels rejects a place within a few steps and
 // no first pass pays for itself.
 constexpr int kMinFilterBudget = 8;
+// A band's places span at least this many times the rows it shares with the next band.
+constexpr int kBandsPerOverlap = 4;
 
 // The first of the filter's places (in scan order) that matches in full.
 PicturePoint firstMatchAmong(const std::vector<int64_t>& places, const ScreenFrame& frame,
@@ -68,7 +70,11 @@ bool PictureMatcher::findOnScreen(ScreenGrabber& screen, SearchRect rect, const 
                                   ColorDelta delta, double similarity, PicturePoint& found)
 {
     found = {};
-    const int strip = screen.stripRows();
+    // The rows below a band's places are read again by the next band: bands at least a few
+    // picture heights tall keep that overlap a small share of the work.
+    const int strip = screen.stripRows() > 0
+                          ? std::max(screen.stripRows(), kBandsPerOverlap * (picture.height - 1))
+                          : 0;
     const SearchRect onScreen = rect.clampedTo(screen.screenWidth(), screen.screenHeight());
     if (strip <= 0 || picture.empty() || onScreen.height() <= strip + picture.height - 1)
         return screen.withFrame([&](const ScreenFrame& frame) {

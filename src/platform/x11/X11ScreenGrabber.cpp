@@ -177,6 +177,7 @@ bool X11ScreenGrabber::withRows(int top, int rows,
                                 const std::function<void(const ScreenFrame&)>& use)
 {
     std::lock_guard lock(m_mutex);
+    m_bandsUsed = true;
     return grab(m_band, top, rows, use);
 }
 

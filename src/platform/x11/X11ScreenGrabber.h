@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ScreenGrabber.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -14,7 +15,7 @@ namespace vorlen {
 // grab and reused (creating one costs about 25 ms, a grab into it well under 1 ms); falls back
 // to plain XGetImage when the server offers no shared memory (a remote display). Searches grab
 // bands of rows into a second, small segment: a fresh process pays for every page of grab
-// memory it touches first, and for a whole screen that is most of a search's cost.
+// memory it touches first, and for a whole screen that is most of a first search's cost.
 // Uses its own connection, one grab at a time.
 class X11ScreenGrabber final : public ScreenGrabber {
 public:
@@ -26,7 +27,10 @@ public:
     int screenWidth() const override { return m_width; }
     int screenHeight() const override { return m_height; }
     bool withFrame(const std::function<void(const ScreenFrame&)>& use) override;
-    int stripRows() const override { return kStripRows; }
+    // Bands for the first search only: they spare a process that searches once the whole
+    // screen's memory, while a process that searches again (a wait, a script) is better served
+    // by one whole grab per search (one round trip, one match plan, both cores).
+    int stripRows() const override { return m_bandsUsed.load() ? 0 : kStripRows; }
     bool withRows(int top, int rows, const std::function<void(const ScreenFrame&)>& use) override;
 
     // Whether grabs go through shared memory (after the first grab has set it up).
@@ -59,6 +63,7 @@ private:
     bool m_sharedMemoryRefused = false; // the server has none, or refused an attach
     SharedImage m_whole;
     SharedImage m_band;
+    std::atomic<bool> m_bandsUsed{false};
     // Pixels of screens that are not 32-bit 0xXXRRGGBB, converted; kept for reuse.
     std::vector<uint32_t> m_converted;
 };
