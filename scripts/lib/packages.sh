@@ -10,11 +10,11 @@ program_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt
 
 # Everything the tests, benchmarks, fuzzers, the Debian package and the Windows cross build
 # add to that: a throwaway X server with outside clients (xrandr splits it into monitors), a
-# window manager, clang for the fuzzers, mingw-w64, Wine and NSIS for the Windows program, and
-# the package validators.
+# window manager, clang for the fuzzers, mingw-w64, Wine and NSIS for the Windows program, the
+# package validators, and cnee (xnee), the player the replay benchmark compares against.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils
     xterm openbox clang libclang-rt-14-dev clang-format g++-mingw-w64-x86-64 wine wine64 nsis
-    dpkg-dev make xz-utils file desktop-file-utils appstream)
+    dpkg-dev make xz-utils file desktop-file-utils appstream xnee)
 
 install_missing_packages() {
     local missing=() p

@@ -14,6 +14,8 @@ constexpr int kMaxThreads = 8;
 // With fewer allowed mismatches, comparing pixels rejects a place within a few steps and
 // no first pass pays for itself.
 constexpr int kMinFilterBudget = 8;
+// A band's places span at least this many times the rows it shares with the next band.
+constexpr int kBandsPerOverlap = 4;
 
 // The first of the filter's places (in scan order) that matches in full.
 PicturePoint firstMatchAmong(const std::vector<int64_t>& places, const ScreenFrame& frame,
@@ -68,8 +70,33 @@ bool PictureMatcher::findOnScreen(ScreenGrabber& screen, SearchRect rect, const 
                                   ColorDelta delta, double similarity, PicturePoint& found)
 {
     found = {};
-    return screen.withFrame(
-        [&](const ScreenFrame& frame) { found = find(frame, rect, picture, delta, similarity); });
+    // The rows below a band's places are read again by the next band: bands at least a few
+    // picture heights tall keep that overlap a small share of the work.
+    const int strip = screen.stripRows() > 0
+                          ? std::max(screen.stripRows(), kBandsPerOverlap * (picture.height - 1))
+                          : 0;
+    const SearchRect onScreen = rect.clampedTo(screen.screenWidth(), screen.screenHeight());
+    if (strip <= 0 || picture.empty() || onScreen.height() <= strip + picture.height - 1)
+        return screen.withFrame([&](const ScreenFrame& frame) {
+            found = find(frame, rect, picture, delta, similarity);
+        });
+    // Band by band from the top, each holding `strip` rows of places plus the rows their
+    // picture reaches below them, so the first band with a match holds the first match in
+    // scan order. A fresh process then touches only one band's pages of grab memory.
+    for (int top = onScreen.y1; top + picture.height <= onScreen.y2; top += strip) {
+        const int rows = std::min(strip + picture.height - 1, onScreen.y2 - top);
+        const bool grabbed = screen.withRows(top, rows, [&](const ScreenFrame& band) {
+            const PicturePoint at =
+                find(band, {onScreen.x1, 0, onScreen.x2, rows}, picture, delta, similarity);
+            if (at.found())
+                found = {at.x, at.y + top};
+        });
+        if (!grabbed)
+            return false;
+        if (found.found())
+            return true;
+    }
+    return true;
 }
 
 } // namespace vorlen

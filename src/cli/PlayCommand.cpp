@@ -88,6 +88,7 @@ int runPlay(const std::vector<std::string>& args)
     AppState& state = session->state();
 
     ScriptFiles& files = session->core().files();
+    files.setYieldPerRow(false); // nothing to keep responsive, and each yield is a wake-up
     const Status opened = files.open(parsed.path);
     if (!opened || !files.waitUntilOpened()) {
         std::fprintf(stderr, "vorlen play: cannot open %s: %s\n", parsed.path.c_str(),

@@ -25,6 +25,27 @@ public:
     // Returns false (without calling `use`) when the screen cannot be read.
     virtual bool withFrame(const std::function<void(const ScreenFrame&)>& use) = 0;
 
+    // How many rows a search should grab at a time through withRows; 0 when the grabber
+    // reads the whole screen as cheaply as a part (then searches use withFrame).
+    virtual int stripRows() const { return 0; }
+    // Grabs the screen's rows top .. top + rows - 1 and lends them to `use` as a frame of that
+    // height whose first row is screen row `top`. Returns false (without calling `use`) when
+    // they cannot be read. This fallback grabs the whole screen and lends the part.
+    virtual bool withRows(int top, int rows, const std::function<void(const ScreenFrame&)>& use)
+    {
+        if (top < 0 || rows <= 0 || top + rows > screenHeight())
+            return false;
+        bool lent = false;
+        const bool grabbed = withFrame([&](const ScreenFrame& frame) {
+            if (top + rows > frame.height)
+                return;
+            use(ScreenFrame{frame.width, rows, frame.stride,
+                            frame.pixels + size_t(top) * size_t(frame.stride)});
+            lent = true;
+        });
+        return grabbed && lent;
+    }
+
     // A copy of the whole screen in X screen pixels (device pixels, whatever a toolkit's
     // scale factor), rows packed; empty when the screen cannot be read.
     struct Copy {

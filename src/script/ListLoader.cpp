@@ -22,7 +22,7 @@ bool ListLoader::run(const StopToken& stop, std::atomic<bool>* done)
         m_target.appendRow([&row](int, EventTable::Row& cells) { cells = std::move(row); });
         if (m_rowLoaded)
             m_rowLoaded();
-        if (!programDelay(1, DelayUnit::Microsecond, &stop))
+        if (m_yieldPerRow && !programDelay(1, DelayUnit::Microsecond, &stop))
             return false;
     }
     if (done)

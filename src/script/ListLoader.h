@@ -13,7 +13,8 @@ class EventTable;
 class StopToken;
 
 // Turns one part of a script text into rows of one list: one row per line, appended whole,
-// in file order, yielding once per row so that the window stays usable during long loads.
+// in file order, yielding once per row so that the window stays usable during long loads
+// (a load with no window to serve turns that off: every yield is a timer wake-up).
 class ListLoader {
 public:
     // `rowLoaded` (may be empty) is called after every appended row, from the loading thread.
@@ -24,6 +25,7 @@ public:
 
     // The number of rows the part gives.
     int lineCount() const { return static_cast<int>(m_lines.size()); }
+    void setYieldPerRow(bool yield) { m_yieldPerRow = yield; }
 
     // Appends the rows until done or until `stop` is requested. Sets `done` (may be null) to
     // true after the last row, never when stopped early. Returns true when every row arrived.
@@ -35,6 +37,7 @@ private:
     EventTable& m_target;
     std::function<void()> m_rowLoaded;
     CellCodec m_cells;
+    bool m_yieldPerRow = true;
 };
 
 } // namespace vorlen

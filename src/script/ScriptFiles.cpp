@@ -294,6 +294,12 @@ bool ScriptFiles::waitUntilOpened(const StopToken* stop) const
     return m_visibleLoader.waitUntilDone(stop);
 }
 
+void ScriptFiles::setYieldPerRow(bool yield)
+{
+    m_visibleLoader.setYieldPerRow(yield);
+    m_policyLoader.setYieldPerRow(yield);
+}
+
 std::string ScriptFiles::balloonTip() const
 {
     std::string path = m_state.currentScriptPath.get();

@@ -91,6 +91,9 @@ public:
     // Waits until the visible lists hold every row of the last "打开"; false when `stop` was
     // requested or the load was stopped or none was started.
     bool waitUntilOpened(const StopToken* stop = nullptr) const;
+    // Whether the loaders of later opens and policy loads yield after every row: on for the
+    // window, off where no window waits on the load (a headless replay).
+    void setYieldPerRow(bool yield);
 
     // The text of the balloon tips of `mouseList` and `keyboardList`.
     std::string balloonTip() const;

@@ -86,6 +86,8 @@ void ScriptLoader::load(ScriptParts parts)
     auto mouse = std::make_shared<ListLoader>(std::move(parts.mouse), m_mouseList, rowLoaded);
     auto keyboard =
         std::make_shared<ListLoader>(std::move(parts.keyboard), m_keyboardList, rowLoaded);
+    mouse->setYieldPerRow(m_yieldPerRow.load());
+    keyboard->setYieldPerRow(m_yieldPerRow.load());
     r->total = mouse->lineCount() + keyboard->lineCount();
     auto finish = [this, r] {
         if (r->running.fetch_sub(1, std::memory_order_acq_rel) == 1 && m_progress)

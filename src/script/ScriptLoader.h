@@ -40,6 +40,9 @@ public:
     void stop();
     // Stops the running load and empties both lists.
     void stopAndClear();
+    // Whether the loaders of the next loads yield after every row (on by default: a window
+    // stays usable while they load); applies from the next load on.
+    void setYieldPerRow(bool yield) { m_yieldPerRow = yield; }
 
     const LoadDone& done() const { return m_done; }
     // Waits until both lists hold every row of the last load; false when `stop` was requested
@@ -57,6 +60,7 @@ private:
     std::mutex m_mutex; // serialises load/stop between callers
     std::unique_ptr<Run> m_run;
     std::atomic<bool> m_stopped{true}; // no load is running that could still finish
+    std::atomic<bool> m_yieldPerRow{true};
 };
 
 } // namespace vorlen

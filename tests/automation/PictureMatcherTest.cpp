@@ -2,6 +2,7 @@
 #include "ReferenceMatcher.h"
 #include "TestPictures.h"
 #include "automation/MatchPlan.h"
+#include "platform/fake/FakeScreenGrabber.h"
 
 #include <gtest/gtest.h>
 
@@ -365,6 +366,117 @@ TEST(PictureMatcher, BoundedSearchKeepsScanOrderAcrossStripsAndChunks)
     for (PictureMatcher* matcher : allMatchers())
         EXPECT_EQ(matcher->find(frameOf(screen), {0, 0, kWidth, kHeight}, picture, {}, 0.9),
                   PicturePoint{});
+}
+
+struct BandCase {
+    const char* name;
+    SearchRect rect;
+    int pictureX; // where the picture is cut from the screen
+    int pictureY;
+    int width;
+    int height;
+    PicturePoint copyAt; // a second copy pasted there, unless x is -1
+    double similarity;
+    PicturePoint expected;
+};
+
+class BandCases : public ::testing::TestWithParam<BandCase> {};
+
+// A search through bands of 10 rows (each grabbed with the picture's height less one rows
+// below it) must give what a search of the whole screen gives, wherever the picture lies
+// against the bands' edges.
+TEST_P(BandCases, GiveTheAnswerOfTheWholeScreen)
+{
+    constexpr int kWidth = 120;
+    constexpr int kHeight = 60;
+    const BandCase& c = GetParam();
+    std::mt19937 random(11);
+    PixelImage screen = randomPicture(kWidth, kHeight, 10, random);
+    PixelImage picture = cutOut(screen, c.pictureX, c.pictureY, c.width, c.height);
+    if (c.copyAt.x >= 0)
+        paste(screen, picture, c.copyAt.x, c.copyAt.y);
+    if (c.similarity < 1.0) // damaged a little, so the bounded scan and the filter take part
+        for (size_t i = 0; i < picture.pixels.size(); i += 12)
+            picture.pixels[i] = 0x123456;
+    FakeScreenGrabber grabber(kWidth, kHeight);
+    grabber.setPixels(screen.pixels);
+    grabber.setStripRows(10);
+    for (PictureMatcher* matcher : allMatchers()) {
+        EXPECT_EQ(matcher->find(frameOf(screen), c.rect, picture, {}, c.similarity), c.expected);
+        PicturePoint found{7, 7};
+        EXPECT_TRUE(matcher->findOnScreen(grabber, c.rect, picture, {}, c.similarity, found));
+        EXPECT_EQ(found, c.expected);
+    }
+}
+
+const SearchRect kBandScreen{0, 0, 120, 60};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BandCases,
+    ::testing::Values(
+        BandCase{"InTheFirstBand", kBandScreen, 30, 2, 6, 5, {-1, -1}, 1.0, {30, 2}},
+        BandCase{"StraddlingTwoBands", kBandScreen, 50, 8, 6, 5, {-1, -1}, 1.0, {50, 8}},
+        BandCase{"OnABandsFirstRow", kBandScreen, 3, 10, 6, 5, {-1, -1}, 1.0, {3, 10}},
+        BandCase{"OnABandsLastRow", kBandScreen, 70, 19, 6, 5, {-1, -1}, 1.0, {70, 19}},
+        BandCase{"AtTheLastPlaceOfTheScreen", kBandScreen, 114, 55, 6, 5, {-1, -1}, 1.0, {114, 55}},
+        BandCase{"TallerThanABand", kBandScreen, 20, 27, 5, 23, {-1, -1}, 1.0, {20, 27}},
+        BandCase{"TallerThanABandAtTheBottom", kBandScreen, 40, 35, 4, 25, {-1, -1}, 1.0, {40, 35}},
+        BandCase{"DamagedAcrossABandEdge", kBandScreen, 60, 17, 12, 9, {-1, -1}, 0.9, {60, 17}},
+        BandCase{"CopyInALowerBandDoesNotWin", kBandScreen, 90, 23, 6, 5, {10, 41}, 1.0, {90, 23}},
+        BandCase{"CopyToTheLeftInTheNextRowsBandLoses",
+                 kBandScreen,
+                 90,
+                 18,
+                 6,
+                 5,
+                 {5, 20},
+                 1.0,
+                 {90, 18}},
+        BandCase{"CopyOnAnEarlierRowOfTheSameBandWins",
+                 kBandScreen,
+                 90,
+                 26,
+                 6,
+                 5,
+                 {5, 21},
+                 1.0,
+                 {5, 21}},
+        BandCase{
+            "RegionStartingInsideABand", {33, 7, 100, 47}, 44, 7, 6, 5, {-1, -1}, 1.0, {44, 7}},
+        BandCase{"RegionEndingJustBelowThePicture",
+                 {0, 13, 120, 34},
+                 10,
+                 29,
+                 6,
+                 5,
+                 {-1, -1},
+                 1.0,
+                 {10, 29}},
+        BandCase{
+            "RegionCuttingThePictureOff", {0, 13, 120, 33}, 10, 29, 6, 5, {-1, -1}, 1.0, {-1, -1}},
+        BandCase{"RegionPartlyOffTheScreen",
+                 {-20, 40, 200, 90},
+                 100,
+                 52,
+                 6,
+                 5,
+                 {-1, -1},
+                 1.0,
+                 {100, 52}}),
+    [](const ::testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
+
+TEST(PictureMatcher, BandedSearchReportsAScreenThatCannotBeRead)
+{
+    FakeScreenGrabber grabber(120, 60);
+    grabber.setStripRows(10);
+    std::mt19937 random(3);
+    const PixelImage picture = randomPicture(4, 4, 5, random);
+    PicturePoint found;
+    PictureMatcher matcher;
+    // Rows past the screen's end cannot be read: a screen that shrank between two bands.
+    EXPECT_FALSE(grabber.withRows(55, 10, [](const ScreenFrame&) {}));
+    EXPECT_TRUE(matcher.findOnScreen(grabber, {0, 0, 120, 60}, picture, {}, 1.0, found));
+    EXPECT_EQ(found, PicturePoint{});
 }
 
 TEST(PictureMatcher, ConcurrentSearchesGiveTheirOwnAnswers)

@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -329,6 +331,35 @@ TEST(HeldInputChannelTest, AGuardThatIsGoneOrStuckNeitherKillsNorStallsThePlayer
         if (!c.guardGone)
             ::close(ends[1]);
     }
+}
+
+// The guard reads while the player sends: lone records at a replay's pace, then a burst far
+// beyond what the socket holds, which it must drain in time for no send to give up.
+TEST(HeldInputChannelTest, ARunningGuardKeepsUpWithLoneRecordsAndLongBursts)
+{
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    FakeInputInjector releaser;
+    int released = -1;
+    std::thread guard(
+        [&] { released = runHeldInputGuardLoop(ends[1], releaser, -1, [] { return true; }); });
+    {
+        HeldInputChannel channel(ends[0]);
+        for (int i = 0; i < 20; ++i) {
+            channel.report(Change::key(65, i % 2 == 0));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        for (int i = 0; i < 5000; ++i)
+            channel.report(Change::button(MouseButton::Left, i % 2 == 0));
+        channel.report(Change::key(160, true));
+        EXPECT_FALSE(channel.broken());
+    }
+    guard.join();
+    ::close(ends[1]);
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(describe(releaser.actions()),
+              describe(std::vector<InjectedAction>{
+                  {InjectedAction::Kind::Key, 0, 0, MouseButton::Left, 160, false}}));
 }
 
 TEST(HeldInputChannelTest, AnUnreachableGuardIsReportedOnce)

@@ -326,14 +326,16 @@ TEST_F(ScriptFilesTest, SavingKeepsAPrivateScriptPrivateAndLeavesReadOnlyOnesAlo
     EXPECT_EQ(after, before);
 }
 
+// With and without the loaders' yield after each row (a headless replay loads without).
 TEST_F(ScriptFilesTest, QuickSuccessiveOpensNeverMixRows)
 {
     const std::string big = writeScript("big.qscr", "A", 3000);
     const std::string small = writeScript("small.qscr", "B", 5);
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 40; ++round) {
+        m_files.setYieldPerRow(round % 2 == 0);
         ASSERT_TRUE(m_files.open(big));
         // Let the first load get anywhere from nowhere to a few hundred rows in.
-        std::this_thread::sleep_for(std::chrono::microseconds(round * 150));
+        std::this_thread::sleep_for(std::chrono::microseconds(round / 2 * 150));
         ASSERT_TRUE(m_files.open(small));
         ASSERT_TRUE(m_files.waitUntilOpened());
         for (EventTable* list : {&m_state.mouseList, &m_state.keyboardList}) {

@@ -22,6 +22,9 @@ public:
         use(ScreenFrame{m_width, m_height, m_width, m_pixels.data()});
         return true;
     }
+    int stripRows() const override { return m_stripRows; }
+    // Searches then go through withRows, that many rows at a time.
+    void setStripRows(int rows) { m_stripRows = rows; }
     void setPixels(std::vector<uint32_t> pixels)
     {
         std::lock_guard lock(m_mutex);
@@ -39,6 +42,7 @@ private:
     mutable std::mutex m_mutex;
     std::vector<uint32_t> m_pixels;
     int m_grabs = 0;
+    int m_stripRows = 0;
 };
 
 } // namespace vorlen

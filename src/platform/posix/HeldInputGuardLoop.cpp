@@ -12,9 +12,11 @@ namespace {
 
 // More than a socket can hold, so one read takes everything that piled up.
 constexpr std::size_t kRecordsPerRead = 4096;
-// After a read the guard sleeps a moment, so the player's sends mostly find no reader to
-// wake: a send then costs only the copy of its few bytes. Records pile up meanwhile (a
-// socket takes a few hundred), and an ending is still seen within this time.
+// When records come in bursts (a read finds more than one), the guard sleeps a moment after
+// the read, so the player's next sends mostly find no reader to wake: a send then costs only
+// the copy of its few bytes. Records pile up meanwhile (a socket takes a few hundred), and an
+// ending is still seen within this time. A lone record (a replay's usual pace) is not
+// followed by the sleep: that would be a second wake-up for each press.
 constexpr int kBatchMicroseconds = 10'000;
 
 } // namespace
@@ -41,7 +43,8 @@ int runHeldInputGuardLoop(int channel, InputInjector& releaser, int serverFd,
         if (got <= 0)
             break; // the player's end is closed: it has exited, been killed or crashed
         state.feed(buffer.data(), static_cast<std::size_t>(got));
-        ::usleep(kBatchMicroseconds);
+        if (static_cast<std::size_t>(got) > kHeldInputRecordSize)
+            ::usleep(kBatchMicroseconds);
     }
     return state.releaseAll(releaser);
 }

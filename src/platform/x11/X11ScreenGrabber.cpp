@@ -25,44 +25,45 @@ X11ScreenGrabber::~X11ScreenGrabber()
 {
     if (!m_display)
         return;
-    detachSharedMemory();
+    detachSharedMemory(m_whole);
+    detachSharedMemory(m_band);
     XCloseDisplay(m_display);
 }
 
 bool X11ScreenGrabber::usesSharedMemory() const
 {
     std::lock_guard lock(m_mutex);
-    return m_sharedImage != nullptr;
+    return m_whole.image != nullptr || m_band.image != nullptr;
 }
 
-bool X11ScreenGrabber::attachSharedMemory()
+bool X11ScreenGrabber::attachSharedMemory(SharedImage& shared, int rows)
 {
     if (!XShmQueryExtension(m_display))
         return false;
     const int screen = DefaultScreen(m_display);
     auto* shm = new XShmSegmentInfo{};
-    m_sharedImage = XShmCreateImage(m_display, DefaultVisual(m_display, screen),
-                                    unsigned(DefaultDepth(m_display, screen)), ZPixmap, nullptr,
-                                    shm, unsigned(m_width), unsigned(m_height));
-    if (!m_sharedImage) {
+    shared.image = XShmCreateImage(m_display, DefaultVisual(m_display, screen),
+                                   unsigned(DefaultDepth(m_display, screen)), ZPixmap, nullptr, shm,
+                                   unsigned(m_width), unsigned(rows));
+    if (!shared.image) {
         delete shm;
         return false;
     }
-    m_segmentId = shmget(IPC_PRIVATE, size_t(m_sharedImage->bytes_per_line) * size_t(m_height),
-                         IPC_CREAT | 0600);
-    if (m_segmentId >= 0)
-        m_segment = shmat(m_segmentId, nullptr, 0);
-    if (m_segmentId < 0 || m_segment == reinterpret_cast<void*>(-1)) {
-        m_segment = nullptr;
-        detachSharedMemory();
+    shared.rows = rows;
+    const size_t bytes = size_t(shared.image->bytes_per_line) * size_t(rows);
+    shared.segmentId = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    if (shared.segmentId >= 0)
+        shared.segment = shmat(shared.segmentId, nullptr, 0);
+    if (shared.segmentId < 0 || shared.segment == reinterpret_cast<void*>(-1)) {
+        shared.segment = nullptr;
+        detachSharedMemory(shared);
         return false;
     }
     // The first search reads every page of the segment; mapping them all in one call is
     // cheaper than taking their faults one by one then. Older kernels lack it: then they fault.
-    madvise(m_segment, size_t(m_sharedImage->bytes_per_line) * size_t(m_height),
-            MADV_POPULATE_WRITE);
-    shm->shmid = m_segmentId;
-    shm->shmaddr = m_sharedImage->data = static_cast<char*>(m_segment);
+    madvise(shared.segment, bytes, MADV_POPULATE_WRITE);
+    shm->shmid = shared.segmentId;
+    shm->shmaddr = shared.image->data = static_cast<char*>(shared.segment);
     shm->readOnly = False;
     // A server on another machine refuses the attach with an X error; the trap keeps that
     // from ending the process.
@@ -73,38 +74,37 @@ bool X11ScreenGrabber::attachSharedMemory()
     }
     // Marked for removal now, so the segment goes away with us however we end; both sides
     // stay attached until then.
-    shmctl(m_segmentId, IPC_RMID, nullptr);
+    shmctl(shared.segmentId, IPC_RMID, nullptr);
     if (!attached) {
-        detachSharedMemory();
+        detachSharedMemory(shared);
         return false;
     }
     return true;
 }
 
-void X11ScreenGrabber::detachSharedMemory()
+void X11ScreenGrabber::detachSharedMemory(SharedImage& shared)
 {
-    if (!m_sharedImage)
+    if (!shared.image)
         return;
-    auto* shm = reinterpret_cast<XShmSegmentInfo*>(m_sharedImage->obdata);
+    auto* shm = reinterpret_cast<XShmSegmentInfo*>(shared.image->obdata);
     if (shm && shm->shmaddr) {
         XShmDetach(m_display, shm);
         XSync(m_display, False);
     }
-    if (m_segment)
-        shmdt(m_segment);
-    if (m_segmentId >= 0)
-        shmctl(m_segmentId, IPC_RMID, nullptr);
-    m_sharedImage->data = nullptr;
-    XDestroyImage(m_sharedImage);
+    if (shared.segment)
+        shmdt(shared.segment);
+    if (shared.segmentId >= 0)
+        shmctl(shared.segmentId, IPC_RMID, nullptr);
+    shared.image->data = nullptr;
+    XDestroyImage(shared.image);
     delete shm;
-    m_sharedImage = nullptr;
-    m_segment = nullptr;
-    m_segmentId = -1;
+    shared = SharedImage{};
 }
 
-bool X11ScreenGrabber::lend(XImage* image, const std::function<void(const ScreenFrame&)>& use)
+bool X11ScreenGrabber::lend(XImage* image, int rows,
+                            const std::function<void(const ScreenFrame&)>& use)
 {
-    ScreenFrame frame{m_width, m_height, 0, nullptr};
+    ScreenFrame frame{m_width, rows, 0, nullptr};
     if (image->bits_per_pixel == 32 && image->red_mask == 0xff0000 && image->green_mask == 0xff00 &&
         image->blue_mask == 0xff && image->byte_order == LSBFirst &&
         image->bytes_per_line % 4 == 0) {
@@ -112,8 +112,8 @@ bool X11ScreenGrabber::lend(XImage* image, const std::function<void(const Screen
         frame.pixels = reinterpret_cast<const uint32_t*>(image->data);
     } else {
         // Deep or shallow colour: slow, but such servers are rare and it stays correct.
-        m_converted.resize(size_t(m_width) * size_t(m_height));
-        for (int y = 0; y < m_height; ++y)
+        m_converted.resize(size_t(m_width) * size_t(rows));
+        for (int y = 0; y < rows; ++y)
             for (int x = 0; x < m_width; ++x) {
                 const unsigned long pixel = XGetPixel(image, x, y);
                 auto channel = [pixel](unsigned long mask) {
@@ -136,14 +136,14 @@ bool X11ScreenGrabber::lend(XImage* image, const std::function<void(const Screen
     return true;
 }
 
-bool X11ScreenGrabber::withFrame(const std::function<void(const ScreenFrame&)>& use)
+bool X11ScreenGrabber::grab(SharedImage& shared, int top, int rows,
+                            const std::function<void(const ScreenFrame&)>& use)
 {
-    std::lock_guard lock(m_mutex);
-    if (!m_display || m_width <= 0 || m_height <= 0)
+    if (!m_display || m_width <= 0 || top < 0 || rows <= 0 || top + rows > m_height)
         return false;
-    if (!m_triedSharedMemory) {
-        m_triedSharedMemory = true;
-        attachSharedMemory();
+    if (shared.rows < rows && !m_sharedMemoryRefused) {
+        detachSharedMemory(shared);
+        m_sharedMemoryRefused = !attachSharedMemory(shared, rows);
     }
     // A grab that no longer fits the root window (the screen shrank) fails with an X error;
     // the trap turns that into a failed grab instead of the end of the process.
@@ -151,19 +151,34 @@ bool X11ScreenGrabber::withFrame(const std::function<void(const ScreenFrame&)>& 
     bool failed = false;
     {
         X11ErrorTrap trap(m_display);
-        if (m_sharedImage) {
-            if (XShmGetImage(m_display, m_root, m_sharedImage, 0, 0, AllPlanes))
-                image = m_sharedImage;
+        if (shared.image) {
+            shared.image->height = rows; // a band may be shorter than the segment
+            if (XShmGetImage(m_display, m_root, shared.image, 0, top, AllPlanes))
+                image = shared.image;
         } else {
-            image = XGetImage(m_display, m_root, 0, 0, unsigned(m_width), unsigned(m_height),
+            image = XGetImage(m_display, m_root, 0, top, unsigned(m_width), unsigned(rows),
                               AllPlanes, ZPixmap);
         }
         failed = trap.sync() != 0;
     }
-    const bool lent = image && !failed && lend(image, use);
-    if (image && image != m_sharedImage)
+    const bool lent = image && !failed && lend(image, rows, use);
+    if (image && image != shared.image)
         XDestroyImage(image);
     return lent;
+}
+
+bool X11ScreenGrabber::withFrame(const std::function<void(const ScreenFrame&)>& use)
+{
+    std::lock_guard lock(m_mutex);
+    return grab(m_whole, 0, m_height, use);
+}
+
+bool X11ScreenGrabber::withRows(int top, int rows,
+                                const std::function<void(const ScreenFrame&)>& use)
+{
+    std::lock_guard lock(m_mutex);
+    m_bandsUsed = true;
+    return grab(m_band, top, rows, use);
 }
 
 } // namespace vorlen

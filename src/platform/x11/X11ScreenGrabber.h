@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/ScreenGrabber.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -10,9 +11,11 @@ struct _XImage;
 
 namespace vorlen {
 
-// Grabs the root window through MIT-SHM into one shared segment that is created at the
-// first grab and reused (creating one costs about 25 ms, a grab into it well under 1 ms);
-// falls back to plain XGetImage when the server offers no shared memory (a remote display).
+// Grabs the root window through MIT-SHM into a shared segment that is created at the first
+// grab and reused (creating one costs about 25 ms, a grab into it well under 1 ms); falls back
+// to plain XGetImage when the server offers no shared memory (a remote display). Searches grab
+// bands of rows into a second, small segment: a fresh process pays for every page of grab
+// memory it touches first, and for a whole screen that is most of a first search's cost.
 // Uses its own connection, one grab at a time.
 class X11ScreenGrabber final : public ScreenGrabber {
 public:
@@ -24,24 +27,43 @@ public:
     int screenWidth() const override { return m_width; }
     int screenHeight() const override { return m_height; }
     bool withFrame(const std::function<void(const ScreenFrame&)>& use) override;
+    // Bands for the first search only: they spare a process that searches once the whole
+    // screen's memory, while a process that searches again (a wait, a script) is better served
+    // by one whole grab per search (one round trip, one match plan, both cores).
+    int stripRows() const override { return m_bandsUsed.load() ? 0 : kStripRows; }
+    bool withRows(int top, int rows, const std::function<void(const ScreenFrame&)>& use) override;
 
     // Whether grabs go through shared memory (after the first grab has set it up).
     bool usesSharedMemory() const;
 
 private:
-    bool attachSharedMemory();
-    void detachSharedMemory();
-    bool lend(_XImage* image, const std::function<void(const ScreenFrame&)>& use);
+    // Half a megabyte of a 1920-pixel screen, eighteen bands for 1080 rows: measured against
+    // 30 and 120 rows, the least CPU for a whole process that searches once.
+    static constexpr int kStripRows = 60;
+
+    // One shared segment and the image that reads into it.
+    struct SharedImage {
+        _XImage* image = nullptr;
+        int segmentId = -1;
+        void* segment = nullptr;
+        int rows = 0; // the segment's capacity
+    };
+    bool attachSharedMemory(SharedImage& shared, int rows);
+    void detachSharedMemory(SharedImage& shared);
+    // Grabs `rows` rows from `top` (through `shared` when it is attached) and lends them.
+    bool grab(SharedImage& shared, int top, int rows,
+              const std::function<void(const ScreenFrame&)>& use);
+    bool lend(_XImage* image, int rows, const std::function<void(const ScreenFrame&)>& use);
 
     mutable std::mutex m_mutex;
     Display* m_display = nullptr;
     unsigned long m_root = 0;
     int m_width = 0;
     int m_height = 0;
-    bool m_triedSharedMemory = false;
-    _XImage* m_sharedImage = nullptr;
-    int m_segmentId = -1;
-    void* m_segment = nullptr;
+    bool m_sharedMemoryRefused = false; // the server has none, or refused an attach
+    SharedImage m_whole;
+    SharedImage m_band;
+    std::atomic<bool> m_bandsUsed{false};
     // Pixels of screens that are not 32-bit 0xXXRRGGBB, converted; kept for reuse.
     std::vector<uint32_t> m_converted;
 };
