@@ -2,8 +2,6 @@
 
 namespace vorlen {
 
-namespace {
-
 int hexDigit(char c)
 {
     if (c >= '0' && c <= '9')
@@ -14,8 +12,6 @@ int hexDigit(char c)
         return c - 'A' + 10;
     return -1;
 }
-
-} // namespace
 
 bool parseHexBytes(std::string_view hex, uint8_t* out, size_t count)
 {

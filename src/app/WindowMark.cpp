@@ -1,4 +1,5 @@
 #include "WindowMark.h"
+#include "HexBytes.h"
 
 #include <charconv>
 #include <vector>
@@ -33,17 +34,6 @@ void appendEncoded(std::string& out, std::string_view text)
     }
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 std::optional<std::string> decoded(std::string_view text)
 {
     std::string out;
@@ -56,8 +46,8 @@ std::optional<std::string> decoded(std::string_view text)
         }
         if (text[i] != kEscape || i + 2 >= text.size())
             return std::nullopt;
-        const int high = hexValue(text[i + 1]);
-        const int low = hexValue(text[i + 2]);
+        const int high = hexDigit(text[i + 1]);
+        const int low = hexDigit(text[i + 2]);
         if (high < 0 || low < 0)
             return std::nullopt;
         out.push_back(static_cast<char>(high * 16 + low));

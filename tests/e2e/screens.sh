@@ -27,13 +27,6 @@ need_monitor() { xrandr --listmonitors | grep -q "$1" || fail "no monitor $1: $(
 # Lines of the witness's log that are presses, from line $1 on.
 presses_from() { tail -n +"$1" "$home/clicks" | grep '^press' || true; }
 
-# window_at NAME: the physical x y of the named window's client area.
-window_at() {
-    local id
-    id=$(xdotool search --sync --limit 1 --name "$1")
-    xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
-}
-click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click "${3:-1}"; sleep 0.5; }
 
 # capture SCALE FINISH_Y: opens the lab from the window (whose logical places are SCALE
 # physical pixels apart), selects a 64 × 43 picture shown at (1300, 300) with the overlay,

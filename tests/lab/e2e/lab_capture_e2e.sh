@@ -27,13 +27,6 @@ fail() {
     exit 1
 }
 source "$(dirname "$0")/../../e2e/cursor_lib.sh"
-# window_at NAME: the absolute x y of the named window's client area.
-window_at() {
-    local id
-    id=$(xdotool search --sync --limit 1 --name "$1")
-    xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
-}
-click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click "${3:-1}"; sleep 0.5; }
 wait_file() {
     for _ in $(seq 1 100); do [ -s "$1" ] && return 0; sleep 0.1; done
     fail "$1 was not written"

@@ -10,6 +10,7 @@ shots=$3
 export QT_QPA_PLATFORM=xcb
 case_name=overlay-dialog
 source "$(dirname "$0")/../../e2e/e2e_lib.sh"
+source "$(dirname "$0")/../../e2e/cursor_lib.sh"
 work=$home
 mkdir -p "$shots"
 fail() {
@@ -18,13 +19,6 @@ fail() {
     xwininfo -root -children >&2 || true
     exit 1
 }
-# The absolute x y of the named window's client area.
-window_at() {
-    local id
-    id=$(timeout 20 xdotool search --sync --onlyvisible --limit 1 --name "$1") || fail "no window $1"
-    xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'
-}
-click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click "${3:-1}"; sleep 0.5; }
 # The child of the root that holds window $1 (its frame under a window manager).
 top_level() {
     local id=$1 parent
