@@ -8,8 +8,8 @@
 
 namespace vorlen {
 
-// Grabs the virtual screen (every monitor) with BitBlt into one top-down 32-bit DIB section, made at the
-// first grab and kept while the screen keeps its size: a fresh buffer costs page faults on
+// Grabs the virtual screen (every monitor) with BitBlt into one top-down 32-bit DIB section, made
+// at the first grab and kept while the screen keeps its size: a fresh buffer costs page faults on
 // every grab. One grab at a time; the frame is valid while `use` runs.
 class Win32ScreenGrabber final : public ScreenGrabber {
 public:
