@@ -471,6 +471,11 @@ struct DesktopCase {
     PicturePoint expected;
 };
 
+void PrintTo(const DesktopCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class LeftMonitorCases : public ::testing::TestWithParam<DesktopCase> {};
 
 // A desktop of two 1280 × 1024 monitors, the primary on the right: the grab starts at the

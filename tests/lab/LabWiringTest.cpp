@@ -106,7 +106,14 @@ class CaptureWindowOriginTest : public ::testing::TestWithParam<DesktopOrigin> {
 
 INSTANTIATE_TEST_SUITE_P(Origins, CaptureWindowOriginTest,
                          ::testing::Values(DesktopOrigin{0, 0}, DesktopOrigin{40, 30},
-                                           DesktopOrigin{-200, -100}));
+                                           DesktopOrigin{-200, -100}),
+                         [](const ::testing::TestParamInfo<DesktopOrigin>& info) {
+                             const auto name = [](int value) {
+                                 return (value < 0 ? "Minus" : "") +
+                                        std::to_string(std::abs(value));
+                             };
+                             return "At" + name(info.param.x) + "x" + name(info.param.y);
+                         });
 
 TEST_P(CaptureWindowOriginTest, DragThenDoubleClickGivesThoseExactPixelsAndTheClipboard)
 {
