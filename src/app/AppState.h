@@ -79,6 +79,10 @@ public:
     std::atomic<bool> keyboardCaptureStarting{false};
     std::atomic<int> lastMouseRow{-1};
     std::atomic<int> lastKeyboardRow{-1};
+    // The desktop as grabbed: its size and where its top-left pixel lies (negative on a
+    // Windows virtual screen with monitors left of or above the primary one).
+    std::atomic<int> screenLeft{0};
+    std::atomic<int> screenTop{0};
     std::atomic<int> screenWidth{0};
     std::atomic<int> screenHeight{0};
     std::atomic<DelayMode> delayMode{DelayMode::Program};

@@ -75,10 +75,13 @@ bool PictureMatcher::findOnScreen(ScreenGrabber& screen, SearchRect rect, const 
     const int strip = screen.stripRows() > 0
                           ? std::max(screen.stripRows(), kBandsPerOverlap * (picture.height - 1))
                           : 0;
-    const SearchRect onScreen = rect.clampedTo(screen.screenWidth(), screen.screenHeight());
+    // The search runs in grab pixels; the rectangle and the place found are desktop positions.
+    const DesktopOrigin origin = screen.origin();
+    const SearchRect inFrame = rect.inFrame(origin);
+    const SearchRect onScreen = inFrame.clampedTo(screen.screenWidth(), screen.screenHeight());
     if (strip <= 0 || picture.empty() || onScreen.height() <= strip + picture.height - 1)
         return screen.withFrame([&](const ScreenFrame& frame) {
-            found = find(frame, rect, picture, delta, similarity);
+            found = find(frame, inFrame, picture, delta, similarity).onDesktop(origin);
         });
     // Band by band from the top, each holding `strip` rows of places plus the rows their
     // picture reaches below them, so the first band with a match holds the first match in
@@ -89,7 +92,7 @@ bool PictureMatcher::findOnScreen(ScreenGrabber& screen, SearchRect rect, const 
             const PicturePoint at =
                 find(band, {onScreen.x1, 0, onScreen.x2, rows}, picture, delta, similarity);
             if (at.found())
-                found = {at.x, at.y + top};
+                found = PicturePoint{at.x, at.y + top}.onDesktop(origin);
         });
         if (!grabbed)
             return false;

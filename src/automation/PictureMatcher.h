@@ -25,7 +25,8 @@ public:
     // the frame first).
     PicturePoint find(const ScreenFrame& frame, SearchRect rect, const PixelImage& picture,
                       ColorDelta delta, double similarity);
-    // The same on a freshly grabbed screen; false when the screen cannot be read.
+    // The same on a freshly grabbed screen, with `rect` and `found` in desktop positions;
+    // false when the screen cannot be read.
     bool findOnScreen(ScreenGrabber& screen, SearchRect rect, const PixelImage& picture,
                       ColorDelta delta, double similarity, PicturePoint& found);
 

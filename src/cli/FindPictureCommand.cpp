@@ -140,8 +140,8 @@ int runFindPicture(const std::vector<std::string>& args)
         failed = true;
         std::fprintf(stderr, "%s: %s\n", kName, line.c_str());
     });
-    const SearchRect region =
-        parsed.region.value_or(SearchRect{0, 0, screen.screenWidth(), screen.screenHeight()});
+    const SearchRect region = parsed.region.value_or(
+        SearchRect::desktop(screen.origin(), screen.screenWidth(), screen.screenHeight()));
     const auto search = [&] {
         return automation.FindPicture(region.x1, region.y1, region.x2, region.y2, parsed.picture,
                                       parsed.delta, parsed.similarity, 0);

@@ -28,6 +28,8 @@ void prepareState(AppState& state, const Platform& platform)
             notice.kind == PlatformNotice::Kind::ReleaseGuardOff ? MessageKind::ReleaseGuardOff
                                                                  : MessageKind::WaylandSession,
             notice.detail));
+    state.screenLeft = platform.screen->origin().x;
+    state.screenTop = platform.screen->origin().y;
     state.screenWidth = platform.screen->screenWidth();
     state.screenHeight = platform.screen->screenHeight();
 }

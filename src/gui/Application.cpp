@@ -203,7 +203,7 @@ QByteArray Application::captureScreen()
     const QImage image = QImage(reinterpret_cast<const uchar*>(screen.pixels.data()), screen.width,
                                 screen.height, QImage::Format_RGB32)
                              .copy();
-    CaptureWindow overlay(image, nullptr);
+    CaptureWindow overlay(image, nullptr, nullptr, screen.origin);
     return overlay.exec();
 }
 

@@ -28,10 +28,12 @@ constexpr const char* kFilters[] = {"PNG 图片 (*.png)", "BMP 图片 (*.bmp)",
 
 } // namespace
 
-CaptureWindow::CaptureWindow(const QImage& screenshot, SaveDialog saveDialog, QWidget* parent)
+CaptureWindow::CaptureWindow(const QImage& screenshot, SaveDialog saveDialog, QWidget* parent,
+                             DesktopOrigin origin)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::BypassWindowManagerHint),
-      m_controller(screenshot.width(), screenshot.height()), m_composer(screenshot),
+      m_origin(origin), m_controller(screenshot.width(), screenshot.height()),
+      m_composer(screenshot),
       m_saveDialog(saveDialog ? std::move(saveDialog) : SaveDialog(&CaptureWindow::askSavePath)),
       m_captureCursor(makeCaptureCursor())
 {
@@ -39,13 +41,15 @@ CaptureWindow::CaptureWindow(const QImage& screenshot, SaveDialog saveDialog, QW
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setCursor(m_captureCursor);
-    // The screenshot is the whole root window, every monitor, from the physical (0, 0).
-    placeOverPhysical(*this, QRect(0, 0, screenshot.width(), screenshot.height()));
+    // The screenshot is the whole desktop, every monitor, from the physical origin: (0, 0) on
+    // X11, the virtual screen's corner on Windows.
+    placeOverPhysical(*this, QRect(origin.x, origin.y, screenshot.width(), screenshot.height()));
     std::vector<Edges> monitors;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect area = physicalGeometry(screen);
+        const QPoint corner = grabPoint(area.topLeft());
         monitors.push_back(
-            {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+            {corner.x(), corner.y(), corner.x() + area.width(), corner.y() + area.height()});
     }
     m_controller.setMonitors(std::move(monitors));
     createWinId();
@@ -106,7 +110,7 @@ void CaptureWindow::present()
     if (dirty.isEmpty())
         return;
     const qreal ratio = devicePixelRatioF();
-    const QPoint corner = physicalPoint(*this, QPointF(0, 0));
+    const QPoint corner = grabPoint(physicalPoint(*this, QPointF(0, 0)));
     update(QRectF((dirty.x() - corner.x()) / ratio, (dirty.y() - corner.y()) / ratio,
                   dirty.width() / ratio, dirty.height() / ratio)
                .toAlignedRect());
@@ -117,8 +121,8 @@ void CaptureWindow::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     const QRect logical = event->rect();
-    // A fractional factor can leave the window's corner a pixel off the screen's (0, 0).
-    const QPoint corner = physicalPoint(*this, QPointF(0, 0));
+    // A fractional factor can leave the window's corner a pixel off the grab's corner.
+    const QPoint corner = grabPoint(physicalPoint(*this, QPointF(0, 0)));
     const QRect source = QRectF(logical.x() * ratio + corner.x(), logical.y() * ratio + corner.y(),
                                 logical.width() * ratio, logical.height() * ratio)
                              .toAlignedRect();
@@ -132,8 +136,13 @@ Point CaptureWindow::screenPoint(const QMouseEvent* event) const
     QPointF at = event->position();
     if (std::abs(m_exactPosition.x() - at.x()) < 1 && std::abs(m_exactPosition.y() - at.y()) < 1)
         at = m_exactPosition;
-    const QPoint physical = physicalPoint(*this, at);
-    return {physical.x(), physical.y()};
+    const QPoint pixel = grabPoint(physicalPoint(*this, at));
+    return {pixel.x(), pixel.y()};
+}
+
+QPoint CaptureWindow::grabPoint(QPoint physical) const
+{
+    return {m_origin.frameX(physical.x()), m_origin.frameY(physical.y())};
 }
 
 bool CaptureWindow::eventFilter(QObject* watched, QEvent* event)

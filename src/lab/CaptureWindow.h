@@ -2,6 +2,7 @@
 #include "lab/core/CaptureController.h"
 #include "lab/core/CaptureFrameComposer.h"
 #include "lab/core/PictureFiles.h"
+#include "platform/DesktopOrigin.h"
 
 #include <QWidget>
 
@@ -22,7 +23,10 @@ public:
     using SaveDialog =
         std::function<QString(QWidget* owner, const QString& defaultName, PictureFormat& format)>;
 
-    CaptureWindow(const QImage& screenshot, SaveDialog saveDialog, QWidget* parent = nullptr);
+    // `screenshot` is the whole desktop's grab, its top-left pixel at `origin` on the desktop;
+    // the selection and the pictures saved are in the grab's pixels.
+    CaptureWindow(const QImage& screenshot, SaveDialog saveDialog, QWidget* parent = nullptr,
+                  DesktopOrigin origin = {});
 
     // Shows the overlay and waits until it closes. Returns the capture as a 32-bit BMP file
     // image (also put on the clipboard) after Finish, empty otherwise.
@@ -51,11 +55,14 @@ protected:
 
 private:
     Point screenPoint(const QMouseEvent* event) const;
+    // The grab pixel at a physical desktop point (the window's corner, the pointer).
+    QPoint grabPoint(QPoint physical) const;
     void handle(CaptureCommand command);
     void finish();
     void save();
     void updateCursor();
 
+    DesktopOrigin m_origin;
     CaptureController m_controller;
     CaptureFrameComposer m_composer;
     SaveDialog m_saveDialog;

@@ -1,4 +1,6 @@
 #pragma once
+#include "DesktopOrigin.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -15,12 +17,14 @@ struct ScreenFrame {
     const uint32_t* pixels = nullptr;
 };
 
-// The primary screen's pixels. Safe to call from several threads at once.
+// The whole desktop's pixels, every monitor. Safe to call from several threads at once.
 class ScreenGrabber {
 public:
     virtual ~ScreenGrabber() = default;
+    // The grab's size in pixels; origin() tells where its top-left pixel is on the desktop.
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
+    virtual DesktopOrigin origin() const { return {}; }
     // Grabs the screen and lends the frame to `use` for the duration of the call.
     // Returns false (without calling `use`) when the screen cannot be read.
     virtual bool withFrame(const std::function<void(const ScreenFrame&)>& use) = 0;
@@ -51,11 +55,13 @@ public:
     struct Copy {
         int width = 0;
         int height = 0;
+        DesktopOrigin origin;
         std::vector<uint32_t> pixels; // 0xXXRRGGBB
     };
     Copy copyScreen()
     {
         Copy copy;
+        copy.origin = origin();
         withFrame([&copy](const ScreenFrame& frame) {
             copy.width = frame.width;
             copy.height = frame.height;

@@ -55,10 +55,11 @@ void PolicyEvaluator::findPictureWait(const PicturePolicy& policy, bool mayHandl
                                       const StopToken& stop)
 {
     const bool handlesTimeout = mayHandleTimeout && policy.handlesTimeout();
+    const SearchRect desktop = desktopArea();
     const auto isShown = [&] {
         return m_automation
-            .FindPicture(0, 0, m_state.screenWidth.load(), m_state.screenHeight.load(),
-                         policy.picturePath, kExactColours, policy.similarity(), kScanTopDown)
+            .FindPicture(desktop.x1, desktop.y1, desktop.x2, desktop.y2, policy.picturePath,
+                         kExactColours, policy.similarity(), kScanTopDown)
             .found();
     };
     // The timeout is handled before the picture is tested, so the poll that reaches it
@@ -75,18 +76,25 @@ void PolicyEvaluator::findPictureWait(const PicturePolicy& policy, bool mayHandl
 void PolicyEvaluator::pictureSearchWait(const PicturePolicy& policy, const StopToken& stop)
 {
     std::string bytes;
+    const SearchRect desktop = desktopArea();
     const auto isShown = [&] {
         // Read afresh at every poll: the file may be replaced while the wait runs. A file
         // that cannot be read is no picture, so it is never found.
         if (!readWholeFile(policy.picturePath, FileKind::Picture, bytes))
             bytes.clear();
         return m_search
-            .find(0, 0, m_state.screenWidth.load(), m_state.screenHeight.load(), bytes,
+            .find(desktop.x1, desktop.y1, desktop.x2, desktop.y2, bytes,
                   static_cast<double>(policy.tolerance))
             .found();
     };
     WaitStatus status(m_state, pictureWaitMessage(policy));
     poll(isShown, policy.waitsForAppearance(), {}, status, stop);
+}
+
+SearchRect PolicyEvaluator::desktopArea() const
+{
+    return SearchRect::desktop({m_state.screenLeft.load(), m_state.screenTop.load()},
+                               m_state.screenWidth.load(), m_state.screenHeight.load());
 }
 
 void PolicyEvaluator::poll(const std::function<bool()>& isShown, bool untilShown,

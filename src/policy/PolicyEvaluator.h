@@ -1,5 +1,6 @@
 #pragma once
 #include "TimeoutHandler.h"
+#include "automation/SearchRect.h"
 #include "playback/DelayWaiter.h"
 #include "playback/PolicyWaiter.h"
 
@@ -50,6 +51,8 @@ public:
 private:
     void findPictureWait(const PicturePolicy& policy, bool mayHandleTimeout, const StopToken& stop);
     void pictureSearchWait(const PicturePolicy& policy, const StopToken& stop);
+    // Where picture policies look: the whole desktop, in desktop positions.
+    SearchRect desktopArea() const;
     // Searches, then waits 100 ms, then runs `afterDelay` with the number of polls so far (it
     // may end the wait by returning false), until the search has seen the picture shown (or
     // gone, unless `untilShown`). `status` tells the user meanwhile.

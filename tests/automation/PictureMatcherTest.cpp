@@ -465,6 +465,55 @@ INSTANTIATE_TEST_SUITE_P(
                  {100, 52}}),
     [](const ::testing::TestParamInfo<BandCase>& info) { return std::string(info.param.name); });
 
+struct DesktopCase {
+    const char* name;
+    SearchRect area; // in desktop positions
+    PicturePoint expected;
+};
+
+void PrintTo(const DesktopCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LeftMonitorCases : public ::testing::TestWithParam<DesktopCase> {};
+
+// A desktop of two 1280 × 1024 monitors, the primary on the right: the grab starts at the
+// left monitor's corner, (-1280, 0). Areas and places found are desktop positions, whether the
+// search grabs the whole screen or bands of it.
+TEST_P(LeftMonitorCases, AreasAndPlacesAreDesktopPositions)
+{
+    constexpr DesktopOrigin kOrigin{-1280, 0};
+    const DesktopCase& c = GetParam();
+    std::mt19937 random(17);
+    const PixelImage picture = randomPicture(24, 18, 10, random);
+    PixelImage screen{2560, 1024, std::vector<uint32_t>(size_t(2560) * 1024, 0xff000000u)};
+    paste(screen, picture, kOrigin.frameX(-980), kOrigin.frameY(200)); // on the left monitor
+    paste(screen, picture, kOrigin.frameX(500), kOrigin.frameY(700));  // on the primary
+    FakeScreenGrabber grabber(2560, 1024);
+    grabber.setOrigin(kOrigin);
+    grabber.setPixels(screen.pixels);
+    for (const int strip : {0, 64}) {
+        grabber.setStripRows(strip);
+        PicturePoint found{7, 7};
+        EXPECT_TRUE(PictureMatcher().findOnScreen(grabber, c.area, picture, {}, 1.0, found));
+        EXPECT_EQ(found, c.expected) << "strip " << strip;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LeftMonitorCases,
+    ::testing::Values(DesktopCase{"WholeDesktopFindsTheLeftMonitorFirst",
+                                  SearchRect::desktop({-1280, 0}, 2560, 1024),
+                                  {-980, 200}},
+                      DesktopCase{"AreaOnTheLeftMonitor", {-1000, 150, -900, 260}, {-980, 200}},
+                      DesktopCase{"AreaOnThePrimaryOnly", {0, 0, 1280, 1024}, {500, 700}},
+                      DesktopCase{"AreaCuttingThePictureOff", {-1000, 150, -957, 260}, {-1, -1}},
+                      DesktopCase{
+                          "AreaReachingPastTheDesktopIsCut", {-5000, -300, -900, 400}, {-980, 200}},
+                      DesktopCase{"AreaOffTheDesktop", {-3000, 0, -1280, 1024}, {-1, -1}}),
+    [](const ::testing::TestParamInfo<DesktopCase>& info) { return std::string(info.param.name); });
+
 TEST(PictureMatcher, BandedSearchReportsAScreenThatCannotBeRead)
 {
     FakeScreenGrabber grabber(120, 60);

@@ -1,5 +1,6 @@
 #include "app/ListColumns.h"
 #include "app/RowFormat.h"
+#include "chrome/ScreenPixels.h"
 #include "chrome/ToolWindowRegistry.h"
 #include "editor/ListContextMenu.h"
 #include "editor/ListEditor.h"
@@ -99,10 +100,29 @@ QByteArray runOverlay(CaptureWindow& overlay, const std::function<void()>& drive
     return overlay.exec();
 }
 
-TEST(CaptureWindowTest, DragThenDoubleClickGivesThoseExactPixelsAndTheClipboard)
+// Where the grab's top-left pixel lies on the desktop: (0, 0) on X11; a Windows virtual screen
+// with a monitor left of and above the primary starts at negative positions.
+class CaptureWindowOriginTest : public ::testing::TestWithParam<DesktopOrigin> {};
+
+INSTANTIATE_TEST_SUITE_P(Origins, CaptureWindowOriginTest,
+                         ::testing::Values(DesktopOrigin{0, 0}, DesktopOrigin{40, 30},
+                                           DesktopOrigin{-200, -100}),
+                         [](const ::testing::TestParamInfo<DesktopOrigin>& info) {
+                             const auto name = [](int value) {
+                                 return (value < 0 ? "Minus" : "") +
+                                        std::to_string(std::abs(value));
+                             };
+                             return "At" + name(info.param.x) + "x" + name(info.param.y);
+                         });
+
+TEST_P(CaptureWindowOriginTest, DragThenDoubleClickGivesThoseExactPixelsAndTheClipboard)
 {
     const QImage shot = screen();
-    CaptureWindow overlay(shot, nullptr);
+    const DesktopOrigin origin = GetParam();
+    CaptureWindow overlay(shot, nullptr, nullptr, origin);
+    // The overlay lies over the grab: its corner at the grab's desktop origin, so a place in
+    // the window is the grab pixel at the same place.
+    EXPECT_EQ(physicalPoint(overlay, QPointF(0, 0)), QPoint(origin.x, origin.y));
     const QByteArray result = runOverlay(overlay, [&] {
         QTest::mouseMove(&overlay, QPoint(100, 80));
         QTest::mousePress(&overlay, Qt::LeftButton, {}, QPoint(100, 80));

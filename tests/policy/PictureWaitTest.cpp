@@ -86,6 +86,31 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"FractionToleranceFindsAnything", "L", "0.9", false, false, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// On a desktop that starts left of and above (0, 0), as a Windows virtual screen may, the wait
+// looks over the whole desktop: a picture near the grab's corner, at negative desktop
+// positions, is found by every kind of row.
+TEST_F(PolicyFixture, PictureWaitsLookOverADesktopStartingAtNegativePositions)
+{
+    screen.setOrigin({-80, -30});
+    state.screenLeft = -80;
+    state.screenTop = -30;
+    showPicture(10, 5);
+    for (const RowKind& row : kRowKinds) {
+        SCOPED_TRACE(row.name);
+        const int before = polls.polls();
+        StopToken stop;
+        polls.onPoll = [&](int number) {
+            if (number - before == 5)
+                stop.requestStop();
+        };
+        PlaybackRun& run = row.mainRun ? playback->mainRun() : playback->timeoutRun();
+        evaluator->pictureWait(run, row.side, picturePolicy("", picturePath, "1", "", "L", "100"),
+                               stop);
+        EXPECT_EQ(polls.polls() - before, 1) << "found at the first poll";
+        EXPECT_FALSE(stop.stopRequested());
+    }
+}
+
 TEST_F(PolicyFixture, PictureSearchRowsReadThePictureFileAfreshAtEveryPoll)
 {
     // The file starts as a different picture; it is replaced by the one on the screen after

@@ -32,11 +32,26 @@ private:
     HWND m_window = nullptr;
 };
 
-uint32_t pixelAt(const ScreenFrame& frame, int x, int y)
+// The pixel at a desktop position, in a grab whose top-left pixel is at `origin`.
+uint32_t pixelAt(const ScreenFrame& frame, DesktopOrigin origin, int x, int y)
 {
-    return frame.pixels[static_cast<size_t>(y) * static_cast<size_t>(frame.stride) +
-                        static_cast<size_t>(x)] &
+    return frame.pixels[static_cast<size_t>(origin.frameY(y)) * static_cast<size_t>(frame.stride) +
+                        static_cast<size_t>(origin.frameX(x))] &
            0xFFFFFF;
+}
+
+TEST(Win32ScreenGrabber, CoversTheVirtualScreenEveryMonitor)
+{
+    Win32ScreenGrabber grabber;
+    EXPECT_EQ(grabber.origin(), (DesktopOrigin{GetSystemMetrics(SM_XVIRTUALSCREEN),
+                                               GetSystemMetrics(SM_YVIRTUALSCREEN)}));
+    EXPECT_EQ(grabber.screenWidth(), GetSystemMetrics(SM_CXVIRTUALSCREEN));
+    EXPECT_EQ(grabber.screenHeight(), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    const ScreenGrabber::Copy copy = grabber.copyScreen();
+    EXPECT_EQ(copy.origin, grabber.origin());
+    EXPECT_EQ(copy.width, GetSystemMetrics(SM_CXVIRTUALSCREEN));
+    EXPECT_EQ(copy.height, GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    EXPECT_EQ(copy.pixels.size(), size_t(copy.width) * size_t(copy.height));
 }
 
 TEST(Win32ScreenGrabber, SeesAWindowOfKnownColourWhereItIs)
@@ -44,6 +59,8 @@ TEST(Win32ScreenGrabber, SeesAWindowOfKnownColourWhereItIs)
     Win32ScreenGrabber grabber;
     ASSERT_GT(grabber.screenWidth(), 300);
     ASSERT_GT(grabber.screenHeight(), 250);
+    const DesktopOrigin origin = grabber.origin();
+    // On the primary monitor, which starts at the desktop's (0, 0) wherever the grab starts.
     ColouredWindow window(100, 80, 160, 120);
     ASSERT_NE(window.handle(), nullptr);
 
@@ -54,9 +71,10 @@ TEST(Win32ScreenGrabber, SeesAWindowOfKnownColourWhereItIs)
         return grabber.withFrame([&](const ScreenFrame& frame) {
             EXPECT_EQ(frame.width, grabber.screenWidth());
             EXPECT_EQ(frame.height, grabber.screenHeight());
-            inside = pixelAt(frame, 100, 80) == kPixel && pixelAt(frame, 259, 199) == kPixel &&
-                     pixelAt(frame, 180, 140) == kPixel;
-            outside = pixelAt(frame, 261, 201);
+            inside = pixelAt(frame, origin, 100, 80) == kPixel &&
+                     pixelAt(frame, origin, 259, 199) == kPixel &&
+                     pixelAt(frame, origin, 180, 140) == kPixel;
+            outside = pixelAt(frame, origin, 261, 201);
         }) && inside;
     });
     EXPECT_TRUE(seen);

@@ -15,6 +15,9 @@ public:
     }
     int screenWidth() const override { return m_width; }
     int screenHeight() const override { return m_height; }
+    DesktopOrigin origin() const override { return m_origin; }
+    // A desktop whose grab starts elsewhere than (0, 0), as a Windows virtual screen may.
+    void setOrigin(DesktopOrigin origin) { m_origin = origin; }
     bool withFrame(const std::function<void(const ScreenFrame&)>& use) override
     {
         std::lock_guard lock(m_mutex);
@@ -39,6 +42,7 @@ public:
 private:
     int m_width;
     int m_height;
+    DesktopOrigin m_origin;
     mutable std::mutex m_mutex;
     std::vector<uint32_t> m_pixels;
     int m_grabs = 0;

@@ -9,17 +9,23 @@ Win32ScreenGrabber::~Win32ScreenGrabber()
 
 int Win32ScreenGrabber::screenWidth() const
 {
-    return GetSystemMetrics(SM_CXSCREEN);
+    return GetSystemMetrics(SM_CXVIRTUALSCREEN);
 }
 
 int Win32ScreenGrabber::screenHeight() const
 {
-    return GetSystemMetrics(SM_CYSCREEN);
+    return GetSystemMetrics(SM_CYVIRTUALSCREEN);
+}
+
+DesktopOrigin Win32ScreenGrabber::origin() const
+{
+    return {GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)};
 }
 
 bool Win32ScreenGrabber::withFrame(const std::function<void(const ScreenFrame&)>& use)
 {
     std::lock_guard lock(m_mutex);
+    const DesktopOrigin at = origin();
     const int width = screenWidth();
     const int height = screenHeight();
     if (!prepare(width, height))
@@ -29,10 +35,10 @@ bool Win32ScreenGrabber::withFrame(const std::function<void(const ScreenFrame&)>
         return false;
     // The screen's device context spans the virtual screen in its own coordinates, where the
     // primary monitor always starts at (0, 0), monitors left of or above it at negative ones:
-    // so the frame's pixels are the primary's, each at its screen position. CAPTUREBLT takes
-    // layered windows too (the indicator, a capture overlay).
+    // copied from the virtual screen's corner, the frame's pixel (0, 0) is at origin().
+    // CAPTUREBLT takes layered windows too (the indicator, a capture overlay).
     const bool copied =
-        BitBlt(m_dc, 0, 0, width, height, screen, 0, 0, SRCCOPY | CAPTUREBLT) != FALSE;
+        BitBlt(m_dc, 0, 0, width, height, screen, at.x, at.y, SRCCOPY | CAPTUREBLT) != FALSE;
     ReleaseDC(nullptr, screen);
     GdiFlush(); // the pixels are read directly: finish every pending drawing into them first
     if (!copied)

@@ -8,8 +8,8 @@
 
 namespace vorlen {
 
-// Grabs the primary screen with BitBlt into one top-down 32-bit DIB section, made at the
-// first grab and kept while the screen keeps its size: a fresh buffer costs page faults on
+// Grabs the virtual screen (every monitor) with BitBlt into one top-down 32-bit DIB section, made
+// at the first grab and kept while the screen keeps its size: a fresh buffer costs page faults on
 // every grab. One grab at a time; the frame is valid while `use` runs.
 class Win32ScreenGrabber final : public ScreenGrabber {
 public:
@@ -20,6 +20,7 @@ public:
 
     int screenWidth() const override;
     int screenHeight() const override;
+    DesktopOrigin origin() const override;
     bool withFrame(const std::function<void(const ScreenFrame&)>& use) override;
 
 private:
