@@ -344,8 +344,9 @@ TEST(HeldInputChannelTest, ARunningGuardKeepsUpWithLoneRecordsAndLongBursts)
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
     FakeInputInjector releaser;
     int released = -1;
-    std::thread guard(
-        [&] { released = runHeldInputGuardLoop(ends[1], nullptr, releaser, -1, [] { return true; }); });
+    std::thread guard([&] {
+        released = runHeldInputGuardLoop(ends[1], nullptr, releaser, -1, [] { return true; });
+    });
     {
         HeldInputChannel channel(ends[0]);
         for (int i = 0; i < 20; ++i) {

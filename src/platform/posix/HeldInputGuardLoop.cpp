@@ -23,8 +23,7 @@ constexpr int kBatchMicroseconds = 10'000;
 } // namespace
 
 int runHeldInputGuardLoop(int channel, const SharedHeldInputSet* shared, InputInjector& releaser,
-                          int serverFd,
-                          const std::function<bool()>& serverAlive)
+                          int serverFd, const std::function<bool()>& serverAlive)
 {
     HeldInputGuardState state;
     std::vector<unsigned char> buffer(kRecordsPerRead * kHeldInputRecordSize);

@@ -16,7 +16,6 @@ namespace vorlen {
 // readable `serverAlive` is asked, and a server that is gone ends the loop with nothing to
 // release. Returns how many releases it made.
 int runHeldInputGuardLoop(int channel, const SharedHeldInputSet* shared, InputInjector& releaser,
-                          int serverFd,
-                          const std::function<bool()>& serverAlive);
+                          int serverFd, const std::function<bool()>& serverAlive);
 
 } // namespace vorlen

@@ -26,8 +26,8 @@ static_assert(std::atomic<uint8_t>::is_always_lock_free,
 
 std::unique_ptr<SharedHeldInputSet> SharedHeldInputSet::create()
 {
-    void* pages = ::mmap(nullptr, sizeof(Marks), PROT_READ | PROT_WRITE,
-                         MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* pages =
+        ::mmap(nullptr, sizeof(Marks), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (pages == MAP_FAILED)
         return nullptr;
     // Fresh anonymous pages are zero: nothing held.

@@ -128,8 +128,7 @@ X11InputGuard::X11InputGuard(int socket, pid_t pid, std::unique_ptr<SharedHeldIn
                     qCWarning(lcX11) << "held-input guard unreachable; input held when this "
                                         "process is killed will stay down";
                 }),
-      m_held(std::move(held)),
-      m_pid(pid)
+      m_held(std::move(held)), m_pid(pid)
 {
 }
 
