@@ -1,8 +1,10 @@
 // The held-input guard's records on arbitrary bytes: whatever arrives, the guard releases
 // only keys and buttons that an earlier valid record pressed, each at most once, and a valid
-// record survives encoding unchanged.
+// record survives encoding unchanged. The marks a player keeps in memory shared with its guard
+// agree with the records on what is held.
 #include "FuzzCheck.h"
 #include "platform/HeldInputSet.h"
+#include "platform/posix/SharedHeldInputSet.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using vorlen::HeldInputChange;
     vorlen::HeldInputSet held;
+    const auto shared = vorlen::SharedHeldInputSet::create();
+    check(shared != nullptr);
     std::set<std::pair<HeldInputChange::Kind, int>> everPressed;
     for (size_t at = 0; at + vorlen::kHeldInputRecordSize <= size;
          at += vorlen::kHeldInputRecordSize) {
@@ -28,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (change->down)
             everPressed.insert({change->kind, change->code});
         held.apply(*change);
+        shared->apply(*change);
     }
+    check(shared->held().releases() == held.releases());
     std::set<std::pair<HeldInputChange::Kind, int>> released;
     for (const HeldInputChange& release : held.releases()) {
         check(!release.down);

@@ -13,6 +13,8 @@ namespace vorlen {
 class HeldInputGuardState {
 public:
     void feed(const unsigned char* bytes, std::size_t size);
+    // Adds what the player marked held by other means (memory shared with the guard).
+    void merge(const HeldInputSet& held) { m_held.merge(held); }
     bool empty() const { return m_held.empty(); }
     // Releases through `releaser` what the player pressed and did not release, keys first;
     // returns how many releases it made.

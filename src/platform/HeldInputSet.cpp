@@ -11,6 +11,12 @@ void HeldInputSet::apply(const HeldInputChange& change)
         held.erase(change.code);
 }
 
+void HeldInputSet::merge(const HeldInputSet& other)
+{
+    m_keys.insert(other.m_keys.begin(), other.m_keys.end());
+    m_buttons.insert(other.m_buttons.begin(), other.m_buttons.end());
+}
+
 std::vector<HeldInputChange> HeldInputSet::releases() const
 {
     std::vector<HeldInputChange> result;

@@ -12,6 +12,8 @@ namespace vorlen {
 class HeldInputSet {
 public:
     void apply(const HeldInputChange& change);
+    // Adds what `other` holds.
+    void merge(const HeldInputSet& other);
     bool empty() const { return m_keys.empty() && m_buttons.empty(); }
     // The releases that lift everything, keys first, then buttons (as a stopped run does).
     std::vector<HeldInputChange> releases() const;

@@ -1,19 +1,22 @@
-// The held-input guard without a display: the records of its channel, the decorator that
-// reports what the player pressed and released, and the guard's loop over a real socket,
-// releasing through a fake injector.
+// The held-input guard without a display: the records of its channel, the marks in memory
+// shared with a forked guard, the decorator that reports what the player pressed and
+// released, and the guard's loop over a real socket, releasing through a fake injector.
 #include "platform/GuardedInputInjector.h"
 #include "platform/HeldInputGuardState.h"
 #include "platform/HeldInputSet.h"
 #include "platform/fake/FakeInputInjector.h"
 #include "platform/posix/HeldInputChannel.h"
 #include "platform/posix/HeldInputGuardLoop.h"
+#include "platform/posix/SharedHeldInputSet.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -234,7 +237,7 @@ protected:
     int run(
         int serverFd = -1, std::function<bool()> serverAlive = [] { return true; })
     {
-        return runHeldInputGuardLoop(ends[1], releaser, serverFd, serverAlive);
+        return runHeldInputGuardLoop(ends[1], nullptr, releaser, serverFd, serverAlive);
     }
 
     int ends[2] = {-1, -1};
@@ -305,7 +308,7 @@ TEST(HeldInputChannelTest, WhatThePlayerSentIsReleasedByTheGuardOnceTheChannelCl
         EXPECT_FALSE(channel.broken());
     }
     FakeInputInjector releaser;
-    EXPECT_EQ(runHeldInputGuardLoop(ends[1], releaser, -1, [] { return true; }), 1);
+    EXPECT_EQ(runHeldInputGuardLoop(ends[1], nullptr, releaser, -1, [] { return true; }), 1);
     EXPECT_EQ(describe(releaser.actions()),
               describe(std::vector<InjectedAction>{
                   {InjectedAction::Kind::Button, 0, 0, MouseButton::Left, 0, false}}));
@@ -341,8 +344,9 @@ TEST(HeldInputChannelTest, ARunningGuardKeepsUpWithLoneRecordsAndLongBursts)
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
     FakeInputInjector releaser;
     int released = -1;
-    std::thread guard(
-        [&] { released = runHeldInputGuardLoop(ends[1], releaser, -1, [] { return true; }); });
+    std::thread guard([&] {
+        released = runHeldInputGuardLoop(ends[1], nullptr, releaser, -1, [] { return true; });
+    });
     {
         HeldInputChannel channel(ends[0]);
         for (int i = 0; i < 20; ++i) {
@@ -362,17 +366,99 @@ TEST(HeldInputChannelTest, ARunningGuardKeepsUpWithLoneRecordsAndLongBursts)
                   {InjectedAction::Kind::Key, 0, 0, MouseButton::Left, 160, false}}));
 }
 
+// Whether the player sends records or only asks after each change (when it keeps its marks in
+// shared memory), a guard that is gone is noticed, and said, once; a live one is not.
 TEST(HeldInputChannelTest, AnUnreachableGuardIsReportedOnce)
 {
-    int ends[2] = {-1, -1};
-    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
-    ::close(ends[1]);
-    int reports = 0;
-    HeldInputChannel channel(ends[0], [&] { ++reports; });
-    for (int i = 0; i < 4; ++i)
-        channel.report(Change::key(65, i % 2 == 0));
-    EXPECT_TRUE(channel.broken());
-    EXPECT_EQ(reports, 1);
+    struct Case {
+        const char* what;
+        bool sends;
+        bool guardGone;
+    };
+    for (const Case c : {Case{"sends, gone", true, true}, Case{"asks, gone", false, true},
+                         Case{"asks, alive", false, false}}) {
+        int ends[2] = {-1, -1};
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+        if (c.guardGone)
+            ::close(ends[1]);
+        int reports = 0;
+        HeldInputChannel channel(ends[0], [&] { ++reports; });
+        for (int i = 0; i < 4; ++i) {
+            if (c.sends)
+                channel.report(Change::key(65, i % 2 == 0));
+            else
+                channel.checkReachable();
+        }
+        EXPECT_EQ(channel.broken(), c.guardGone) << c.what;
+        EXPECT_EQ(reports, c.guardGone ? 1 : 0) << c.what;
+        if (!c.guardGone)
+            ::close(ends[1]);
+    }
+}
+
+// The marks are made in the player and read in the guard, two processes: what a forked
+// player marked before it was killed is what the other side finds held. Codes no writer of
+// ours makes are not marked.
+TEST(SharedHeldInputSetTest, WhatAKilledPlayerMarkedIsSeenHeldByTheOtherProcess)
+{
+    auto shared = SharedHeldInputSet::create();
+    ASSERT_TRUE(shared);
+    const pid_t player = ::fork();
+    ASSERT_GE(player, 0);
+    if (player == 0) {
+        shared->apply(Change::key(160, true));
+        shared->apply(Change::button(MouseButton::Right, true));
+        shared->apply(Change::key(65, true));
+        shared->apply(Change::key(65, false));
+        shared->apply(Change::key(0xffff, true));
+        shared->apply(Change::key(0x10000, true));
+        shared->apply(Change::key(-1, true));
+        shared->apply({Change::Kind::Button, 4, true});
+        ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(player, &status, 0), player);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(describe(shared->held().releases()), "key160^ key65535^ button1^");
+}
+
+// The guard's loop with the player's marks in shared memory and nothing sent: when the
+// player's end closes, it releases what the marks say is still held, and after a player that
+// released everything, nothing.
+TEST(SharedHeldInputSetTest, TheGuardReleasesWhatThePlayerStillMarkedWhenItsEndCloses)
+{
+    struct Case {
+        const char* what;
+        std::vector<Change> changes;
+        std::string released;
+    };
+    const std::vector<Case> cases = {
+        {"ended holding",
+         {Change::key(160, true), Change::button(MouseButton::Left, true), Change::key(65, true),
+          Change::key(65, false)},
+         "key 160 up left up"},
+        {"ended clean",
+         {Change::key(160, true), Change::button(MouseButton::Left, true),
+          Change::button(MouseButton::Left, false), Change::key(160, false)},
+         ""},
+    };
+    for (const Case& c : cases) {
+        auto shared = SharedHeldInputSet::create();
+        ASSERT_TRUE(shared);
+        int ends[2] = {-1, -1};
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+        FakeInputInjector releaser;
+        std::thread guard([&] {
+            runHeldInputGuardLoop(ends[1], shared.get(), releaser, -1, [] { return true; });
+        });
+        for (const Change& change : c.changes)
+            shared->apply(change);
+        ::close(ends[0]);
+        guard.join();
+        ::close(ends[1]);
+        EXPECT_EQ(describe(releaser.actions()), c.released) << c.what;
+    }
 }
 
 } // namespace

@@ -38,6 +38,20 @@ void HeldInputChannel::report(const HeldInputChange& change)
         break;
     }
     // A lost or torn record would leave the guard with a wrong picture: stop telling it.
+    markBroken();
+}
+
+void HeldInputChannel::checkReachable()
+{
+    if (m_broken.load() || m_socket < 0)
+        return;
+    pollfd peer{m_socket, 0, 0};
+    if (::poll(&peer, 1, 0) > 0 && (peer.revents & (POLLHUP | POLLERR)))
+        markBroken();
+}
+
+void HeldInputChannel::markBroken()
+{
     if (!m_broken.exchange(true) && m_onBroken)
         m_onBroken();
 }

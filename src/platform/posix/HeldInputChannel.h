@@ -22,11 +22,17 @@ public:
     HeldInputChannel& operator=(const HeldInputChannel&) = delete;
 
     void report(const HeldInputChange& change) override;
+    // For a player that tells the guard by other means and sends nothing: asks the system,
+    // without waiting, whether the guard's end has closed, and if so counts the channel
+    // broken as a failed send does.
+    void checkReachable();
     void close();
     // True once a record could not be sent (the guard is gone or stuck); nothing more is sent.
     bool broken() const { return m_broken.load(); }
 
 private:
+    void markBroken();
+
     int m_socket = -1;
     std::function<void()> m_onBroken;
     std::atomic<bool> m_broken{false};

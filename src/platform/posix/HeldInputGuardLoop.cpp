@@ -1,4 +1,5 @@
 #include "HeldInputGuardLoop.h"
+#include "SharedHeldInputSet.h"
 #include "platform/HeldInputGuardState.h"
 
 #include <cerrno>
@@ -21,8 +22,8 @@ constexpr int kBatchMicroseconds = 10'000;
 
 } // namespace
 
-int runHeldInputGuardLoop(int channel, InputInjector& releaser, int serverFd,
-                          const std::function<bool()>& serverAlive)
+int runHeldInputGuardLoop(int channel, const SharedHeldInputSet* shared, InputInjector& releaser,
+                          int serverFd, const std::function<bool()>& serverAlive)
 {
     HeldInputGuardState state;
     std::vector<unsigned char> buffer(kRecordsPerRead * kHeldInputRecordSize);
@@ -46,6 +47,9 @@ int runHeldInputGuardLoop(int channel, InputInjector& releaser, int serverFd,
         if (static_cast<std::size_t>(got) > kHeldInputRecordSize)
             ::usleep(kBatchMicroseconds);
     }
+    // Read only now: the player's last mark was stored before its end of the channel closed.
+    if (shared)
+        state.merge(shared->held());
     return state.releaseAll(releaser);
 }
 

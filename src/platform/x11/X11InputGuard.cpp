@@ -65,7 +65,7 @@ void detachStandardStreams()
     ::close(null);
 }
 
-[[noreturn]] void runGuard(int channel)
+[[noreturn]] void runGuard(int channel, const SharedHeldInputSet* held)
 {
     // A session of its own: what is sent to the player's process group (`timeout -s KILL`, a
     // shell's `kill -9 %1`, a group SIGTERM) must not reach the one process that releases
@@ -88,7 +88,7 @@ void detachStandardStreams()
         }
         return true;
     };
-    runHeldInputGuardLoop(channel, releaser, ConnectionNumber(watch), serverAlive);
+    runHeldInputGuardLoop(channel, held, releaser, ConnectionNumber(watch), serverAlive);
     ::_exit(0);
 }
 
@@ -105,6 +105,8 @@ std::unique_ptr<X11InputGuard> X11InputGuard::start(std::string& failure)
         failure = std::string("no socket: ") + std::strerror(errno);
         return nullptr;
     }
+    // Before the fork, so the guard shares these pages; without them each change is a record.
+    std::unique_ptr<SharedHeldInputSet> held = SharedHeldInputSet::create();
     const pid_t pid = ::fork();
     if (pid < 0) {
         failure = std::string("cannot fork: ") + std::strerror(errno);
@@ -114,19 +116,19 @@ std::unique_ptr<X11InputGuard> X11InputGuard::start(std::string& failure)
     }
     if (pid == 0) {
         ::close(ends[0]);
-        runGuard(ends[1]);
+        runGuard(ends[1], held.get());
     }
     ::close(ends[1]);
-    return std::unique_ptr<X11InputGuard>(new X11InputGuard(ends[0], pid));
+    return std::unique_ptr<X11InputGuard>(new X11InputGuard(ends[0], pid, std::move(held)));
 }
 
-X11InputGuard::X11InputGuard(int socket, pid_t pid)
+X11InputGuard::X11InputGuard(int socket, pid_t pid, std::unique_ptr<SharedHeldInputSet> held)
     : m_channel(socket,
                 [] {
                     qCWarning(lcX11) << "held-input guard unreachable; input held when this "
                                         "process is killed will stay down";
                 }),
-      m_pid(pid)
+      m_held(std::move(held)), m_pid(pid)
 {
 }
 
@@ -134,7 +136,13 @@ void X11InputGuard::report(const HeldInputChange& change)
 {
     if (m_channel.broken())
         return;
-    m_channel.report(change);
+    if (m_held) {
+        // One store the guard reads only at the end: it is not woken for each change.
+        m_held->apply(change);
+        m_channel.checkReachable();
+    } else {
+        m_channel.report(change);
+    }
     // A guard that died (its X server went away, someone killed it) is not left a zombie.
     if (m_channel.broken() && ::waitpid(m_pid, nullptr, WNOHANG) == m_pid)
         m_reaped = true;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/posix/HeldInputChannel.h"
+#include "platform/posix/SharedHeldInputSet.h"
 
 #include <memory>
 #include <string>
@@ -8,10 +9,11 @@
 namespace vorlen {
 
 // The held-input guard of the X11 backend: a small process forked from the player, with an
-// X connection of its own, told over a socket what the player pressed and released. When
-// the player's end of the socket closes (exit, kill, crash) it releases through XTEST what
-// is still down and exits; it also exits when the X server goes away. The player reaps it
-// when it ends normally.
+// X connection of its own, that sees what the player pressed and released in memory they
+// share (over the socket instead when no shared memory could be made). When the player's
+// end of the socket closes (exit, kill, crash) it releases through XTEST what is still down
+// and exits; it also exits when the X server goes away. The player reaps it when it ends
+// normally.
 class X11InputGuard final : public HeldInputGuard {
 public:
     // Forks the guard. Null, with `failure` saying why, when that is not safe (threads already
@@ -25,9 +27,10 @@ public:
     pid_t pid() const { return m_pid; }
 
 private:
-    X11InputGuard(int socket, pid_t pid);
+    X11InputGuard(int socket, pid_t pid, std::unique_ptr<SharedHeldInputSet> held);
 
     HeldInputChannel m_channel;
+    std::unique_ptr<SharedHeldInputSet> m_held;
     pid_t m_pid = -1;
     bool m_reaped = false;
 };
