@@ -289,7 +289,8 @@ TEST(ScriptText, WindowMarksRideBeforeThePointTimesAndOlderReadersKeepEverything
     EXPECT_EQ(fieldsOf(withMarks), fieldsOf(withoutMarks));
 
     CellCodec cells;
-    const auto lines = splitPartLines(splitScriptText(withMarks).mouse);
+    const auto parts = splitScriptText(withMarks); // the lines are views into it
+    const auto lines = splitPartLines(parts.mouse);
     ASSERT_EQ(lines.size(), mouse.size());
     for (size_t i = 0; i < lines.size(); ++i) {
         SCOPED_TRACE(i);
