@@ -25,6 +25,20 @@ wait_until() {
     return 1
 }
 
+# find_window NAME [SEARCH OPTIONS...]: prints the first window whose name matches, polling
+# for up to 10 seconds. xdotool's search gives up with BadWindow when a window (a menu closing)
+# goes away while it reads the windows' names, so each failed look is simply retried.
+find_window() {
+    local name=$1 id
+    shift
+    for _ in $(seq 1 100); do
+        id=$(xdotool search "$@" --name "$name" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
 # Whether the pointer is at "X,Y"; leaves the place it is at in X and Y.
 cursor_at() {
     eval "$(xdotool getmouselocation --shell)"

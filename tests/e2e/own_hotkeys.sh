@@ -111,7 +111,7 @@ screenshots)
     xdotool mousemove --window "$window" 60 12 click 1
     sleep 0.5
     xdotool key Down Down Down Return
-    dialog=$(timeout 10 xdotool search --sync --name '热键设置' | head -n1) || fail "no hotkey dialog"
+    dialog=$(find_window '热键设置') || fail "no hotkey dialog"
     sleep 0.5
     eval "$(xwininfo -id "$dialog" | awk '/Absolute upper-left X/{print "dx="$4} /Absolute upper-left Y/{print "dy="$4} /Width:/{print "dw="$2} /Height:/{print "dh="$2}')"
     "$xshot" "$shots/hotkey-settings.png" "$dx" "$dy" "$dw" "$dh"
