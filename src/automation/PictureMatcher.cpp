@@ -4,6 +4,7 @@
 #include "SearchRun.h"
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 namespace vorlen {
@@ -14,8 +15,6 @@ constexpr int kMaxThreads = 8;
 // With fewer allowed mismatches, comparing pixels rejects a place within a few steps and
 // no first pass pays for itself.
 constexpr int kMinFilterBudget = 8;
-// A band's places span at least this many times the rows it shares with the next band.
-constexpr int kBandsPerOverlap = 4;
 
 // The first of the filter's places (in scan order) that matches in full.
 PicturePoint firstMatchAmong(const std::vector<int64_t>& places, const ScreenFrame& frame,
@@ -43,23 +42,47 @@ PictureMatcher::PictureMatcher(const KernelSet& kernels, int threads, long long 
 PicturePoint PictureMatcher::find(const ScreenFrame& frame, SearchRect rect,
                                   const PixelImage& picture, ColorDelta delta, double similarity)
 {
-    rect = rect.clampedTo(frame.width, frame.height);
-    if (picture.empty() || !frame.pixels || picture.width > rect.width() ||
-        picture.height > rect.height())
+    if (!fits(frame, rect, picture))
         return {};
-    const MatchPlan plan = buildMatchPlan(picture, delta, similarity, frame.stride);
-    if (plan.outcome == MatchPlan::Outcome::NeverMatches)
+    const PreparedPicture prepared(picture, delta, similarity, frame.stride);
+    return findPrepared(frame, rect, prepared);
+}
+
+bool PictureMatcher::fits(const ScreenFrame& frame, SearchRect rect, const PixelImage& picture)
+{
+    rect = rect.clampedTo(frame.width, frame.height);
+    return !picture.empty() && frame.pixels && picture.width <= rect.width() &&
+           picture.height <= rect.height();
+}
+
+PictureMatcher::PreparedPicture::PreparedPicture(const PixelImage& picture, ColorDelta delta,
+                                                 double similarity, int stride)
+    : stride(stride), plan(buildMatchPlan(picture, delta, similarity, stride))
+{
+    if (plan.outcome == MatchPlan::Outcome::Search && plan.budget >= kMinFilterBudget) {
+        filter.emplace(picture, plan);
+        if (!filter->usable())
+            filter.reset();
+    }
+}
+
+PicturePoint PictureMatcher::findPrepared(const ScreenFrame& frame, SearchRect rect,
+                                          const PreparedPicture& prepared)
+{
+    const MatchPlan& plan = prepared.plan;
+    rect = rect.clampedTo(frame.width, frame.height);
+    if (!frame.pixels || plan.width > rect.width() || plan.height > rect.height() ||
+        plan.outcome == MatchPlan::Outcome::NeverMatches)
         return {};
     if (plan.outcome == MatchPlan::Outcome::MatchesAnywhere)
         return {rect.x1, rect.y1};
     const long long places =
-        (long long)(rect.width() - picture.width + 1) * (rect.height() - picture.height + 1);
+        (long long)(rect.width() - plan.width + 1) * (rect.height() - plan.height + 1);
     const int threads = int(std::clamp<long long>(places / m_placesPerThread, 1, m_threads));
-    if (plan.budget >= kMinFilterBudget) {
-        const RunFilter filter(picture, plan);
-        std::vector<int64_t> places;
-        if (filter.usable() && filter.candidates(frame, rect, threads, places))
-            return firstMatchAmong(places, frame, plan);
+    if (prepared.filter) {
+        std::vector<int64_t> candidates;
+        if (prepared.filter->candidates(frame, rect, threads, candidates))
+            return firstMatchAmong(candidates, frame, plan);
     }
     ScratchPool::Lease scratch = m_scratch.borrow();
     SearchRun search(m_kernels, frame, rect, plan, *scratch);
@@ -70,11 +93,10 @@ bool PictureMatcher::findOnScreen(ScreenGrabber& screen, SearchRect rect, const 
                                   ColorDelta delta, double similarity, PicturePoint& found)
 {
     found = {};
-    // The rows below a band's places are read again by the next band: bands at least a few
-    // picture heights tall keep that overlap a small share of the work.
-    const int strip = screen.stripRows() > 0
-                          ? std::max(screen.stripRows(), kBandsPerOverlap * (picture.height - 1))
-                          : 0;
+    // The rows below a band's places are grabbed again by the next band. Bands at least that
+    // many rows tall grab no row more than twice; taller ones would cost a fresh process more
+    // new pages than the grabs they save (each new page is a fault, dear on some machines).
+    const int strip = screen.stripRows() > 0 ? std::max(screen.stripRows(), picture.height - 1) : 0;
     // The search runs in grab pixels; the rectangle and the place found are desktop positions.
     const DesktopOrigin origin = screen.origin();
     const SearchRect inFrame = rect.inFrame(origin);
@@ -86,11 +108,17 @@ bool PictureMatcher::findOnScreen(ScreenGrabber& screen, SearchRect rect, const 
     // Band by band from the top, each holding `strip` rows of places plus the rows their
     // picture reaches below them, so the first band with a match holds the first match in
     // scan order. A fresh process then touches only one band's pages of grab memory.
+    // The picture is worked out once for every band: they share the grab's row stride.
+    std::optional<PreparedPicture> prepared;
     for (int top = onScreen.y1; top + picture.height <= onScreen.y2; top += strip) {
         const int rows = std::min(strip + picture.height - 1, onScreen.y2 - top);
         const bool grabbed = screen.withRows(top, rows, [&](const ScreenFrame& band) {
-            const PicturePoint at =
-                find(band, {onScreen.x1, 0, onScreen.x2, rows}, picture, delta, similarity);
+            const SearchRect inBand{onScreen.x1, 0, onScreen.x2, rows};
+            if (!fits(band, inBand, picture))
+                return;
+            if (!prepared || prepared->stride != band.stride)
+                prepared.emplace(picture, delta, similarity, band.stride);
+            const PicturePoint at = findPrepared(band, inBand, *prepared);
             if (at.found())
                 found = PicturePoint{at.x, at.y + top}.onDesktop(origin);
         });

@@ -1,11 +1,15 @@
 #pragma once
 #include "ColorDelta.h"
 #include "KernelSet.h"
+#include "MatchPlan.h"
 #include "PicturePoint.h"
 #include "PixelImage.h"
+#include "RunFilter.h"
 #include "ScratchPool.h"
 #include "SearchRect.h"
 #include "platform/ScreenGrabber.h"
+
+#include <optional>
 
 namespace vorlen {
 
@@ -31,6 +35,18 @@ public:
                       ColorDelta delta, double similarity, PicturePoint& found);
 
 private:
+    // A picture worked out for frames whose rows are `stride` pixels apart.
+    struct PreparedPicture {
+        PreparedPicture(const PixelImage& picture, ColorDelta delta, double similarity, int stride);
+        int stride;
+        MatchPlan plan;
+        std::optional<RunFilter> filter; // when a first pass is worth it
+    };
+
+    static bool fits(const ScreenFrame& frame, SearchRect rect, const PixelImage& picture);
+    PicturePoint findPrepared(const ScreenFrame& frame, SearchRect rect,
+                              const PreparedPicture& prepared);
+
     const KernelSet& m_kernels;
     int m_threads;
     long long m_placesPerThread;

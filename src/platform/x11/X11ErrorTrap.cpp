@@ -27,10 +27,11 @@ int trapHandler(Display* display, XErrorEvent* error)
 
 } // namespace
 
-X11ErrorTrap::X11ErrorTrap(Display* display)
+X11ErrorTrap::X11ErrorTrap(Display* display, Mode mode) : m_mode(mode)
 {
     g_trapMutex.lock();
-    XSync(display, False); // errors of earlier requests are not this trap's
+    if (m_mode == Mode::Synced)
+        XSync(display, False); // errors of earlier requests are not this trap's
     g_firstError.store(0);
     g_trappedDisplay.store(display);
     g_previousHandler = XSetErrorHandler(trapHandler);
@@ -39,7 +40,8 @@ X11ErrorTrap::X11ErrorTrap(Display* display)
 X11ErrorTrap::~X11ErrorTrap()
 {
     Display* display = g_trappedDisplay.load();
-    XSync(display, False);
+    if (m_mode == Mode::Synced)
+        XSync(display, False);
     XSetErrorHandler(g_previousHandler);
     g_trappedDisplay.store(nullptr);
     g_trapMutex.unlock();
@@ -48,6 +50,11 @@ X11ErrorTrap::~X11ErrorTrap()
 int X11ErrorTrap::sync()
 {
     XSync(g_trappedDisplay.load(), False);
+    return takeError();
+}
+
+int X11ErrorTrap::takeError()
+{
     return g_firstError.exchange(0);
 }
 

@@ -10,7 +10,12 @@ namespace vorlen {
 // installed before.
 class X11ErrorTrap {
 public:
-    explicit X11ErrorTrap(Display* display);
+    // Synced: round trips when set and when ended, so no error of an earlier request is
+    // caught and none of a trapped one comes after. Replies: for a connection with nothing
+    // outstanding whose trapped requests all wait for their reply (an error takes the
+    // reply's place, so it has come by then): no round trips of the trap's own.
+    enum class Mode { Synced, Replies };
+    explicit X11ErrorTrap(Display* display, Mode mode = Mode::Synced);
     ~X11ErrorTrap();
     X11ErrorTrap(const X11ErrorTrap&) = delete;
     X11ErrorTrap& operator=(const X11ErrorTrap&) = delete;
@@ -18,6 +23,12 @@ public:
     // Waits until the server has answered every request sent so far, then returns the code
     // of the first error since the trap was set or since the previous call (0: none).
     int sync();
+    // The first error since the trap was set or since the previous call (0: none), without a
+    // round trip.
+    int takeError();
+
+private:
+    Mode m_mode;
 };
 
 } // namespace vorlen

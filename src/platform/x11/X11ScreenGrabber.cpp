@@ -150,7 +150,9 @@ bool X11ScreenGrabber::grab(SharedImage& shared, int top, int rows,
     XImage* image = nullptr;
     bool failed = false;
     {
-        X11ErrorTrap trap(m_display);
+        // Both requests wait for their reply, and nothing else is sent on this connection
+        // between grabs: a band costs one round trip, not three more.
+        X11ErrorTrap trap(m_display, X11ErrorTrap::Mode::Replies);
         if (shared.image) {
             shared.image->height = rows; // a band may be shorter than the segment
             if (XShmGetImage(m_display, m_root, shared.image, 0, top, AllPlanes))
@@ -159,7 +161,7 @@ bool X11ScreenGrabber::grab(SharedImage& shared, int top, int rows,
             image = XGetImage(m_display, m_root, 0, top, unsigned(m_width), unsigned(rows),
                               AllPlanes, ZPixmap);
         }
-        failed = trap.sync() != 0;
+        failed = trap.takeError() != 0;
     }
     const bool lent = image && !failed && lend(image, rows, use);
     if (image && image != shared.image)
