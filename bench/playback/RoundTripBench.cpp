@@ -5,7 +5,9 @@
 // must reproduce every event, keep each list's gaps (median error, p99, drift) and never play
 // a neighbouring mouse/key pair in the wrong order. Also reports the replay's CPU time and, when
 // cnee is installed, the same figures for `cnee --replay` of the same drive.
-// VORLEN_ROUNDTRIP_ACTIONS sets the number of driven actions (default 150).
+// VORLEN_ROUNDTRIP_ACTIONS sets the number of driven actions (default 150);
+// VORLEN_ROUNDTRIP_KEEP=DIR keeps the recordings (recorded.qscr, recorded.xns) there, for
+// timing and profiling the two players again on their own.
 #include "RecordWitness.h"
 #include "ReplayStats.h"
 
@@ -400,6 +402,12 @@ void BM_RecordAndReplayRoundTrip(benchmark::State& state)
         }
     }
     std::error_code ignored;
+    if (const char* keep = std::getenv("VORLEN_ROUNDTRIP_KEEP")) {
+        fs::create_directories(keep, ignored);
+        for (const fs::path& file : {fs::path(recording), fs::path(cneeFile)})
+            fs::copy_file(file, fs::path(keep) / file.filename(),
+                          fs::copy_options::overwrite_existing, ignored);
+    }
     fs::remove_all(home, ignored);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 namespace vorlen {
 
@@ -52,6 +53,23 @@ bool isExistingFile(const std::string& utf8Path)
         std::filesystem::path(std::u8string(utf8Path.begin(), utf8Path.end())), error);
 }
 
+// Commands need no GLib main loop, and Qt's own costs less to start and to wake (a replay
+// wakes for every key it types). Qt reads the variable only here; it is put back, so nothing
+// started later inherits it.
+std::unique_ptr<QCoreApplication> makeCommandApplication(int& argc, char** argv)
+{
+    const char* kNoGlib = "QT_NO_GLIB";
+    const bool chosen = qEnvironmentVariableIsSet(kNoGlib);
+    const QByteArray choice = qgetenv(kNoGlib);
+    qputenv(kNoGlib, "1");
+    auto app = std::make_unique<QCoreApplication>(argc, argv);
+    if (chosen)
+        qputenv(kNoGlib, choice);
+    else
+        qunsetenv(kNoGlib);
+    return app;
+}
+
 } // namespace
 
 int runCommandLine(int argc, char** argv, bool& handled)
@@ -84,7 +102,7 @@ int runCommandLine(int argc, char** argv, bool& handled)
     }
     if (command) {
         // Commands may use Qt Core (timers, events, images) but never widgets.
-        QCoreApplication app(argc, argv);
+        const std::unique_ptr<QCoreApplication> app = makeCommandApplication(argc, argv);
         return command->run({arguments.begin() + 2, arguments.end()});
     }
     if (option)

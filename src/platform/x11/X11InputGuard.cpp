@@ -10,6 +10,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -65,6 +66,29 @@ void detachStandardStreams()
     ::close(null);
 }
 
+// Connects only when the player's end leaves something to release. Nearly every replay ends
+// with nothing held, and then the guard costs no second connection and no keyboard map.
+class OnDemandReleaser final : public InputInjector {
+public:
+    void moveCursor(int x, int y) override { injector().moveCursor(x, y); }
+    CursorPos cursorPos() override { return injector().cursorPos(); }
+    void mouseButton(MouseButton button, bool down) override
+    {
+        injector().mouseButton(button, down);
+    }
+    bool key(int vk, bool down) override { return injector().key(vk, down); }
+
+private:
+    X11InputInjector& injector()
+    {
+        if (!m_injector)
+            m_injector = std::make_unique<X11InputInjector>();
+        return *m_injector;
+    }
+
+    std::unique_ptr<X11InputInjector> m_injector;
+};
+
 [[noreturn]] void runGuard(int channel, const SharedHeldInputSet* held)
 {
     // A session of its own: what is sent to the player's process group (`timeout -s KILL`, a
@@ -75,11 +99,11 @@ void detachStandardStreams()
     ::prctl(PR_SET_NAME, "vorlen-guard");
     detachStandardStreams();
     XSetIOErrorHandler(serverGone);
-    // A connection only to notice the server's end; the releaser's own connection is idle.
+    // A connection only to notice the server's end.
     Display* watch = XOpenDisplay(nullptr);
-    X11InputInjector releaser;
-    if (!watch || !releaser.isAvailable())
+    if (!watch)
         ::_exit(0);
+    OnDemandReleaser releaser;
     const auto serverAlive = [watch] {
         // Reading a closed connection ends in serverGone; anything else is a mapping notice.
         while (XEventsQueued(watch, QueuedAfterReading) > 0) {

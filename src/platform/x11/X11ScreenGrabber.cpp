@@ -10,7 +10,15 @@
 
 namespace vorlen {
 
-X11ScreenGrabber::X11ScreenGrabber()
+X11ScreenGrabber::X11ScreenGrabber() = default;
+
+void X11ScreenGrabber::connect() const
+{
+    // The connection and the size are set once, before any use reads them.
+    std::call_once(m_connected, [this] { const_cast<X11ScreenGrabber*>(this)->open(); });
+}
+
+void X11ScreenGrabber::open()
 {
     m_display = XOpenDisplay(nullptr);
     if (!m_display)
@@ -171,6 +179,7 @@ bool X11ScreenGrabber::grab(SharedImage& shared, int top, int rows,
 
 bool X11ScreenGrabber::withFrame(const std::function<void(const ScreenFrame&)>& use)
 {
+    connect();
     std::lock_guard lock(m_mutex);
     return grab(m_whole, 0, m_height, use);
 }
@@ -178,6 +187,7 @@ bool X11ScreenGrabber::withFrame(const std::function<void(const ScreenFrame&)>& 
 bool X11ScreenGrabber::withRows(int top, int rows,
                                 const std::function<void(const ScreenFrame&)>& use)
 {
+    connect();
     std::lock_guard lock(m_mutex);
     m_bandsUsed = true;
     return grab(m_band, top, rows, use);

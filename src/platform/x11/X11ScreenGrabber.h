@@ -16,7 +16,8 @@ namespace vorlen {
 // to plain XGetImage when the server offers no shared memory (a remote display). Searches grab
 // bands of rows into a second, small segment: a fresh process pays for every page of grab
 // memory it touches first, and for a whole screen that is most of a first search's cost.
-// Uses its own connection, one grab at a time.
+// Uses its own connection, opened at the first use (a replay without pictures never opens
+// it), one grab at a time.
 class X11ScreenGrabber final : public ScreenGrabber {
 public:
     X11ScreenGrabber();
@@ -24,8 +25,16 @@ public:
     X11ScreenGrabber(const X11ScreenGrabber&) = delete;
     X11ScreenGrabber& operator=(const X11ScreenGrabber&) = delete;
 
-    int screenWidth() const override { return m_width; }
-    int screenHeight() const override { return m_height; }
+    int screenWidth() const override
+    {
+        connect();
+        return m_width;
+    }
+    int screenHeight() const override
+    {
+        connect();
+        return m_height;
+    }
     bool withFrame(const std::function<void(const ScreenFrame&)>& use) override;
     // Bands for the first search only: they spare a process that searches once the whole
     // screen's memory, while a process that searches again (a wait, a script) is better served
@@ -37,6 +46,9 @@ public:
     bool usesSharedMemory() const;
 
 private:
+    void connect() const;
+    void open();
+
     // Half a megabyte of a 1920-pixel screen, eighteen bands for 1080 rows: measured against
     // 30 and 120 rows, the least CPU for a whole process that searches once.
     static constexpr int kStripRows = 60;
@@ -56,6 +68,7 @@ private:
     bool lend(_XImage* image, int rows, const std::function<void(const ScreenFrame&)>& use);
 
     mutable std::mutex m_mutex;
+    mutable std::once_flag m_connected;
     Display* m_display = nullptr;
     unsigned long m_root = 0;
     int m_width = 0;

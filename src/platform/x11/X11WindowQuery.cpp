@@ -6,6 +6,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace vorlen {
 
@@ -57,17 +58,31 @@ std::string latin1ToUtf8(const unsigned char* text, size_t size)
 
 } // namespace
 
-X11WindowQuery::X11WindowQuery()
+X11WindowQuery::X11WindowQuery() = default;
+
+// On the first query: a replay that follows no window, or a recording that tags none, never
+// pays for the connection. Called under m_mutex.
+bool X11WindowQuery::connected()
 {
+    if (m_tried)
+        return m_display != nullptr;
+    m_tried = true;
     m_display = XOpenDisplay(nullptr);
     if (!m_display)
-        return;
+        return false;
     m_root = DefaultRootWindow(m_display);
-    m_wmState = XInternAtom(m_display, "WM_STATE", False);
-    m_clientListStacking = XInternAtom(m_display, "_NET_CLIENT_LIST_STACKING", False);
-    m_clientList = XInternAtom(m_display, "_NET_CLIENT_LIST", False);
-    m_netWmName = XInternAtom(m_display, "_NET_WM_NAME", False);
-    m_utf8String = XInternAtom(m_display, "UTF8_STRING", False);
+    // One round trip for all the atoms.
+    char* names[] = {const_cast<char*>("WM_STATE"), const_cast<char*>("_NET_CLIENT_LIST_STACKING"),
+                     const_cast<char*>("_NET_CLIENT_LIST"), const_cast<char*>("_NET_WM_NAME"),
+                     const_cast<char*>("UTF8_STRING")};
+    Atom atoms[std::size(names)] = {};
+    XInternAtoms(m_display, names, int(std::size(names)), False, atoms);
+    m_wmState = atoms[0];
+    m_clientListStacking = atoms[1];
+    m_clientList = atoms[2];
+    m_netWmName = atoms[3];
+    m_utf8String = atoms[4];
+    return true;
 }
 
 X11WindowQuery::~X11WindowQuery()
@@ -175,7 +190,7 @@ std::vector<unsigned long> X11WindowQuery::windowList(unsigned long property)
 std::optional<WindowInfo> X11WindowQuery::windowAt(int x, int y)
 {
     std::lock_guard lock(m_mutex);
-    if (!m_display)
+    if (!connected())
         return std::nullopt;
     X11ErrorTrap trap(m_display);
     int localX = 0;
@@ -196,7 +211,7 @@ std::vector<WindowInfo> X11WindowQuery::topLevelWindows()
 {
     std::lock_guard lock(m_mutex);
     std::vector<WindowInfo> windows;
-    if (!m_display)
+    if (!connected())
         return windows;
     X11ErrorTrap trap(m_display);
     // The window manager's lists, bottom first; without one, the root's managed children.

@@ -24,6 +24,7 @@ public:
     std::vector<WindowInfo> topLevelWindows() override;
 
 private:
+    bool connected();
     // The client inside a root child (or the child itself); 0 when it holds none.
     unsigned long clientOf(unsigned long window);
     bool hasState(unsigned long window);
@@ -34,6 +35,7 @@ private:
     std::vector<unsigned long> windowList(unsigned long property);
 
     std::mutex m_mutex;
+    bool m_tried = false;
     Display* m_display = nullptr;
     unsigned long m_root = 0;
     unsigned long m_wmState = 0;
