@@ -7,20 +7,11 @@ set -euo pipefail
 build=$1
 screen=${2:-4}
 runs=${3:-15}
-here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${DISPLAY:-}" ] || [ "${FIND_PICTURE_IN_XVFB:-}" != 1 ]; then
-    FIND_PICTURE_IN_XVFB=1 exec "$here/../../tests/e2e/with-xvfb.sh" "$0" "$@"
-fi
-work=$(mktemp -d)
-shower=
-cleanup() { [ -n "$shower" ] && kill "$shower" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
+source "$(dirname "$0")/bench_screen_lib.sh"
+run_in_bench_xvfb "$0" "$@"
+work=$bench_work
 export QT_QPA_PLATFORM=offscreen
-"$build/bench/automation/bench_picture_search" --save "$screen" "$work/screen.bmp" \
-    "$work/picture.bmp" 2>/dev/null
-QT_QPA_PLATFORM=xcb "$build/tests/automation/show_picture" "$work/screen.bmp" 0 0 >"$work/shown" &
-shower=$!
-for _ in $(seq 1 100); do grep -q shown "$work/shown" && break; sleep 0.1; done
+show_bench_screen "$screen"
 
 # Wall and CPU (user + system) of each run, in ms; medians printed.
 for _ in $(seq 1 "$runs"); do
