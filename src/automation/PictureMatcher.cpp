@@ -113,12 +113,10 @@ bool PictureMatcher::findOnScreen(ScreenGrabber& screen, SearchRect rect, const 
     for (int top = onScreen.y1; top + picture.height <= onScreen.y2; top += strip) {
         const int rows = std::min(strip + picture.height - 1, onScreen.y2 - top);
         const bool grabbed = screen.withRows(top, rows, [&](const ScreenFrame& band) {
-            const SearchRect inBand{onScreen.x1, 0, onScreen.x2, rows};
-            if (!fits(band, inBand, picture))
-                return;
             if (!prepared || prepared->stride != band.stride)
                 prepared.emplace(picture, delta, similarity, band.stride);
-            const PicturePoint at = findPrepared(band, inBand, *prepared);
+            const PicturePoint at =
+                findPrepared(band, {onScreen.x1, 0, onScreen.x2, rows}, *prepared);
             if (at.found())
                 found = PicturePoint{at.x, at.y + top}.onDesktop(origin);
         });
