@@ -82,8 +82,9 @@ TEST(PictureFiles, EachSaveFormatDecodesToTheSelection)
                   QByteArray(f.name == QByteArray("JPEG") ? "JPEG" : f.name));
         const QImage decoded = reader.read();
         ASSERT_EQ(decoded.size(), image.size()) << f.name;
-        if (f.exact)
+        if (f.exact) {
             EXPECT_TRUE(samePixels(decoded, image)) << f.name << " (54 colours fit the palette)";
+        }
     }
     EXPECT_TRUE(PictureFiles::encode(QImage(), PictureFormat::Png).isEmpty());
 }
