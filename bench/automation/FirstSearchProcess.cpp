@@ -8,6 +8,7 @@
 #include "automation/PictureDecoder.h"
 #include "automation/PictureMatcher.h"
 #include "platform/x11/X11ScreenGrabber.h"
+#include "support/ProcessCpu.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,6 +25,7 @@
 namespace {
 
 using namespace vorlen;
+using vorlen::bench::cpuMs;
 
 constexpr int kSearches = 5; // the first, the second (the whole-screen grab's first), warm ones
 
@@ -32,12 +34,6 @@ struct Figures {
     double cpuMs = 0;
     double faults = 0;
 };
-
-double cpuMs(const rusage& usage)
-{
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-}
 
 // One fresh process's searches, written to `out` as kSearches Figures.
 int searchOnce(const char* picturePath, double similarity, int out)

@@ -3,6 +3,7 @@
 // redrawn). OpenCV's matchTemplate on the same data is the reference when it is installed.
 #include "BenchScreens.h"
 #include "automation/PictureMatcher.h"
+#include "support/ProcessCpu.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -202,12 +203,6 @@ BENCHMARK(BM_OpenCvMatchTemplate)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 #endif
-
-double cpuMs(const rusage& usage)
-{
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-}
 
 // The first search of a fresh process against the next one, at similarity 0.9 with the
 // picture absent: each round forks a child (the screens are already drawn, as a grabbed
