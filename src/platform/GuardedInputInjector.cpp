@@ -34,4 +34,9 @@ bool GuardedInputInjector::key(int vk, bool down)
     return true;
 }
 
+void GuardedInputInjector::settle()
+{
+    m_inner->settle();
+}
+
 } // namespace vorlen

@@ -350,9 +350,10 @@ TEST(RecordCommandE2eTest, SignalsStopAndSaveWithTheSettingsOrAllFlags)
         SCOPED_TRACE("signal " + std::to_string(c.signal) + (c.all ? " --all" : "") +
                      (c.settingsTickNoKind ? " with settings" : ""));
         QTemporaryDir home;
-        if (c.settingsTickNoKind)
+        if (c.settingsTickNoKind) {
             ASSERT_TRUE(SettingsStore(home.filePath(QStringLiteral("Documents")).toStdString())
                             .save("colour", SettingsStore::kFalse));
+        }
         const QString file = home.filePath(QStringLiteral("signalled.qscr"));
         ASSERT_EQ(xdotool({"mousemove", "300", "400"}), 0);
         RecordCommand record(home, file, c.all);

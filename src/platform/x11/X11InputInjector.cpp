@@ -11,6 +11,7 @@ namespace vorlen {
 X11InputInjector::X11InputInjector()
 {
     m_display = XOpenDisplay(nullptr);
+    m_reachedDisplay = m_display != nullptr;
     int eventBase = 0;
     int errorBase = 0;
     int major = 0;
@@ -46,7 +47,7 @@ void X11InputInjector::moveCursor(int x, int y)
     x = std::clamp(x, 0, std::max(0, DisplayWidth(m_display, screen) - 1));
     y = std::clamp(y, 0, std::max(0, DisplayHeight(m_display, screen) - 1));
     XTestFakeMotionEvent(m_display, screen, x, y, CurrentTime);
-    finishEvent();
+    finishEvent(false);
 }
 
 CursorPos X11InputInjector::cursorPos()
@@ -85,7 +86,7 @@ void X11InputInjector::mouseButton(MouseButton button, bool down)
     if (!m_display)
         return;
     XTestFakeButtonEvent(m_display, xButton, down ? True : False, CurrentTime);
-    finishEvent();
+    finishEvent(down);
 }
 
 bool X11InputInjector::key(int vk, bool down)
@@ -98,16 +99,30 @@ bool X11InputInjector::key(int vk, bool down)
     if (keycode == 0)
         return false;
     XTestFakeKeyEvent(m_display, static_cast<unsigned>(keycode), down ? True : False, CurrentTime);
-    finishEvent();
+    finishEvent(down);
     return true;
 }
 
-// Without the round trip the event can sit in the server's recording buffers for up to a
-// second.
-void X11InputInjector::finishEvent()
+// A press waits for the server's answer, so it has been carried out before the held-input
+// guard is told it is down: a guard releasing after our death can then never overtake it.
+// Moves and releases only leave the process, saving a round trip and a wake-up per event;
+// the server still carries them out in order, and a recording client that sees them late
+// (the server holds recorded events until some client makes a round trip) times them by
+// their own time field.
+void X11InputInjector::finishEvent(bool press)
 {
-    XSync(m_display, False);
+    if (press)
+        XSync(m_display, False);
+    else
+        XFlush(m_display);
     takeEvents(QueuedAlready);
+}
+
+void X11InputInjector::settle()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_display)
+        XSync(m_display, False);
 }
 
 // Every client is sent MappingNotify when the keyboard changes; nothing else comes here.

@@ -9,9 +9,9 @@ using Display = struct _XDisplay;
 
 namespace vorlen {
 
-// Synthetic input through the XTEST extension on a connection of its own. Every injected
-// event ends with a round trip, so it has reached the server (and any recording client gets
-// it at once) when the call returns.
+// Synthetic input through the XTEST extension on a connection of its own. An injected event
+// has left the process when the call returns; a press has also been carried out by the
+// server (see finishEvent).
 class X11InputInjector final : public InputInjector {
 public:
     X11InputInjector();
@@ -21,21 +21,25 @@ public:
 
     // False when the display or its XTEST extension is missing; every call is then a no-op.
     bool isAvailable() const { return m_display != nullptr; }
+    // False only when no X display could be opened at all.
+    bool reachedDisplay() const { return m_reachedDisplay; }
     std::string failure() const override { return m_failure; }
 
     void moveCursor(int x, int y) override;
     CursorPos cursorPos() override;
     void mouseButton(MouseButton button, bool down) override;
     bool key(int vk, bool down) override;
+    void settle() override;
 
 private:
-    void finishEvent();
+    void finishEvent(bool press);
     void takeEvents(int mode);
 
     std::mutex m_mutex;
     Display* m_display = nullptr;
     KeycodeTable m_keys;
     std::string m_failure;
+    bool m_reachedDisplay = false;
 };
 
 } // namespace vorlen

@@ -32,9 +32,9 @@ std::string missingDisplayReason()
 }
 
 // The display without its screen number (":1.0" and ":1" are the same desktop).
-std::string desktopName(Display* display)
+std::string desktopName()
 {
-    std::string name = DisplayString(display);
+    std::string name = XDisplayName(nullptr);
     const auto colon = name.rfind(':');
     const auto dot = name.find('.', colon == std::string::npos ? 0 : colon);
     if (dot != std::string::npos)
@@ -64,24 +64,20 @@ extern "C" int desktopLost(Display*)
 
 std::unique_ptr<Platform> makeX11Platform(std::string& error)
 {
-    Display* probe = XOpenDisplay(nullptr);
-    if (!probe) {
+    // Forked before this process opens any connection, so the guard holds none of them (a
+    // grab or a capture must end with the player, not with the guard).
+    std::string guardFailure;
+    auto guard = X11InputGuard::start(guardFailure);
+    // The injector's connection is the first, and tells whether there is a desktop at all.
+    auto injector = std::make_unique<X11InputInjector>();
+    if (!injector->reachedDisplay()) {
         error = missingDisplayReason();
         return nullptr;
     }
-    // One instance per user and desktop: hotkeys and capture belong to one X display.
-    const std::string desktop = desktopName(probe);
-    XCloseDisplay(probe);
-
-    // Forked before this process opens its other connections, so the guard holds none of them
-    // (a grab or a capture must end with the player, not with the guard).
-    std::string guardFailure;
-    auto guard = X11InputGuard::start(guardFailure);
     auto platform = std::make_unique<Platform>();
     platform->name = "x11";
     platform->clock = std::make_unique<MonotonicClock>();
     platform->capture = std::make_unique<X11InputCapture>();
-    auto injector = std::make_unique<X11InputInjector>();
     if (guard)
         platform->injector =
             std::make_unique<GuardedInputInjector>(std::move(injector), std::move(guard));
@@ -89,7 +85,8 @@ std::unique_ptr<Platform> makeX11Platform(std::string& error)
         platform->injector = std::move(injector);
     platform->hotkeys = std::make_unique<X11HotkeyRegistry>();
     platform->screen = std::make_unique<X11ScreenGrabber>();
-    platform->instance = std::make_unique<UnixSingleInstance>(desktop);
+    // One instance per user and desktop: hotkeys and capture belong to one X display.
+    platform->instance = std::make_unique<UnixSingleInstance>(desktopName());
     platform->windows = std::make_unique<X11WindowQuery>();
     platform->catchDesktopLoss = [] { XSetIOErrorHandler(desktopLost); };
     if (!guardFailure.empty())
