@@ -4,9 +4,11 @@
 #include "platform/posix/HeldInputGuardLoop.h"
 
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -103,21 +105,23 @@ private:
     ignoreEndingSignals();
     ::prctl(PR_SET_NAME, "vorlen-guard");
     detachStandardStreams();
-    XSetIOErrorHandler(serverGone);
-    // A connection only to notice the server's end.
-    Display* watch = XOpenDisplay(nullptr);
-    if (!watch)
+    XSetIOErrorHandler(serverGone); // for the releaser's connection
+    // A bare connection only to notice the server's end: one round trip, where Xlib's would
+    // make four and fault in more of the pages shared with the player.
+    xcb_connection_t* watch = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(watch))
         ::_exit(0);
-    OnDemandReleaser releaser;
     const auto serverAlive = [watch] {
-        // Reading a closed connection ends in serverGone; anything else is a mapping notice.
-        while (XEventsQueued(watch, QueuedAfterReading) > 0) {
-            XEvent event;
-            XNextEvent(watch, &event);
-        }
-        return true;
+        // What comes is a mapping notice (every client gets them); a read that fails is the
+        // server's end.
+        while (xcb_generic_event_t* event = xcb_poll_for_event(watch))
+            std::free(event);
+        return xcb_connection_has_error(watch) == 0;
     };
-    runHeldInputGuardLoop(channel, held, releaser, ConnectionNumber(watch), serverAlive);
+    {
+        OnDemandReleaser releaser;
+        runHeldInputGuardLoop(channel, held, releaser, xcb_get_file_descriptor(watch), serverAlive);
+    }
     ::_exit(0);
 }
 
