@@ -34,9 +34,4 @@ bool GuardedInputInjector::key(int vk, bool down)
     return true;
 }
 
-void GuardedInputInjector::settle()
-{
-    m_inner->settle();
-}
-
 } // namespace vorlen

@@ -20,7 +20,6 @@ public:
     CursorPos cursorPos() override;
     void mouseButton(MouseButton button, bool down) override;
     bool key(int vk, bool down) override;
-    void settle() override;
     std::string failure() const override { return m_inner->failure(); }
 
     InputInjector& inner() { return *m_inner; }

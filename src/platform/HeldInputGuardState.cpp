@@ -30,9 +30,6 @@ int HeldInputGuardState::releaseAll(InputInjector& releaser) const
         else
             releaser.mouseButton(static_cast<MouseButton>(change.code), false);
     }
-    // The guard ends right after this; a release still on its way would be lost with it.
-    if (!releases.empty())
-        releaser.settle();
     return static_cast<int>(releases.size());
 }
 

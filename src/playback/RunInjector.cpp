@@ -53,9 +53,6 @@ void RunInjector::releaseAll()
         m_injector.key(vk, false);
     for (MouseButton button : m_buttons)
         m_injector.mouseButton(button, false);
-    // A stop is often followed by the end of the process.
-    if (!m_keys.empty() || !m_buttons.empty())
-        m_injector.settle();
     m_keys.clear();
     m_buttons.clear();
 }

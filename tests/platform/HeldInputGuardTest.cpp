@@ -265,8 +265,6 @@ TEST_F(HeldInputGuardLoopTest, WhenThePlayerEndsWhatItStillHeldIsReleased)
                   {InjectedAction::Kind::Button, 0, 0, MouseButton::Left, 0, false},
                   {InjectedAction::Kind::Button, 0, 0, MouseButton::Right, 0, false},
               }));
-    // The guard ends right after: every release must have been carried out by then.
-    EXPECT_EQ(releaser.settledActions(), 3u);
 }
 
 TEST_F(HeldInputGuardLoopTest, APlayerThatReleasedEverythingLeavesNothingToDo)

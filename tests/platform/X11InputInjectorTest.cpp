@@ -10,6 +10,13 @@
 #include <set>
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+// Last: Xlib's macros (None, Bool) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
 using namespace vorlen;
 using namespace vorlen::test;
 using namespace std::chrono_literals;
@@ -184,6 +191,54 @@ TEST_F(X11InputInjectorTest, ThreadsInjectingAtOnceLoseNothing)
         EXPECT_EQ(event.y - 100, next[static_cast<size_t>(t)]++)
             << "moves of one thread out of order";
     }
+}
+
+// The server drops what a client sent but it had not read yet when the client dies. A release
+// must therefore have been carried out when the call returns: the guard forgets it then, and a
+// player killed right after it would otherwise leave the key down with nobody to release it.
+// Its own suite, run in a process without other threads, as it forks.
+TEST(X11InjectorProcessEndTest, ReleasesSurviveAProcessEndingRightAfterThem)
+{
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const int shift = XKeysymToKeycode(display, XK_Shift_L);
+    int leftDown = 0;
+    // A release only sent was lost in about one end of twenty; a hundred ends catch that.
+    for (int round = 0; round < 100; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            X11InputInjector injector;
+            injector.key(160, true);
+            injector.mouseButton(MouseButton::Left, true);
+            injector.key(160, false);
+            injector.mouseButton(MouseButton::Left, false);
+            ::_exit(0);
+        }
+        ::waitpid(child, nullptr, 0);
+        std::this_thread::sleep_for(20ms); // what the server still reads of it, it has by now
+        char keys[32] = {};
+        XQueryKeymap(display, keys);
+        Window root = 0;
+        Window inside = 0;
+        int rootX = 0;
+        int rootY = 0;
+        int x = 0;
+        int y = 0;
+        unsigned buttons = 0;
+        XQueryPointer(display, DefaultRootWindow(display), &root, &inside, &rootX, &rootY, &x, &y,
+                      &buttons);
+        const bool shiftDown = (keys[shift / 8] & (1 << (shift % 8))) != 0;
+        const bool buttonDown = (buttons & Button1Mask) != 0;
+        if (!shiftDown && !buttonDown)
+            continue;
+        ++leftDown;
+        XTestFakeKeyEvent(display, static_cast<unsigned>(shift), False, CurrentTime);
+        XTestFakeButtonEvent(display, Button1, False, CurrentTime);
+        XSync(display, False);
+    }
+    EXPECT_EQ(leftDown, 0) << "ends after which Shift or the left button stayed down";
+    XCloseDisplay(display);
 }
 
 } // namespace

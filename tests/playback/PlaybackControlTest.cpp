@@ -232,8 +232,6 @@ TEST_F(PlaybackControlTest, DestroyingPlaybackReleasesHeldInput)
     ASSERT_TRUE(bothSidesHolding());
     playback.reset();
     EXPECT_TRUE(heldAfter(injector.fake().actions()).empty());
-    // The process may end next: the releases were carried out, not just sent.
-    EXPECT_EQ(injector.fake().settledActions(), injector.fake().actions().size());
 }
 
 // Starts the timeout run from a main-run picture wait and waits until it has played.

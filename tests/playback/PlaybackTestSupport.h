@@ -92,7 +92,6 @@ public:
         record([&] { m_fake.moveCursor(x, y); });
     }
     CursorPos cursorPos() override { return m_fake.cursorPos(); }
-    void settle() override { m_fake.settle(); }
     void mouseButton(MouseButton button, bool down) override
     {
         record([&] { m_fake.mouseButton(button, down); });

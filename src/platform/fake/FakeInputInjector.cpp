@@ -48,18 +48,6 @@ bool FakeInputInjector::key(int vk, bool down)
     return true;
 }
 
-void FakeInputInjector::settle()
-{
-    std::lock_guard lock(m_mutex);
-    m_settled = m_actions.size();
-}
-
-std::size_t FakeInputInjector::settledActions() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_settled;
-}
-
 std::vector<InjectedAction> FakeInputInjector::actions() const
 {
     std::lock_guard lock(m_mutex);
@@ -70,7 +58,6 @@ void FakeInputInjector::clear()
 {
     std::lock_guard lock(m_mutex);
     m_actions.clear();
-    m_settled = 0;
 }
 
 void FakeInputInjector::setUnmappedKeys(std::vector<int> vks)

@@ -27,18 +27,14 @@ public:
     CursorPos cursorPos() override;
     void mouseButton(MouseButton button, bool down) override;
     bool key(int vk, bool down) override;
-    void settle() override;
 
     std::vector<InjectedAction> actions() const;
     void clear();
-    // How many of the actions had been injected at the last settle.
-    std::size_t settledActions() const;
     void setUnmappedKeys(std::vector<int> vks);
 
 private:
     mutable std::mutex m_mutex;
     std::vector<InjectedAction> m_actions;
-    std::size_t m_settled = 0;
     std::vector<int> m_unmapped;
     CursorPos m_cursor;
 };

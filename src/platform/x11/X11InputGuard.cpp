@@ -79,11 +79,6 @@ public:
         injector().mouseButton(button, down);
     }
     bool key(int vk, bool down) override { return injector().key(vk, down); }
-    void settle() override
-    {
-        if (m_injector)
-            m_injector->settle();
-    }
 
 private:
     X11InputInjector& injector()

@@ -86,7 +86,7 @@ void X11InputInjector::mouseButton(MouseButton button, bool down)
     if (!m_display)
         return;
     XTestFakeButtonEvent(m_display, xButton, down ? True : False, CurrentTime);
-    finishEvent(down);
+    finishEvent(true);
 }
 
 bool X11InputInjector::key(int vk, bool down)
@@ -99,30 +99,24 @@ bool X11InputInjector::key(int vk, bool down)
     if (keycode == 0)
         return false;
     XTestFakeKeyEvent(m_display, static_cast<unsigned>(keycode), down ? True : False, CurrentTime);
-    finishEvent(down);
+    finishEvent(true);
     return true;
 }
 
-// A press waits for the server's answer, so it has been carried out before the held-input
-// guard is told it is down: a guard releasing after our death can then never overtake it.
-// Moves and releases only leave the process, saving a round trip and a wake-up per event;
-// the server still carries them out in order, and a recording client that sees them late
-// (the server holds recorded events until some client makes a round trip) times them by
-// their own time field.
-void X11InputInjector::finishEvent(bool press)
+// Keys and buttons wait for the server's answer. A press has then been carried out before the
+// held-input guard is told it is down, so a guard releasing after our death never overtakes
+// it; a release has been carried out before the guard forgets it, because the server drops
+// what a dead client sent but it had not read yet. A move only has to leave the process,
+// saving a round trip and a wake-up on most events of a replay; a recording client that
+// sees it late (the server holds recorded events until some client makes a round trip)
+// times it by its own time field.
+void X11InputInjector::finishEvent(bool waitForServer)
 {
-    if (press)
+    if (waitForServer)
         XSync(m_display, False);
     else
         XFlush(m_display);
     takeEvents(QueuedAlready);
-}
-
-void X11InputInjector::settle()
-{
-    std::lock_guard lock(m_mutex);
-    if (m_display)
-        XSync(m_display, False);
 }
 
 // Every client is sent MappingNotify when the keyboard changes; nothing else comes here.

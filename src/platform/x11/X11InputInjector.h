@@ -9,9 +9,9 @@ using Display = struct _XDisplay;
 
 namespace vorlen {
 
-// Synthetic input through the XTEST extension on a connection of its own. An injected event
-// has left the process when the call returns; a press has also been carried out by the
-// server (see finishEvent).
+// Synthetic input through the XTEST extension on a connection of its own. When the call
+// returns, a key or button event has been carried out by the server, a move has left the
+// process (see finishEvent).
 class X11InputInjector final : public InputInjector {
 public:
     X11InputInjector();
@@ -29,10 +29,9 @@ public:
     CursorPos cursorPos() override;
     void mouseButton(MouseButton button, bool down) override;
     bool key(int vk, bool down) override;
-    void settle() override;
 
 private:
-    void finishEvent(bool press);
+    void finishEvent(bool waitForServer);
     void takeEvents(int mode);
 
     std::mutex m_mutex;
