@@ -3,6 +3,7 @@
 #include "platform/x11/KeyMap.h"
 #include "platform/x11/X11InputCapture.h"
 #include "platform/x11/X11ScreenGrabber.h"
+#include "support/HeldByServer.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,6 @@
 #include <unistd.h>
 // Last: Xlib's macros (None, Bool) would break the headers above.
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 
 using namespace vorlen;
 using namespace vorlen::test;
@@ -201,8 +200,7 @@ TEST(X11InjectorProcessEndTest, ReleasesSurviveAProcessEndingRightAfterThem)
 {
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
-    const int shift = XKeysymToKeycode(display, XK_Shift_L);
-    int leftDown = 0;
+    std::vector<std::string> leftDown;
     // A release only sent was lost in about one end of twenty; a hundred ends catch that.
     for (int round = 0; round < 100; ++round) {
         const pid_t child = ::fork();
@@ -217,27 +215,16 @@ TEST(X11InjectorProcessEndTest, ReleasesSurviveAProcessEndingRightAfterThem)
         }
         ::waitpid(child, nullptr, 0);
         std::this_thread::sleep_for(20ms); // what the server still reads of it, it has by now
-        char keys[32] = {};
-        XQueryKeymap(display, keys);
-        Window root = 0;
-        Window inside = 0;
-        int rootX = 0;
-        int rootY = 0;
-        int x = 0;
-        int y = 0;
-        unsigned buttons = 0;
-        XQueryPointer(display, DefaultRootWindow(display), &root, &inside, &rootX, &rootY, &x, &y,
-                      &buttons);
-        const bool shiftDown = (keys[shift / 8] & (1 << (shift % 8))) != 0;
-        const bool buttonDown = (buttons & Button1Mask) != 0;
-        if (!shiftDown && !buttonDown)
+        const std::string held = heldByServer(display);
+        if (held.empty())
             continue;
-        ++leftDown;
-        XTestFakeKeyEvent(display, static_cast<unsigned>(shift), False, CurrentTime);
-        XTestFakeButtonEvent(display, Button1, False, CurrentTime);
-        XSync(display, False);
+        leftDown.push_back(held);
+        X11InputInjector cleaner; // lifts it for the next round
+        cleaner.key(160, false);
+        cleaner.mouseButton(MouseButton::Left, false);
     }
-    EXPECT_EQ(leftDown, 0) << "ends after which Shift or the left button stayed down";
+    EXPECT_TRUE(leftDown.empty()) << leftDown.size() << " ends left something down, first: "
+                                  << (leftDown.empty() ? "" : leftDown.front());
     XCloseDisplay(display);
 }
 
