@@ -101,6 +101,10 @@ normal-end)
     player=$!
     guard=$(guard_of "$player")
     [ -n "$guard" ] || fail "no guard process beside the player"
+    # The companion program, not a copy of the player.
+    guard_program=$(readlink "/proc/$guard/exe") || true
+    [ "$guard_program" = "$(dirname "$(readlink -f "$vorlen")")/vorlen-guard" ] ||
+        fail "the guard runs $guard_program"
     wait_exit "$player" 20
     [ "$code" = 0 ] || fail "the normal end exited with $code"
     wait_held "$nothing_held" 1 || fail "input left held"

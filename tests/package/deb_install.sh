@@ -19,6 +19,7 @@ deb=$work/out/vorlen_${version}_$(dpkg --print-architecture).deb
 
 contents=$(dpkg-deb -c "$deb")
 for file in usr/bin/vorlen usr/libexec/vorlen/vorlen-window usr/libexec/vorlen/vorlen-picture-decoder.so \
+    usr/libexec/vorlen/vorlen-guard \
     usr/share/applications/org.vorlen.Vorlen.desktop \
     usr/share/metainfo/org.vorlen.Vorlen.metainfo.xml usr/share/icons/hicolor/scalable/apps/vorlen.svg \
     usr/share/man/man1/vorlen.1.gz usr/share/bash-completion/completions/vorlen; do
@@ -67,6 +68,15 @@ if [ -n "${DISPLAY:-}" ]; then
         sleep 0.05
     done
     [ -n "$window" ] || fail "the installed program showed no window"
+    # Its held-input guard is the installed companion program.
+    guard_program=
+    for stat in /proc/[0-9]*/stat; do
+        read -r pid comm _ ppid _ <"$stat" 2>/dev/null || continue
+        [ "$ppid" = "$program" ] && [ "$comm" = "(vorlen-guard)" ] &&
+            guard_program=$(readlink "/proc/$pid/exe")
+    done
+    [ "$guard_program" = "$root/usr/libexec/vorlen/vorlen-guard" ] ||
+        fail "the window's guard runs '$guard_program'"
     kill "$program"
 fi
 echo "PASS: $case_name"

@@ -1,5 +1,5 @@
 // The held-input guard without a display: the records of its channel, the marks in memory
-// shared with a forked guard, the decorator that reports what the player pressed and
+// shared with the guard, the decorator that reports what the player pressed and
 // released, and the guard's loop over a real socket, releasing through a fake injector.
 #include "platform/GuardedInputInjector.h"
 #include "platform/HeldInputGuardState.h"
@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -397,12 +399,15 @@ TEST(HeldInputChannelTest, AnUnreachableGuardIsReportedOnce)
 }
 
 // The marks are made in the player and read in the guard, two processes: what a forked
-// player marked before it was killed is what the other side finds held. Codes no writer of
-// ours makes are not marked.
+// player marked before it was killed is what the other side finds held, both through the
+// mapping a forked guard inherits and through the descriptor a started guard is given. Codes
+// no writer of ours makes are not marked.
 TEST(SharedHeldInputSetTest, WhatAKilledPlayerMarkedIsSeenHeldByTheOtherProcess)
 {
     auto shared = SharedHeldInputSet::create();
     ASSERT_TRUE(shared);
+    auto startedGuardView = SharedHeldInputSet::adopt(::dup(shared->descriptor()));
+    ASSERT_TRUE(startedGuardView);
     const pid_t player = ::fork();
     ASSERT_GE(player, 0);
     if (player == 0) {
@@ -421,6 +426,29 @@ TEST(SharedHeldInputSetTest, WhatAKilledPlayerMarkedIsSeenHeldByTheOtherProcess)
     ASSERT_EQ(::waitpid(player, &status, 0), player);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(describe(shared->held().releases()), "key160^ key65535^ button1^");
+    EXPECT_EQ(describe(startedGuardView->held().releases()), "key160^ key65535^ button1^");
+}
+
+// A started guard maps only what a player made: a stray or foreign descriptor would otherwise
+// be read past its end (a fault that kills the guard) or be taken for marks.
+TEST(SharedHeldInputSetTest, AGuardAdoptsOnlyAPlayersMarks)
+{
+    int pipeEnds[2] = {-1, -1};
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ::close(pipeEnds[1]);
+    const int shortFile = ::memfd_create("short", 0);
+    ASSERT_GE(shortFile, 0);
+    ASSERT_EQ(::ftruncate(shortFile, 4096), 0);
+    const struct {
+        const char* what;
+        int descriptor;
+    } cases[] = {{"none", -1}, {"a pipe", pipeEnds[0]}, {"a shorter file", shortFile}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(SharedHeldInputSet::adopt(c.descriptor)) << c.what;
+        // Refused descriptors are closed, as adopted ones are once the set ends.
+        if (c.descriptor >= 0)
+            EXPECT_NE(::fcntl(c.descriptor, F_GETFD), 0) << c.what;
+    }
 }
 
 // The guard's loop with the player's marks in shared memory and nothing sent: when the

@@ -2,6 +2,8 @@
 
 #include <new>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vorlen {
 
@@ -26,17 +28,48 @@ static_assert(std::atomic<uint8_t>::is_always_lock_free,
 
 std::unique_ptr<SharedHeldInputSet> SharedHeldInputSet::create()
 {
-    void* pages =
-        ::mmap(nullptr, sizeof(Marks), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (pages == MAP_FAILED)
+    const int descriptor = ::memfd_create("vorlen-held-input", MFD_CLOEXEC);
+    if (descriptor < 0)
         return nullptr;
-    // Fresh anonymous pages are zero: nothing held.
-    return std::unique_ptr<SharedHeldInputSet>(new SharedHeldInputSet(new (pages) Marks));
+    // A fresh file's pages read as zero: nothing held.
+    if (::ftruncate(descriptor, sizeof(Marks)) != 0) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return map(descriptor, true);
+}
+
+std::unique_ptr<SharedHeldInputSet> SharedHeldInputSet::adopt(int descriptor)
+{
+    // Anything else (a stray descriptor, a file of another size) is not mapped: a read past
+    // a shorter file's end would kill the guard.
+    struct stat file {};
+    if (descriptor < 0 || ::fstat(descriptor, &file) != 0 || !S_ISREG(file.st_mode) ||
+        file.st_size != static_cast<off_t>(sizeof(Marks))) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return nullptr;
+    }
+    return map(descriptor, false);
+}
+
+std::unique_ptr<SharedHeldInputSet> SharedHeldInputSet::map(int descriptor, bool fresh)
+{
+    void* pages =
+        ::mmap(nullptr, sizeof(Marks), PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
+    if (pages == MAP_FAILED) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    // Only the maker constructs the marks; the guard's view must not reset what they hold.
+    Marks* marks = fresh ? new (pages) Marks : std::launder(static_cast<Marks*>(pages));
+    return std::unique_ptr<SharedHeldInputSet>(new SharedHeldInputSet(descriptor, marks));
 }
 
 SharedHeldInputSet::~SharedHeldInputSet()
 {
     ::munmap(m_marks, sizeof(Marks));
+    ::close(m_descriptor);
 }
 
 void SharedHeldInputSet::apply(const HeldInputChange& change)

@@ -1,19 +1,13 @@
 #include "X11InputGuard.h"
-#include "X11InputInjector.h"
+#include "X11InputGuardProcess.h"
 #include "X11Log.h"
-#include "platform/posix/HeldInputGuardLoop.h"
-
-#include <X11/Xlib.h>
-#include <xcb/xcb.h>
+#include "platform/CompanionFiles.h"
 
 #include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
-#include <memory>
-#include <sys/prctl.h>
+#include <spawn.h>
+#include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +20,7 @@ namespace {
 // a guard stuck on a frozen server is left to the system rather than holding up our exit.
 constexpr int kReapWaitMs = 2000;
 constexpr int kReapPollMs = 2;
+constexpr char kGuardProgram[] = "vorlen-guard";
 
 bool onlyThreadOfProcess()
 {
@@ -40,113 +35,79 @@ bool onlyThreadOfProcess()
     return count == 1;
 }
 
-extern "C" int serverGone(Display*)
+// Starts the guard program on the guard's end of the channel and the shared marks.
+pid_t startGuardProgram(const std::string& program, int channel, const SharedHeldInputSet* held,
+                        std::string& failure)
 {
-    ::_exit(0);
+    std::string channelArgument = std::to_string(channel);
+    std::string marksArgument = held ? std::to_string(held->descriptor()) : "-";
+    char* arguments[] = {const_cast<char*>(kGuardProgram), channelArgument.data(),
+                         marksArgument.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // Onto themselves: these two stay open across the exec, where ours close.
+    posix_spawn_file_actions_adddup2(&actions, channel, channel);
+    if (held)
+        posix_spawn_file_actions_adddup2(&actions, held->descriptor(), held->descriptor());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // Out of our session from the start: a signal to our process group must not reach it
+    // before it has set itself up.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    pid_t pid = -1;
+    const int error = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, arguments, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error == 0)
+        return pid;
+    failure = "cannot start " + program + ": " + std::strerror(error);
+    return -1;
 }
 
-// The guard must outlive the player's own ways of ending: the terminal's Ctrl+C, hang-up and
-// the like reach the whole process group, and only the player decides what they mean.
-void ignoreEndingSignals()
+// Without the guard program (a test's executable has no companions beside it) the guard is a
+// copy of this process, which is safe only while no other thread could hold a lock.
+pid_t forkGuard(const int ends[2], const SharedHeldInputSet* held, std::string& failure)
 {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    for (int signal :
-         {SIGINT, SIGQUIT, SIGHUP, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGTSTP, SIGTTIN, SIGTTOU})
-        sigaction(signal, &ignore, nullptr);
-}
-
-// Keeps a pipe the player writes to from staying open after the player is gone.
-void detachStandardStreams()
-{
-    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-    if (null < 0)
-        return;
-    ::dup2(null, STDIN_FILENO);
-    ::dup2(null, STDOUT_FILENO);
-    ::close(null);
-}
-
-// Connects only when the player's end leaves something to release. Nearly every replay ends
-// with nothing held, and then the guard costs no second connection and no keyboard map.
-class OnDemandReleaser final : public InputInjector {
-public:
-    void moveCursor(int x, int y) override { injector().moveCursor(x, y); }
-    CursorPos cursorPos() override { return injector().cursorPos(); }
-    void mouseButton(MouseButton button, bool down) override
-    {
-        injector().mouseButton(button, down);
+    if (!onlyThreadOfProcess()) {
+        failure = "threads already run in this process";
+        return -1;
     }
-    bool key(int vk, bool down) override { return injector().key(vk, down); }
-
-private:
-    X11InputInjector& injector()
-    {
-        if (!m_injector)
-            m_injector = std::make_unique<X11InputInjector>();
-        return *m_injector;
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        failure = std::string("cannot fork: ") + std::strerror(errno);
+        return -1;
     }
-
-    std::unique_ptr<X11InputInjector> m_injector;
-};
-
-[[noreturn]] void runGuard(int channel, const SharedHeldInputSet* held)
-{
-    // A session of its own: what is sent to the player's process group (`timeout -s KILL`, a
-    // shell's `kill -9 %1`, a group SIGTERM) must not reach the one process that releases
-    // what the player held.
-    ::setsid();
-    ignoreEndingSignals();
-    ::prctl(PR_SET_NAME, "vorlen-guard");
-    detachStandardStreams();
-    XSetIOErrorHandler(serverGone); // for the releaser's connection
-    // A bare connection only to notice the server's end: one round trip, where Xlib's would
-    // make four and fault in more of the pages shared with the player.
-    xcb_connection_t* watch = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(watch))
-        ::_exit(0);
-    const auto serverAlive = [watch] {
-        // What comes is a mapping notice (every client gets them); a read that fails is the
-        // server's end.
-        while (xcb_generic_event_t* event = xcb_poll_for_event(watch))
-            std::free(event);
-        return xcb_connection_has_error(watch) == 0;
-    };
-    {
-        OnDemandReleaser releaser;
-        runHeldInputGuardLoop(channel, held, releaser, xcb_get_file_descriptor(watch), serverAlive);
+    if (pid == 0) {
+        ::close(ends[0]);
+        runX11InputGuard(ends[1], held);
     }
-    ::_exit(0);
+    return pid;
 }
 
 } // namespace
 
 std::unique_ptr<X11InputGuard> X11InputGuard::start(std::string& failure)
 {
-    if (!onlyThreadOfProcess()) {
-        failure = "threads already run in this process";
-        return nullptr;
-    }
     int ends[2] = {-1, -1};
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
         failure = std::string("no socket: ") + std::strerror(errno);
         return nullptr;
     }
-    // Before the fork, so the guard shares these pages; without them each change is a record.
+    // Before the guard starts, so it shares these pages; without them each change is a record.
     std::unique_ptr<SharedHeldInputSet> held = SharedHeldInputSet::create();
-    const pid_t pid = ::fork();
+    const std::string program = companionPath(kGuardProgram);
+    pid_t pid = program.empty() ? -1 : startGuardProgram(program, ends[1], held.get(), failure);
     if (pid < 0) {
-        failure = std::string("cannot fork: ") + std::strerror(errno);
-        ::close(ends[0]);
-        ::close(ends[1]);
-        return nullptr;
-    }
-    if (pid == 0) {
-        ::close(ends[0]);
-        runGuard(ends[1], held.get());
+        if (!failure.empty())
+            qCWarning(lcX11) << "held-input guard:" << failure.c_str() << "- forking one instead";
+        failure.clear();
+        pid = forkGuard(ends, held.get(), failure);
     }
     ::close(ends[1]);
+    if (pid < 0) {
+        ::close(ends[0]);
+        return nullptr;
+    }
     return std::unique_ptr<X11InputGuard>(new X11InputGuard(ends[0], pid, std::move(held)));
 }
 

@@ -8,16 +8,17 @@
 
 namespace vorlen {
 
-// The held-input guard of the X11 backend: a small process forked from the player, with an
-// X connection of its own, that sees what the player pressed and released in memory they
-// share (over the socket instead when no shared memory could be made). When the player's
-// end of the socket closes (exit, kill, crash) it releases through XTEST what is still down
-// and exits; it also exits when the X server goes away. The player reaps it when it ends
-// normally.
+// The held-input guard of the X11 backend: a small process, the companion program
+// `vorlen-guard` (forked from the player when that is missing), with an X connection of its
+// own, that sees what the player pressed and released in memory they share (over the socket
+// instead when no shared memory could be made). When the player's end of the socket closes
+// (exit, kill, crash) it releases through XTEST what is still down and exits; it also exits
+// when the X server goes away. The player reaps it when it ends normally.
 class X11InputGuard final : public HeldInputGuard {
 public:
-    // Forks the guard. Null, with `failure` saying why, when that is not safe (threads already
-    // run in this process, so the child could inherit a held lock) or the system refused.
+    // Starts the guard. Null, with `failure` saying why, when the system refused, or when
+    // only a fork was left and that is not safe (threads already run in this process, so the
+    // child could inherit a held lock).
     static std::unique_ptr<X11InputGuard> start(std::string& failure);
     ~X11InputGuard() override;
     X11InputGuard(const X11InputGuard&) = delete;

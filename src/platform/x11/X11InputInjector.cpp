@@ -1,5 +1,4 @@
 #include "X11InputInjector.h"
-#include "X11Log.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -24,7 +23,7 @@ X11InputInjector::X11InputInjector()
         m_failure = "the X server did not tell its keyboard mapping";
     if (m_failure.empty())
         return;
-    qCDebug(lcX11) << "input injection:" << m_failure.c_str(); // the caller reports it
+    // The caller reports m_failure.
     if (m_display)
         XCloseDisplay(m_display);
     m_display = nullptr;

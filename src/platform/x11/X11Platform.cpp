@@ -64,8 +64,8 @@ extern "C" int desktopLost(Display*)
 
 std::unique_ptr<Platform> makeX11Platform(std::string& error)
 {
-    // Forked before this process opens any connection, so the guard holds none of them (a
-    // grab or a capture must end with the player, not with the guard).
+    // Started before this process opens any connection, so even a forked guard holds none of
+    // them (a grab or a capture must end with the player, not with the guard).
     std::string guardFailure;
     auto guard = X11InputGuard::start(guardFailure);
     // The injector's connection is the first, and tells whether there is a desktop at all.
