@@ -55,8 +55,7 @@ std::unique_ptr<SharedHeldInputSet> SharedHeldInputSet::adopt(int descriptor)
 
 std::unique_ptr<SharedHeldInputSet> SharedHeldInputSet::map(int descriptor, bool fresh)
 {
-    void* pages =
-        ::mmap(nullptr, sizeof(Marks), PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
+    void* pages = ::mmap(nullptr, sizeof(Marks), PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
     if (pages == MAP_FAILED) {
         ::close(descriptor);
         return nullptr;

@@ -33,9 +33,7 @@ public:
 
 private:
     struct Marks;
-    SharedHeldInputSet(int descriptor, Marks* marks) : m_descriptor(descriptor), m_marks(marks)
-    {
-    }
+    SharedHeldInputSet(int descriptor, Marks* marks) : m_descriptor(descriptor), m_marks(marks) {}
     static std::unique_ptr<SharedHeldInputSet> map(int descriptor, bool fresh);
 
     int m_descriptor = -1;

@@ -55,7 +55,8 @@ pid_t startGuardProgram(const std::string& program, int channel, const SharedHel
     // before it has set itself up.
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     pid_t pid = -1;
-    const int error = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, arguments, environ);
+    const int error =
+        ::posix_spawn(&pid, program.c_str(), &actions, &attributes, arguments, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error == 0)
