@@ -21,6 +21,8 @@ constexpr int kPlayerHeldKey = VK_F14;
 constexpr int kPlayerReleasedKey = VK_F15;
 constexpr int kUserHeldKey = VK_F16;
 constexpr DWORD kGuardEndMs = 30'000;
+constexpr DWORD kKeyStateWaitMs = 10'000;
+constexpr DWORD kKeyStatePollMs = 5;
 
 } // namespace
 
@@ -56,6 +58,18 @@ namespace {
 bool down(int vk)
 {
     return (GetAsyncKeyState(vk) & 0x8000) != 0;
+}
+
+// What one process injects reaches the key state another reads a moment later (through the
+// system's input thread; wineserver under Wine), so the tests wait for the state they expect.
+bool becomesDown(int vk, bool wanted)
+{
+    for (DWORD waited = 0; waited < kKeyStateWaitMs; waited += kKeyStatePollMs) {
+        if (down(vk) == wanted)
+            return true;
+        Sleep(kKeyStatePollMs);
+    }
+    return down(vk) == wanted;
 }
 
 std::wstring ownProgram()
@@ -133,15 +147,15 @@ TEST_F(Win32InputGuardTest, AKilledPlayersHeldInputIsReleasedAndNothingElse)
     Win32InputInjector user;
     ASSERT_TRUE(user.key(kUserHeldKey, true));
     ASSERT_NO_FATAL_FAILURE(startPlayer(test::kGuardTestPlayerArgument));
-    ASSERT_TRUE(down(kPlayerHeldKey));
-    ASSERT_TRUE(down(VK_MBUTTON));
-    ASSERT_FALSE(down(kPlayerReleasedKey));
+    ASSERT_TRUE(becomesDown(kPlayerHeldKey, true));
+    ASSERT_TRUE(becomesDown(VK_MBUTTON, true));
+    ASSERT_TRUE(becomesDown(kPlayerReleasedKey, false));
 
     ASSERT_TRUE(TerminateProcess(m_player, 1));
     ASSERT_TRUE(guardEnds());
-    EXPECT_FALSE(down(kPlayerHeldKey));
-    EXPECT_FALSE(down(VK_MBUTTON));
-    EXPECT_FALSE(down(kPlayerReleasedKey));
+    EXPECT_TRUE(becomesDown(kPlayerHeldKey, false));
+    EXPECT_TRUE(becomesDown(VK_MBUTTON, false));
+    EXPECT_TRUE(becomesDown(kPlayerReleasedKey, false));
     EXPECT_TRUE(down(kUserHeldKey)) << "the guard released a key the player never pressed";
 }
 
@@ -155,7 +169,7 @@ TEST_F(Win32InputGuardTest, KillingThePlayersJobSparesTheGuard)
     ASSERT_TRUE(
         SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof(limits)));
     ASSERT_NO_FATAL_FAILURE(startPlayer(test::kGuardTestPlayerArgument, job));
-    ASSERT_TRUE(down(kPlayerHeldKey));
+    ASSERT_TRUE(becomesDown(kPlayerHeldKey, true));
     BOOL guardInJob = TRUE;
     EXPECT_TRUE(IsProcessInJob(m_guard, job, &guardInJob));
     EXPECT_FALSE(guardInJob) << GetLastError();
@@ -163,8 +177,8 @@ TEST_F(Win32InputGuardTest, KillingThePlayersJobSparesTheGuard)
     ASSERT_TRUE(TerminateJobObject(job, 1));
     CloseHandle(job);
     ASSERT_TRUE(guardEnds());
-    EXPECT_FALSE(down(kPlayerHeldKey));
-    EXPECT_FALSE(down(VK_MBUTTON));
+    EXPECT_TRUE(becomesDown(kPlayerHeldKey, false));
+    EXPECT_TRUE(becomesDown(VK_MBUTTON, false));
 }
 
 TEST_F(Win32InputGuardTest, APlayerThatEndsNormallyEndsItsGuard)
@@ -172,7 +186,7 @@ TEST_F(Win32InputGuardTest, APlayerThatEndsNormallyEndsItsGuard)
     ASSERT_NO_FATAL_FAILURE(startPlayer(test::kGuardTestPlayerExits));
     EXPECT_EQ(WaitForSingleObject(m_player, kGuardEndMs), WAIT_OBJECT_0);
     EXPECT_TRUE(guardEnds());
-    EXPECT_FALSE(down(kPlayerHeldKey));
+    EXPECT_TRUE(becomesDown(kPlayerHeldKey, false));
 }
 
 TEST(Win32InputGuardProcess, OnlyItsOwnArgumentMakesAGuard)
