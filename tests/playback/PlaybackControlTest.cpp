@@ -2,6 +2,9 @@
 #include "messages/MessageText.h"
 
 #include <algorithm>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 using namespace vorlen;
 using namespace vorlen::test;
@@ -306,5 +309,51 @@ TEST_F(PlaybackControlTest, ALoopWithPassesEndsByItselfAfterTheLast)
     EXPECT_EQ(state.run.state(), RunState::LoopDemonstrating) << "until stopped";
     playback->interruptDemo(false);
 }
+
+#ifdef __linux__
+// Notes the scheduling class of each thread that sends input.
+class SchedulingProbe final : public InputInjector {
+public:
+    void moveCursor(int, int) override { note(); }
+    CursorPos cursorPos() override { return {}; }
+    void mouseButton(MouseButton, bool) override { note(); }
+    bool key(int, bool) override
+    {
+        note();
+        return true;
+    }
+    std::set<int> classes() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_classes;
+    }
+
+private:
+    void note()
+    {
+        std::lock_guard lock(m_mutex);
+        m_classes.insert(sched_getscheduler(0));
+    }
+    mutable std::mutex m_mutex;
+    std::set<int> m_classes;
+};
+
+// The list players send input as batch threads, so the server they wake does not preempt them
+// on every event; the thread that started the run keeps its own class.
+TEST_F(PlaybackControlTest, ListPlayersSendInputAsBatchThreads)
+{
+    addMouseRow(state.mouseList, "1", "鼠标左键按下", "5", "6");
+    addMouseRow(state.mouseList, "1", "鼠标左键放开", "5", "6");
+    addKeyRow(state.keyboardList, "1", "1", "65");
+    addKeyRow(state.keyboardList, "1", "2", "65");
+    SchedulingProbe probe;
+    playback = std::make_unique<Playback>(state, probe, waiter);
+    playback->toggleFromHotkey(false);
+    ASSERT_TRUE(waitIdle());
+    playback.reset(); // before the probe it sends to
+    EXPECT_EQ(probe.classes(), std::set<int>{SCHED_BATCH});
+    EXPECT_EQ(sched_getscheduler(0), SCHED_OTHER);
+}
+#endif
 
 } // namespace
