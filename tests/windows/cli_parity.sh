@@ -162,6 +162,9 @@ run_case() {
     recorded_rows >"$out.rows" || echo "(the recording does not decode)" >"$out.rows"
     # The console's line ends; the clock in log lines.
     sed -i -E 's/\r$//; s/\b[0-9]{1,2}:[0-9]{1,2}:[0-9]{1,2}\b/H:M:S/g' "$out.err"
+    # Under load Wine has tripped an assertion of the host's loader as a process exited; that
+    # line is Wine's, not the program's.
+    [ "$side" = windows ] && sed -i '/^Inconsistency detected by ld\.so: /d' "$out.err"
     case "$name" in
     play*) sed -i -E 's/\b[0-9]{1,2}:[0-9]{1,2}:[0-9]{1,2}\b/H:M:S/g' "$out.out" ;;
     esac
