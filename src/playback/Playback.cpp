@@ -4,7 +4,6 @@
 #include "PlaybackLog.h"
 #include "app/AppState.h"
 #include "app/RowView.h"
-#include "platform/ThreadScheduling.h"
 
 namespace vorlen {
 
@@ -103,7 +102,6 @@ void Playback::launchPlayers(PlaybackRun& run, bool loop, Side first)
         std::string failure;
         if (!run.workers().launch(
                 [this, &run, side, loop](const StopToken& stop) {
-                    scheduleForThroughput();
                     ListPlayer(m_services).run(run, side, loop, stop);
                 },
                 &failure) &&

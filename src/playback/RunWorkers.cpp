@@ -1,4 +1,5 @@
 #include "RunWorkers.h"
+#include "platform/ThreadScheduling.h"
 
 #include <algorithm>
 #include <system_error>
@@ -62,6 +63,7 @@ bool RunWorkers::launch(Work work, std::string* failure)
     std::thread thread;
     try {
         thread = std::thread([session, done, work = std::move(work)] {
+            scheduleForThroughput();
             work(session->token);
             done->store(true);
         });

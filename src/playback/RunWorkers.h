@@ -32,9 +32,10 @@ public:
     bool stop();
     // Starts a new session if the current one has been stopped.
     void open();
-    // Runs `work` on a new thread of the current session; false (nothing started) when the
-    // session has been stopped and not opened again, or when the system gives no thread (then
-    // `failure`, when given, says why).
+    // Runs `work` on a new thread of the current session, a batch thread (every worker sends
+    // input: `scheduleForThroughput`); false (nothing started) when the session has been
+    // stopped and not opened again, or when the system gives no thread (then `failure`, when
+    // given, says why).
     bool launch(Work work, std::string* failure = nullptr);
     // True while a worker of the current session has not finished.
     bool busy() const;
