@@ -1,6 +1,8 @@
 #include "platform/win32/Win32InputGuard.h"
 #include "GuardTestPlayer.h"
+#include "MessagePump.h"
 #include "platform/GuardedInputInjector.h"
+#include "platform/win32/Win32InputCapture.h"
 #include "platform/win32/Win32InputGuardProcess.h"
 #include "platform/win32/Win32InputInjector.h"
 
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace vorlen {
 
@@ -21,8 +24,9 @@ constexpr int kPlayerHeldKey = VK_F14;
 constexpr int kPlayerReleasedKey = VK_F15;
 constexpr int kUserHeldKey = VK_F16;
 constexpr DWORD kGuardEndMs = 30'000;
-constexpr DWORD kKeyStateWaitMs = 10'000;
-constexpr DWORD kKeyStatePollMs = 5;
+// How long the witness goes on listening after the guard has ended, for a release it should
+// not have sent; the guard's own releases all reach the hook before its process ends.
+constexpr auto kQuietAfterGuard = std::chrono::milliseconds(300);
 
 } // namespace
 
@@ -38,10 +42,11 @@ std::optional<int> test::runGuardTestPlayerIfAsked(int argc, char** argv)
         return 1;
     const DWORD guardId = guard->processId();
     GuardedInputInjector injector(std::make_unique<Win32InputInjector>(), std::move(guard));
-    injector.key(kPlayerHeldKey, true);
+    if (!injector.key(kPlayerHeldKey, true))
+        return 1;
     injector.mouseButton(MouseButton::Middle, true);
-    injector.key(kPlayerReleasedKey, true);
-    injector.key(kPlayerReleasedKey, false);
+    if (!injector.key(kPlayerReleasedKey, true) || !injector.key(kPlayerReleasedKey, false))
+        return 1;
     if (exits) {
         injector.mouseButton(MouseButton::Middle, false);
         injector.key(kPlayerHeldKey, false);
@@ -55,23 +60,6 @@ std::optional<int> test::runGuardTestPlayerIfAsked(int argc, char** argv)
 
 namespace {
 
-bool down(int vk)
-{
-    return (GetAsyncKeyState(vk) & 0x8000) != 0;
-}
-
-// What one process injects reaches the key state another reads a moment later (through the
-// system's input thread; wineserver under Wine), so the tests wait for the state they expect.
-bool becomesDown(int vk, bool wanted)
-{
-    for (DWORD waited = 0; waited < kKeyStateWaitMs; waited += kKeyStatePollMs) {
-        if (down(vk) == wanted)
-            return true;
-        Sleep(kKeyStatePollMs);
-    }
-    return down(vk) == wanted;
-}
-
 std::wstring ownProgram()
 {
     wchar_t path[MAX_PATH * 4] = {};
@@ -79,11 +67,30 @@ std::wstring ownProgram()
     return path;
 }
 
-// A player started from this program, and the guard it started.
+// What a low-level hook saw injected, as a user's own hook would. The key state is no witness
+// under Wine: when the pointer enters one of its windows or the focus reaches one (even a window
+// an earlier test closed, whose X events this process handles late), Wine sets every key to
+// what the X server holds, and keys sent with SendInput are never down there.
+struct InjectedInput {
+    InputEventKind kind;
+    int vk;
+    MouseButton button;
+};
+
+// A player started from this program, and the guard it started, watched by a hook.
 class Win32InputGuardTest : public testing::Test {
 protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_witness.install([this](const InputEvent& event) {
+            if (event.injected)
+                m_injected.push_back({event.kind, event.vk, event.button});
+        })) << m_witness.failure();
+    }
+
     void TearDown() override
     {
+        m_witness.remove();
         if (m_player) {
             TerminateProcess(m_player, 1);
             CloseHandle(m_player);
@@ -138,6 +145,46 @@ protected:
 
     bool guardEnds() const { return WaitForSingleObject(m_guard, kGuardEndMs) == WAIT_OBJECT_0; }
 
+    // Injected presses (or releases) of the key seen since the witness was installed.
+    int keySeen(int vk, bool down) const
+    {
+        const InputEventKind kind = down ? InputEventKind::KeyDown : InputEventKind::KeyUp;
+        int count = 0;
+        for (const InjectedInput& input : m_injected)
+            count += input.kind == kind && input.vk == vk;
+        return count;
+    }
+
+    int middleButtonSeen(bool down) const
+    {
+        const InputEventKind kind = down ? InputEventKind::MouseDown : InputEventKind::MouseUp;
+        int count = 0;
+        for (const InjectedInput& input : m_injected)
+            count += input.kind == kind && input.button == MouseButton::Middle;
+        return count;
+    }
+
+    bool playerHolds()
+    {
+        return test::pumpUntil([this] {
+            return keySeen(kPlayerHeldKey, true) == 1 && middleButtonSeen(true) == 1 &&
+                   keySeen(kPlayerReleasedKey, false) == 1;
+        });
+    }
+
+    bool playersInputReleased()
+    {
+        return test::pumpUntil(
+            [this] { return keySeen(kPlayerHeldKey, false) == 1 && middleButtonSeen(false) == 1; });
+    }
+
+    void listenAfterTheGuard()
+    {
+        test::pumpUntil([] { return false; }, kQuietAfterGuard);
+    }
+
+    Win32InputCapture m_witness;
+    std::vector<InjectedInput> m_injected;
     HANDLE m_player = nullptr;
     HANDLE m_guard = nullptr;
 };
@@ -147,16 +194,16 @@ TEST_F(Win32InputGuardTest, AKilledPlayersHeldInputIsReleasedAndNothingElse)
     Win32InputInjector user;
     ASSERT_TRUE(user.key(kUserHeldKey, true));
     ASSERT_NO_FATAL_FAILURE(startPlayer(test::kGuardTestPlayerArgument));
-    ASSERT_TRUE(becomesDown(kPlayerHeldKey, true));
-    ASSERT_TRUE(becomesDown(VK_MBUTTON, true));
-    ASSERT_TRUE(becomesDown(kPlayerReleasedKey, false));
+    ASSERT_TRUE(playerHolds());
 
     ASSERT_TRUE(TerminateProcess(m_player, 1));
     ASSERT_TRUE(guardEnds());
-    EXPECT_TRUE(becomesDown(kPlayerHeldKey, false));
-    EXPECT_TRUE(becomesDown(VK_MBUTTON, false));
-    EXPECT_TRUE(becomesDown(kPlayerReleasedKey, false));
-    EXPECT_TRUE(down(kUserHeldKey)) << "the guard released a key the player never pressed";
+    EXPECT_TRUE(playersInputReleased());
+    listenAfterTheGuard();
+    EXPECT_EQ(keySeen(kPlayerHeldKey, false), 1);
+    EXPECT_EQ(keySeen(kPlayerReleasedKey, false), 1) << "released again by the guard";
+    EXPECT_EQ(keySeen(kUserHeldKey, false), 0)
+        << "the guard released a key the player never pressed";
 }
 
 TEST_F(Win32InputGuardTest, KillingThePlayersJobSparesTheGuard)
@@ -169,7 +216,7 @@ TEST_F(Win32InputGuardTest, KillingThePlayersJobSparesTheGuard)
     ASSERT_TRUE(
         SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof(limits)));
     ASSERT_NO_FATAL_FAILURE(startPlayer(test::kGuardTestPlayerArgument, job));
-    ASSERT_TRUE(becomesDown(kPlayerHeldKey, true));
+    ASSERT_TRUE(playerHolds());
     BOOL guardInJob = TRUE;
     EXPECT_TRUE(IsProcessInJob(m_guard, job, &guardInJob));
     EXPECT_FALSE(guardInJob) << GetLastError();
@@ -177,8 +224,7 @@ TEST_F(Win32InputGuardTest, KillingThePlayersJobSparesTheGuard)
     ASSERT_TRUE(TerminateJobObject(job, 1));
     CloseHandle(job);
     ASSERT_TRUE(guardEnds());
-    EXPECT_TRUE(becomesDown(kPlayerHeldKey, false));
-    EXPECT_TRUE(becomesDown(VK_MBUTTON, false));
+    EXPECT_TRUE(playersInputReleased());
 }
 
 TEST_F(Win32InputGuardTest, APlayerThatEndsNormallyEndsItsGuard)
@@ -186,7 +232,11 @@ TEST_F(Win32InputGuardTest, APlayerThatEndsNormallyEndsItsGuard)
     ASSERT_NO_FATAL_FAILURE(startPlayer(test::kGuardTestPlayerExits));
     EXPECT_EQ(WaitForSingleObject(m_player, kGuardEndMs), WAIT_OBJECT_0);
     EXPECT_TRUE(guardEnds());
-    EXPECT_TRUE(becomesDown(kPlayerHeldKey, false));
+    // The player released everything itself; the guard, told so, releases nothing again.
+    ASSERT_TRUE(playersInputReleased());
+    listenAfterTheGuard();
+    EXPECT_EQ(keySeen(kPlayerHeldKey, false), 1);
+    EXPECT_EQ(middleButtonSeen(false), 1);
 }
 
 TEST(Win32InputGuardProcess, OnlyItsOwnArgumentMakesAGuard)

@@ -18,8 +18,8 @@ public:
         description.hInstance = GetModuleHandleW(nullptr);
         description.lpszClassName = L"VorlenFollowTarget";
         RegisterClassW(&description);
-        // Shown without taking the activation: with a destroyed window of ours left active,
-        // Wine sometimes lost the keys the guard tests after these inject.
+        // Shown without taking the activation, so the tests after these find no destroyed
+        // window of ours left active.
         m_window =
             CreateWindowExW(WS_EX_NOACTIVATE, L"VorlenFollowTarget", title, WS_OVERLAPPEDWINDOW, x,
                             y, width, height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
