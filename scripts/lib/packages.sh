@@ -5,7 +5,8 @@
 # Chinese texts, the X11 libraries and the font the window asks for. ccache only makes rebuilds
 # cheaper.
 program_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
-    qt6-translations-l10n libx11-dev libxtst-dev libxext-dev libxi-dev libgif-dev
+    qt6-translations-l10n libx11-dev libxtst-dev libxext-dev libxi-dev libxcb-shm0-dev
+    libx11-xcb-dev libgif-dev
     fonts-wqy-microhei ccache)
 
 # Everything the tests, benchmarks, fuzzers, the Debian package and the Windows cross build

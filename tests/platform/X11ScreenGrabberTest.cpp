@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 // After gtest: Xlib defines macros (None, Bool) that gtest's names would meet.
@@ -81,6 +83,46 @@ TEST(X11ScreenGrabberTest, BandsHoldTheSameRowsAsTheWholeScreen)
     EXPECT_FALSE(screen.withRows(-1, 3, [](const ScreenFrame&) {}));
     // Later searches go by whole grabs.
     EXPECT_EQ(screen.stripRows(), 0);
+}
+
+// Locally the grab goes through shared memory; over TCP the server refuses its shared memory
+// to the client, and the grab falls back to plain requests. Both see the same pixels, whole and
+// in bands.
+TEST(X11ScreenGrabberTest, ALocalAndARemoteConnectionSeeTheSamePixels)
+{
+    const char* tcpDisplay = std::getenv("VORLEN_TEST_TCP_DISPLAY");
+    ASSERT_NE(tcpDisplay, nullptr) << "run under tests/e2e/with-xvfb.sh --tcp";
+    paintRoot();
+    X11ScreenGrabber local;
+    X11ScreenGrabber remote;
+    const std::string ownDisplay = std::getenv("DISPLAY");
+    setenv("DISPLAY", tcpDisplay, 1);
+    const int height = remote.screenHeight(); // connects now, over TCP
+    setenv("DISPLAY", ownDisplay.c_str(), 1);
+    ASSERT_EQ(height, local.screenHeight());
+
+    struct Grab {
+        std::vector<uint32_t> whole;
+        std::vector<uint32_t> band;
+    };
+    const auto grab = [&](X11ScreenGrabber& screen) {
+        Grab seen;
+        EXPECT_TRUE(screen.withRows(
+            37, 90, [&](const ScreenFrame& frame) { seen.band = rowsOf(frame, 0, 90); }));
+        EXPECT_TRUE(screen.withFrame(
+            [&](const ScreenFrame& frame) { seen.whole = rowsOf(frame, 0, height); }));
+        return seen;
+    };
+    const Grab byLocal = grab(local);
+    const Grab byRemote = grab(remote);
+    EXPECT_TRUE(local.usesSharedMemory());
+    EXPECT_FALSE(remote.usesSharedMemory());
+    ASSERT_EQ(byLocal.whole.size(), size_t(local.screenWidth()) * size_t(height));
+    EXPECT_TRUE(byLocal.whole == byRemote.whole);
+    EXPECT_TRUE(byLocal.band == byRemote.band);
+    EXPECT_TRUE(byLocal.band ==
+                std::vector<uint32_t>(byLocal.whole.begin() + 37 * local.screenWidth(),
+                                      byLocal.whole.begin() + 127 * local.screenWidth()));
 }
 
 } // namespace

@@ -1,14 +1,44 @@
 #include "X11ScreenGrabber.h"
 #include "X11ErrorTrap.h"
 
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
 #include <sys/mman.h>
 #include <sys/shm.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <xcb/shm.h>
+
+#include <cstdlib>
 
 namespace vorlen {
+
+namespace {
+
+// A descriptor can only be handed over a local socket; sent over TCP, xcb would close the
+// connection.
+bool isLocalConnection(Display* display)
+{
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    return getsockname(ConnectionNumber(display), reinterpret_cast<sockaddr*>(&address), &length) ==
+               0 &&
+           address.ss_family == AF_UNIX;
+}
+
+bool serverTakesDescriptors(Display* display)
+{
+    int major = 0;
+    int minor = 0;
+    Bool pixmaps = False;
+    return XShmQueryVersion(display, &major, &minor, &pixmaps) &&
+           (major > 1 || (major == 1 && minor >= 2)) && isLocalConnection(display);
+}
+
+} // namespace
 
 X11ScreenGrabber::X11ScreenGrabber() = default;
 
@@ -58,20 +88,69 @@ bool X11ScreenGrabber::attachSharedMemory(SharedImage& shared, int rows)
         return false;
     }
     shared.rows = rows;
-    const size_t bytes = size_t(shared.image->bytes_per_line) * size_t(rows);
-    shared.segmentId = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    shared.bytes = size_t(shared.image->bytes_per_line) * size_t(rows);
+    const bool attached =
+        (serverTakesDescriptors(m_display) && attachByDescriptor(shared)) || attachSystemV(shared);
+    if (!attached) {
+        detachSharedMemory(shared);
+        return false;
+    }
+    shared.image->data = static_cast<char*>(shared.segment);
+    return true;
+}
+
+// Memory the server maps through a descriptor is a file of its own in the kernel: the server
+// writes each new page first, and our first read of the grab then maps the pages sixteen at a
+// time (the kernel's fault-around), where a System V segment takes a fault for each page. On
+// this kind of machine a new page costs about 10 µs, so the first grab of a whole screen costs
+// us well under a millisecond instead of about 4.
+bool X11ScreenGrabber::attachByDescriptor(SharedImage& shared)
+{
+    const int fd = memfd_create("vorlen-screen", MFD_CLOEXEC);
+    if (fd < 0)
+        return false;
+    void* mapping = MAP_FAILED;
+    if (ftruncate(fd, off_t(shared.bytes)) == 0)
+        mapping = mmap(nullptr, shared.bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (mapping == MAP_FAILED) {
+        close(fd);
+        return false;
+    }
+    xcb_connection_t* connection = XGetXCBConnection(m_display);
+    const xcb_shm_seg_t segment = xcb_generate_id(connection);
+    // xcb sends the descriptor and closes it; the mapping stays ours.
+    xcb_generic_error_t* error = xcb_request_check(
+        connection, xcb_shm_attach_fd_checked(connection, segment, fd, /*read_only=*/0));
+    if (error || xcb_connection_has_error(connection)) {
+        std::free(error);
+        munmap(mapping, shared.bytes);
+        return false;
+    }
+    shared.segment = mapping;
+    shared.mapped = true;
+    auto* shm = reinterpret_cast<XShmSegmentInfo*>(shared.image->obdata);
+    shm->shmseg = segment;
+    shm->shmid = -1;
+    shm->shmaddr = static_cast<char*>(mapping);
+    shm->readOnly = False;
+    return true;
+}
+
+bool X11ScreenGrabber::attachSystemV(SharedImage& shared)
+{
+    shared.segmentId = shmget(IPC_PRIVATE, shared.bytes, IPC_CREAT | 0600);
     if (shared.segmentId >= 0)
         shared.segment = shmat(shared.segmentId, nullptr, 0);
     if (shared.segmentId < 0 || shared.segment == reinterpret_cast<void*>(-1)) {
         shared.segment = nullptr;
-        detachSharedMemory(shared);
         return false;
     }
     // The first search reads every page of the segment; mapping them all in one call is
     // cheaper than taking their faults one by one then. Older kernels lack it: then they fault.
-    madvise(shared.segment, bytes, MADV_POPULATE_WRITE);
+    madvise(shared.segment, shared.bytes, MADV_POPULATE_WRITE);
+    auto* shm = reinterpret_cast<XShmSegmentInfo*>(shared.image->obdata);
     shm->shmid = shared.segmentId;
-    shm->shmaddr = shared.image->data = static_cast<char*>(shared.segment);
+    shm->shmaddr = static_cast<char*>(shared.segment);
     shm->readOnly = False;
     // A server on another machine refuses the attach with an X error; the trap keeps that
     // from ending the process.
@@ -83,11 +162,9 @@ bool X11ScreenGrabber::attachSharedMemory(SharedImage& shared, int rows)
     // Marked for removal now, so the segment goes away with us however we end; both sides
     // stay attached until then.
     shmctl(shared.segmentId, IPC_RMID, nullptr);
-    if (!attached) {
-        detachSharedMemory(shared);
-        return false;
-    }
-    return true;
+    if (!attached)
+        shm->shmaddr = nullptr; // nothing for the server to detach
+    return attached;
 }
 
 void X11ScreenGrabber::detachSharedMemory(SharedImage& shared)
@@ -99,7 +176,9 @@ void X11ScreenGrabber::detachSharedMemory(SharedImage& shared)
         XShmDetach(m_display, shm);
         XSync(m_display, False);
     }
-    if (shared.segment)
+    if (shared.segment && shared.mapped)
+        munmap(shared.segment, shared.bytes);
+    else if (shared.segment)
         shmdt(shared.segment);
     if (shared.segmentId >= 0)
         shmctl(shared.segmentId, IPC_RMID, nullptr);

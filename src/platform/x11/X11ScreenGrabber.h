@@ -11,13 +11,13 @@ struct _XImage;
 
 namespace vorlen {
 
-// Grabs the root window through MIT-SHM into a shared segment that is created at the first
-// grab and reused (creating one costs about 25 ms, a grab into it well under 1 ms); falls back
-// to plain XGetImage when the server offers no shared memory (a remote display). Searches grab
-// bands of rows into a second, small segment: a fresh process pays for every page of grab
-// memory it touches first, and for a whole screen that is most of a first search's cost.
-// Uses its own connection, opened at the first use (a replay without pictures never opens
-// it), one grab at a time.
+// Grabs the root window through MIT-SHM into shared memory that is made at the first grab and
+// reused (a grab into it costs well under 1 ms): memory the server maps by descriptor where it
+// can, a System V segment where it cannot, plain XGetImage when the server offers no shared
+// memory (a remote display). Searches grab bands of rows into a second, small segment: a fresh
+// process pays for every page of grab memory it touches first, and for a whole screen that is
+// most of a first search's cost. Uses its own connection, opened at the first use (a replay
+// without pictures never opens it), one grab at a time.
 class X11ScreenGrabber final : public ScreenGrabber {
 public:
     X11ScreenGrabber();
@@ -49,18 +49,23 @@ private:
     void connect() const;
     void open();
 
-    // Half a megabyte of a 1920-pixel screen, eighteen bands for 1080 rows: measured against
-    // 30 and 120 rows, the least CPU for a whole process that searches once.
-    static constexpr int kStripRows = 60;
+    // About a megabyte of a 1920-pixel screen, nine bands for 1080 rows. Measured against 30,
+    // 60 and 240 rows for the first search's CPU: fewer bands save round trips, taller ones
+    // cost new pages (60 rows was best while the grab's pages faulted in one by one).
+    static constexpr int kStripRows = 120;
 
     // One shared segment and the image that reads into it.
     struct SharedImage {
         _XImage* image = nullptr;
-        int segmentId = -1;
+        int segmentId = -1; // a System V segment's, or -1
         void* segment = nullptr;
+        bool mapped = false; // a mapping the server took by descriptor
+        size_t bytes = 0;
         int rows = 0; // the segment's capacity
     };
     bool attachSharedMemory(SharedImage& shared, int rows);
+    bool attachByDescriptor(SharedImage& shared);
+    bool attachSystemV(SharedImage& shared);
     void detachSharedMemory(SharedImage& shared);
     // Grabs `rows` rows from `top` (through `shared` when it is attached) and lends them.
     bool grab(SharedImage& shared, int top, int rows,
