@@ -12,6 +12,9 @@ struct CliCommand {
     std::string summary; // one line
     // Gets the arguments after the command name; returns the process exit code.
     std::function<int(const std::vector<std::string>& args)> run;
+    // Only turns files into files, with no event loop, timer or picture: it runs without a Qt
+    // application object, which costs a tenth of such a command's start.
+    bool filesOnly = false;
 };
 
 // Every command, in the order --help lists them. Each command lives in a file of its own

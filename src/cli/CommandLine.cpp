@@ -102,7 +102,8 @@ int runCommandLine(int argc, char** argv, bool& handled)
     }
     if (command) {
         // Commands may use Qt Core (timers, events, images) but never widgets.
-        const std::unique_ptr<QCoreApplication> app = makeCommandApplication(argc, argv);
+        const std::unique_ptr<QCoreApplication> app =
+            command->filesOnly ? nullptr : makeCommandApplication(argc, argv);
         return command->run({arguments.begin() + 2, arguments.end()});
     }
     if (option)

@@ -54,7 +54,7 @@ CliCommand decodeCommand()
             "print the script text of a .qscr file (in the terminal's character set, UTF-8 or "
             "code page 936); bytes that are not valid code page 936 fail it, or print as U+FFFD "
             "with --lossy",
-            runDecode};
+            runDecode, /*filesOnly=*/true};
 }
 
 } // namespace vorlen

@@ -91,7 +91,7 @@ CliCommand encodeCommand()
             "print the .qscr characters of a script text read from FILE or the standard input "
             "(in the terminal's character set, UTF-8 or code page 936; LF or CR LF lines); bytes "
             "that are not valid in that set fail it, or become '?' with --lossy",
-            runEncode};
+            runEncode, /*filesOnly=*/true};
 }
 
 } // namespace vorlen
