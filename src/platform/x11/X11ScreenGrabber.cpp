@@ -29,15 +29,6 @@ bool isLocalConnection(Display* display)
            address.ss_family == AF_UNIX;
 }
 
-bool serverTakesDescriptors(Display* display)
-{
-    int major = 0;
-    int minor = 0;
-    Bool pixmaps = False;
-    return XShmQueryVersion(display, &major, &minor, &pixmaps) &&
-           (major > 1 || (major == 1 && minor >= 2)) && isLocalConnection(display);
-}
-
 } // namespace
 
 X11ScreenGrabber::X11ScreenGrabber() = default;
@@ -89,8 +80,10 @@ bool X11ScreenGrabber::attachSharedMemory(SharedImage& shared, int rows)
     }
     shared.rows = rows;
     shared.bytes = size_t(shared.image->bytes_per_line) * size_t(rows);
+    // A server older than MIT-SHM 1.2 refuses the descriptor with an error, and then gets a
+    // System V segment: asking its version first would cost every grabber a round trip.
     const bool attached =
-        (serverTakesDescriptors(m_display) && attachByDescriptor(shared)) || attachSystemV(shared);
+        (isLocalConnection(m_display) && attachByDescriptor(shared)) || attachSystemV(shared);
     if (!attached) {
         detachSharedMemory(shared);
         return false;
