@@ -21,12 +21,8 @@ zeros24='\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0'
 printf "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0${zeros24}\xff\0\xff\0" \
     >"$work/absent.bmp"
 
-cpu_ms() { # command... -> CPU ms (user + system) of one run, from the shell's own accounting
-    (
-        "$@" >/dev/null 2>&1 || true
-        times
-    ) | awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/)
-        printf "%.1f\n", (u[1] * 60 + u[2] + s[1] * 60 + s[2]) * 1000 }'
+cpu_ms() { # command... -> CPU ms (user + system) of one run
+    "$build/bench/bench_process_cpu" "$@"
 }
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
@@ -42,6 +38,6 @@ for command in "--help" "--version" "decode $work/one-row.qscr" "find-picture $w
         echo "$a" >>"$work/a"; echo "$b" >>"$work/b"
         awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f\n", (b > 0 ? a / b : 0) }' >>"$work/ratio"
     done
-    printf "vorlen %-28s %6s ms CPU, xdotool %5s ms, ratio %s (medians of %d)\n" "${command//$work\//}" \
+    printf "vorlen %-28s %7s ms CPU, xdotool %6s ms, ratio %s (medians of %d)\n" "${command//$work\//}" \
         "$(median <"$work/a")" "$(median <"$work/b")" "$(median <"$work/ratio")" "$runs"
 done
