@@ -145,23 +145,23 @@ protected:
 
     bool guardEnds() const { return WaitForSingleObject(m_guard, kGuardEndMs) == WAIT_OBJECT_0; }
 
-    // Injected presses (or releases) of the key seen since the witness was installed.
-    int keySeen(int vk, bool down) const
+    // Injected events of `kind` seen since the witness was installed, of the key `vk` or, for
+    // the mouse, of the middle button.
+    int seen(InputEventKind kind, int vk = 0) const
     {
-        const InputEventKind kind = down ? InputEventKind::KeyDown : InputEventKind::KeyUp;
         int count = 0;
         for (const InjectedInput& input : m_injected)
-            count += input.kind == kind && input.vk == vk;
+            count +=
+                input.kind == kind && (vk ? input.vk == vk : input.button == MouseButton::Middle);
         return count;
     }
-
+    int keySeen(int vk, bool down) const
+    {
+        return seen(down ? InputEventKind::KeyDown : InputEventKind::KeyUp, vk);
+    }
     int middleButtonSeen(bool down) const
     {
-        const InputEventKind kind = down ? InputEventKind::MouseDown : InputEventKind::MouseUp;
-        int count = 0;
-        for (const InjectedInput& input : m_injected)
-            count += input.kind == kind && input.button == MouseButton::Middle;
-        return count;
+        return seen(down ? InputEventKind::MouseDown : InputEventKind::MouseUp);
     }
 
     bool playerHolds()

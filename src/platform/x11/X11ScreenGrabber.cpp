@@ -120,7 +120,6 @@ bool X11ScreenGrabber::attachByDescriptor(SharedImage& shared)
         return false;
     }
     shared.segment = mapping;
-    shared.mapped = true;
     auto* shm = reinterpret_cast<XShmSegmentInfo*>(shared.image->obdata);
     shm->shmseg = segment;
     shm->shmid = -1;
@@ -169,12 +168,13 @@ void X11ScreenGrabber::detachSharedMemory(SharedImage& shared)
         XShmDetach(m_display, shm);
         XSync(m_display, False);
     }
-    if (shared.segment && shared.mapped)
-        munmap(shared.segment, shared.bytes);
-    else if (shared.segment)
-        shmdt(shared.segment);
-    if (shared.segmentId >= 0)
+    if (shared.segmentId >= 0) {
+        if (shared.segment)
+            shmdt(shared.segment);
         shmctl(shared.segmentId, IPC_RMID, nullptr);
+    } else if (shared.segment) {
+        munmap(shared.segment, shared.bytes);
+    }
     shared.image->data = nullptr;
     XDestroyImage(shared.image);
     delete shm;

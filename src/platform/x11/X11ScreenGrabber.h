@@ -57,9 +57,8 @@ private:
     // One shared segment and the image that reads into it.
     struct SharedImage {
         _XImage* image = nullptr;
-        int segmentId = -1; // a System V segment's, or -1
+        int segmentId = -1; // a System V segment's; -1 for memory shared by descriptor
         void* segment = nullptr;
-        bool mapped = false; // a mapping the server took by descriptor
         size_t bytes = 0;
         int rows = 0; // the segment's capacity
     };
