@@ -76,9 +76,7 @@ expect_frame() { # window, "left top width height" expected, what
     [ "$now" = "$2" ] || fail "$3: frame is '$now', expected '$2'"
 }
 
-openbox --sm-disable >/dev/null 2>&1 &
-wait_until xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "no window manager"
-sleep 0.5
+start_window_manager
 "$vorlen" &
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '脚本模拟' | head -n1) ||
     fail "no main window"

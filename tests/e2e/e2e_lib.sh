@@ -25,6 +25,20 @@ wait_until() {
     return 1
 }
 
+# Starts openbox and waits until it answers map requests. It names itself on the root
+# (_NET_SUPPORTING_WM_CHECK) before it has finished starting, and a window mapped in between
+# stays unmapped for good; the last step of its start gives the focus to that same window.
+start_window_manager() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    wait_until window_manager_ready || fail "no window manager"
+}
+window_manager_ready() {
+    local check focus
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $5}')
+    focus=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    [ -n "$check" ] && [ $((focus)) = $((check)) ]
+}
+
 # find_window NAME [SEARCH OPTIONS...]: prints the first window whose name matches, polling
 # for up to 10 seconds. xdotool's search gives up with BadWindow when a window (a menu closing)
 # goes away while it reads the windows' names, so each failed look is simply retried.

@@ -13,25 +13,17 @@ mkdir -p "$home/Documents"
 # Long enough for an xterm to start on a loaded machine.
 printf '[ALL]\r\nwindow-wait=60\r\n' >"$home/Documents/Vorlen.ini"
 
-openbox --sm-disable >/dev/null 2>&1 &
-wait_until xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "no window manager"
+start_window_manager
 
 # Client window of the newest xterm of class $1, once openbox manages it (it has set the
-# frame's extents then). Openbox announces itself (_NET_SUPPORTING_WM_CHECK) before it has
-# finished starting, and a map request that comes meanwhile can stay unanswered, leaving the
-# window unmapped for good: such a window is asked to map again every two seconds.
+# frame's extents then).
 managed_xterm() {
     local id
-    for attempt in $(seq 1 600); do
+    for _ in $(seq 1 600); do
         id=$(xdotool search --class "^$1\$" 2>/dev/null | tail -n1) || true
-        if [ -n "$id" ]; then
-            if xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
-                echo "$id"
-                return 0
-            fi
-            if [ $((attempt % 20)) = 0 ] && xwininfo -id "$id" 2>/dev/null | grep -q IsUnMapped; then
-                xdotool windowmap "$id" 2>/dev/null || true
-            fi
+        if [ -n "$id" ] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+            echo "$id"
+            return 0
         fi
         sleep 0.1
     done

@@ -40,8 +40,7 @@ stacking_place() {
 }
 root_children() { xwininfo -root -children | awk '/^ +0x/ {print $1}'; }
 
-openbox --sm-disable >/dev/null 2>&1 &
-wait_until xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "no window manager"
+start_window_manager
 "$vorlen" >"$work/gui.out" 2>"$work/gui.err" &
 read -r mx my < <(window_at "脚本模拟 - 纯前台")
 sleep 1
